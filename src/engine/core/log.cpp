@@ -1,0 +1,46 @@
+#include "engine/core/log.hpp"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+LogLevel g_minimum = LogLevel::Info;
+bool g_echo = true;
+std::vector<std::string> g_lines;
+// Bounded so a long headless run cannot grow without end.
+constexpr size_t kMaxKept = 20000;
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    if (level < g_minimum) return;
+    if (g_echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), int(text.size()), text.data());
+    if (g_lines.size() >= kMaxKept) g_lines.erase(g_lines.begin(), g_lines.begin() + kMaxKept / 2);
+    g_lines.emplace_back(text);
+}
+
+void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
+void Log::SetEcho(bool echo) { g_echo = echo; }
+const std::vector<std::string>& Log::Lines() { return g_lines; }
+
+bool Log::Contains(std::string_view fragment) { return Count(fragment) > 0; }
+
+int Log::Count(std::string_view fragment) {
+    int n = 0;
+    for (const auto& line : g_lines)
+        if (line.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+void Log::Clear() { g_lines.clear(); }
+
+} // namespace engine

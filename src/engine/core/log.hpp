@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+
+/// The engine log: one line per call, written to stderr with its level, and kept in memory
+/// (last lines) so tests and the headless run can read what the game said.
+class Log {
+public:
+    static void Write(LogLevel level, std::string_view text);
+    static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+    /// Lines below this level are neither printed nor kept.
+    static void SetMinimumLevel(LogLevel level);
+    /// Printing to stderr can be switched off (tests); lines are still kept.
+    static void SetEcho(bool echo);
+
+    /// Lines kept since the last Clear (text only, without the level prefix).
+    static const std::vector<std::string>& Lines();
+    static bool Contains(std::string_view fragment);
+    static int Count(std::string_view fragment);
+    static void Clear();
+};
+
+} // namespace engine
