@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// A list of listeners called in subscription order, like a C# event. Listeners may
+/// unsubscribe (or subscribe others) while it is being raised.
+template <class... Args> class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+    using Id = int;
+
+    Id Subscribe(Handler h) {
+        m_handlers.push_back({++m_next, std::move(h)});
+        return m_next;
+    }
+    void Unsubscribe(Id id) {
+        for (auto& e : m_handlers)
+            if (e.id == id) e.id = 0;
+    }
+    void Clear() {
+        for (auto& e : m_handlers) e.id = 0;
+    }
+    bool Empty() const {
+        for (auto& e : m_handlers)
+            if (e.id != 0) return false;
+        return true;
+    }
+    void Invoke(Args... args) {
+        // Index loop: handlers added while raising are not called this time.
+        const size_t n = m_handlers.size();
+        for (size_t i = 0; i < n; ++i)
+            if (m_handlers[i].id != 0) {
+                auto h = m_handlers[i].fn;
+                h(args...);
+            }
+        std::erase_if(m_handlers, [](const Entry& e) { return e.id == 0; });
+    }
+
+private:
+    struct Entry {
+        Id id;
+        Handler fn;
+    };
+    std::vector<Entry> m_handlers;
+    Id m_next = 0;
+};
+
+} // namespace engine
