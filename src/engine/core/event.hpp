@@ -31,12 +31,14 @@ public:
     void Invoke(Args... args) {
         // Index loop: handlers added while raising are not called this time.
         const size_t n = m_handlers.size();
-        for (size_t i = 0; i < n; ++i)
+        ++m_depth;
+        for (size_t i = 0; i < n && i < m_handlers.size(); ++i)
             if (m_handlers[i].id != 0) {
                 auto h = m_handlers[i].fn;
                 h(args...);
             }
-        std::erase_if(m_handlers, [](const Entry& e) { return e.id == 0; });
+        // Only the outermost raise compacts, so a nested raise never shifts the outer loop.
+        if (--m_depth == 0) std::erase_if(m_handlers, [](const Entry& e) { return e.id == 0; });
     }
 
 private:
@@ -46,6 +48,7 @@ private:
     };
     std::vector<Entry> m_handlers;
     Id m_next = 0;
+    int m_depth = 0;
 };
 
 } // namespace engine
