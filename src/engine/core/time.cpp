@@ -1,0 +1,73 @@
+#include "engine/core/time.hpp"
+
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+
+#include "engine/core/log.hpp"
+
+extern char** environ;
+
+namespace engine {
+
+float Time::deltaTime = 0;
+float Time::unscaledDeltaTime = 0;
+float Time::time = 0;
+float Time::unscaledTime = 0;
+double Time::realtimeSinceStartup = 0;
+float Time::timeScale = 1;
+float Time::fixedDeltaTime = 0.02f;
+int Time::frameCount = 0;
+
+void Time::Advance(float unscaledSeconds) {
+    unscaledDeltaTime = unscaledSeconds;
+    deltaTime = unscaledSeconds * timeScale;
+    unscaledTime += unscaledSeconds;
+    realtimeSinceStartup += unscaledSeconds;
+    time += deltaTime;
+    ++frameCount;
+}
+
+void Time::Reset() {
+    deltaTime = unscaledDeltaTime = time = unscaledTime = 0;
+    realtimeSinceStartup = 0;
+    timeScale = 1;
+    fixedDeltaTime = 0.02f;
+    frameCount = 0;
+}
+
+int Application::targetFrameRate = -1;
+bool Application::isHeadless = true;
+int Application::openedUrlCount = 0;
+
+namespace {
+bool g_quit = false;
+std::string g_lastUrl;
+} // namespace
+
+void Application::Quit() { g_quit = true; }
+bool Application::QuitRequested() { return g_quit; }
+void Application::ResetQuit() { g_quit = false; }
+const char* Application::lastOpenedUrl() { return g_lastUrl.c_str(); }
+
+bool Application::OpenURL(const char* url) {
+    std::string u = url ? url : "";
+    if (u.rfind("https://", 0) != 0 && u.rfind("http://", 0) != 0) {
+        Log::Warning("refused to open a link that is not http or https: \"" + u + "\"");
+        return false;
+    }
+    g_lastUrl = u;
+    ++openedUrlCount;
+    Log::Info("open link: " + u);
+    if (isHeadless) return true;
+    // The URL is passed as one argument to xdg-open, never through a shell.
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>("xdg-open"), u.data(), nullptr};
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        Log::Warning("could not start xdg-open for " + u);
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine
