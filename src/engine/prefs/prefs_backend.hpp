@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/pref_value.hpp"
+
+namespace engine {
+
+/// Where PlayerPrefs keeps its values. Every call completes its effect before returning; failures
+/// are logged by the backend and never thrown.
+class PrefsBackend {
+public:
+    virtual ~PrefsBackend() = default;
+    virtual void Write(std::string_view key, const PrefValue& value) = 0;
+    /// The stored value, or nothing when the key is absent or cannot be read.
+    virtual std::optional<PrefValue> Read(std::string_view key) = 0;
+    virtual bool Has(std::string_view key) = 0;
+    virtual void Remove(std::string_view key) = 0;
+    virtual void RemoveAll() = 0;
+};
+
+} // namespace engine
