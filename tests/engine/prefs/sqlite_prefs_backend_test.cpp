@@ -195,7 +195,9 @@ TEST_P(DamagedFile, IsMovedAsideWithOneLogLineAndTheStoreStartsFresh) {
     auto moved = MovedAside(Dir());
     ASSERT_FALSE(moved.empty());
     fs::path movedMain = moved.front();
-    if (!original.empty()) EXPECT_EQ(ReadBytes(movedMain), original) << "moved as found, not rewritten";
+    if (!original.empty()) {
+        EXPECT_EQ(ReadBytes(movedMain), original) << "moved as found, not rewritten";
+    }
     if (hadWal) {
         ASSERT_TRUE(fs::exists(movedMain.string() + "-wal"));
         EXPECT_EQ(ReadBytes(movedMain.string() + "-wal"), originalWal);
