@@ -1,1 +1,18 @@
-int main() { return 0; }
+#include <cstdio>
+
+#include "app/run_options.hpp"
+#include "app/runner.hpp"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::RunOptions options;
+    if (auto error = app::ParseCommandLine(args, options)) {
+        std::fprintf(stderr, "linkmoji: %s\n", error->c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    return app::Run(options);
+}

@@ -9,8 +9,8 @@ bool TaskWait::Ready() const {
     if (Time::frameCount <= frame) return false;
     switch (kind) {
     case Kind::Frame: return true;
-    case Kind::Scaled: return Time::time >= until - 1e-6;
-    case Kind::Realtime: return Time::unscaledTime >= until - 1e-6;
+    case Kind::Scaled: return double(Time::time) >= until - 1e-4;
+    case Kind::Realtime: return double(Time::unscaledTime) >= until - 1e-4;
     case Kind::Until: return condition && condition();
     case Kind::While: return !condition || !condition();
     case Kind::None: return true;

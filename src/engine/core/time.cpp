@@ -19,17 +19,25 @@ float Time::timeScale = 1;
 float Time::fixedDeltaTime = 0.02f;
 int Time::frameCount = 0;
 
+namespace {
+// Summed in double so thousands of small frames do not drift.
+double g_time = 0, g_unscaled = 0;
+} // namespace
+
 void Time::Advance(float unscaledSeconds) {
     unscaledDeltaTime = unscaledSeconds;
     deltaTime = unscaledSeconds * timeScale;
-    unscaledTime += unscaledSeconds;
-    realtimeSinceStartup += unscaledSeconds;
-    time += deltaTime;
+    g_unscaled += double(unscaledSeconds);
+    g_time += double(unscaledSeconds) * double(timeScale);
+    unscaledTime = float(g_unscaled);
+    realtimeSinceStartup = g_unscaled;
+    time = float(g_time);
     ++frameCount;
 }
 
 void Time::Reset() {
     deltaTime = unscaledDeltaTime = time = unscaledTime = 0;
+    g_time = g_unscaled = 0;
     realtimeSinceStartup = 0;
     timeScale = 1;
     fixedDeltaTime = 0.02f;

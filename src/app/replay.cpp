@@ -1,0 +1,206 @@
+#include "app/replay.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+
+namespace app {
+using engine::Vector2;
+
+namespace {
+bool Number(const std::string& s, double& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+Vector2 FromTopLeft(Vector2 p) { return {p.x, engine::Canvas::kHeight - p.y}; }
+} // namespace
+
+std::variant<std::vector<ReplayStep>, std::string> ParseReplay(const std::string& text, const std::string& fileName) {
+    std::vector<ReplayStep> steps;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw = raw.substr(0, hash);
+        std::istringstream ls(raw);
+        std::vector<std::string> w;
+        for (std::string t; ls >> t;) w.push_back(t);
+        if (w.empty()) continue;
+        auto fail = [&](const std::string& expected) {
+            return fileName + " line " + std::to_string(lineNo) + ": " + expected;
+        };
+        ReplayStep s;
+        s.line = lineNo;
+        const std::string& verb = w[0];
+        // A target is either "@name" or two numbers; returns how many words it used (0 = bad).
+        auto target = [&](size_t at, std::string& name, Vector2& pos) -> size_t {
+            if (at < w.size() && w[at].size() > 1 && w[at][0] == '@') {
+                name = w[at].substr(1);
+                return 1;
+            }
+            double x, y;
+            if (at + 1 < w.size() && Number(w[at], x) && Number(w[at + 1], y)) {
+                pos = {float(x), float(y)};
+                return 2;
+            }
+            return 0;
+        };
+        if (verb == "wait") {
+            if (w.size() != 2 || !Number(w[1], s.seconds) || s.seconds < 0) return fail("expected \"wait SECONDS\"");
+            s.kind = ReplayStep::Kind::Wait;
+        } else if (verb == "frames") {
+            double n;
+            if (w.size() != 2 || !Number(w[1], n) || n < 0 || n != std::floor(n)) return fail("expected \"frames N\"");
+            s.kind = ReplayStep::Kind::Frames;
+            s.frames = int(n);
+        } else if (verb == "down" || verb == "move" || verb == "up" || verb == "click") {
+            s.kind = verb == "down" ? ReplayStep::Kind::Down : verb == "move" ? ReplayStep::Kind::Move
+                   : verb == "up" ? ReplayStep::Kind::Up : ReplayStep::Kind::Click;
+            if (verb == "click" && w.size() == 2 && w[1][0] != '@') {
+                s.target = w[1]; // a bare button name
+            } else {
+                size_t used = target(1, s.target, s.pos);
+                if (used == 0 || 1 + used != w.size()) return fail("expected \"" + verb + " X Y\" or \"" + verb + " @OBJECT\"");
+            }
+        } else if (verb == "drag") {
+            s.kind = ReplayStep::Kind::Drag;
+            size_t a = target(1, s.target, s.pos);
+            size_t b = a ? target(1 + a, s.target2, s.pos2) : 0;
+            if (!a || !b) return fail("expected \"drag FROM TO [SECONDS]\" (each @OBJECT or X Y)");
+            size_t next = 1 + a + b;
+            s.seconds = 0.3;
+            if (next < w.size() && (!Number(w[next], s.seconds) || s.seconds < 0 || next + 1 != w.size()))
+                return fail("expected \"drag FROM TO [SECONDS]\"");
+        } else if (verb == "key") {
+            s.kind = ReplayStep::Kind::Key;
+            if (w.size() != 2) return fail("expected \"key escape|space|return|backspace\"");
+            if (w[1] == "escape" || w[1] == "back") s.key = engine::KeyCode::Escape;
+            else if (w[1] == "space") s.key = engine::KeyCode::Space;
+            else if (w[1] == "return") s.key = engine::KeyCode::Return;
+            else if (w[1] == "backspace") s.key = engine::KeyCode::Backspace;
+            else return fail("unknown key \"" + w[1] + "\" (escape, space, return, backspace)");
+        } else if (verb == "screenshot" || verb == "dump") {
+            if (w.size() != 2) return fail("expected \"" + verb + " FILE\"");
+            s.kind = verb == "screenshot" ? ReplayStep::Kind::Screenshot : ReplayStep::Kind::Dump;
+            s.file = w[1];
+        } else {
+            return fail("unknown command \"" + verb + "\" (wait, frames, down, move, up, drag, click, key, screenshot, dump)");
+        }
+        steps.push_back(std::move(s));
+    }
+    return steps;
+}
+
+std::optional<std::string> PlayReplay(const std::vector<ReplayStep>& steps, const ReplayHost& host, const std::string& fileName) {
+    for (const ReplayStep& s : steps) {
+        auto where = [&](const std::string& what) { return fileName + " line " + std::to_string(s.line) + ": " + what; };
+        auto resolve = [&](const std::string& name, Vector2 pos, Vector2& out) -> std::optional<std::string> {
+            if (name.empty()) {
+                out = FromTopLeft(pos);
+                return std::nullopt;
+            }
+            engine::GameObject* o = engine::GameObject::Find(name);
+            if (!o) o = engine::GameObject::FindAnywhere(name);
+            if (!o || !o->activeInHierarchy()) return where("no active object \"" + name + "\"");
+            auto p = engine::EventSystem::ScreenPointOf(*o);
+            if (!p) return where("object \"" + name + "\" is not on the screen");
+            out = *p;
+            return std::nullopt;
+        };
+        Vector2 a, b;
+        switch (s.kind) {
+        case ReplayStep::Kind::Wait: {
+            int n = int(std::lround(s.seconds / host.frameSeconds()));
+            for (int i = 0; i < n; ++i) host.stepFrame();
+            break;
+        }
+        case ReplayStep::Kind::Frames:
+            for (int i = 0; i < s.frames; ++i) host.stepFrame();
+            break;
+        case ReplayStep::Kind::Down:
+        case ReplayStep::Kind::Move:
+        case ReplayStep::Kind::Up:
+            if (auto e = resolve(s.target, s.pos, a)) return e;
+            if (s.kind == ReplayStep::Kind::Down) engine::Input::QueuePointerDown(a);
+            else if (s.kind == ReplayStep::Kind::Move) engine::Input::QueuePointerMove(a);
+            else engine::Input::QueuePointerUp(a);
+            host.stepFrame();
+            break;
+        case ReplayStep::Kind::Click:
+            if (auto e = resolve(s.target, s.pos, a)) return e;
+            engine::Input::QueuePointerDown(a);
+            host.stepFrame();
+            engine::Input::QueuePointerUp(a);
+            host.stepFrame();
+            break;
+        case ReplayStep::Kind::Drag: {
+            if (auto e = resolve(s.target, s.pos, a)) return e;
+            engine::Input::QueuePointerDown(a);
+            host.stepFrame();
+            if (auto e = resolve(s.target2, s.pos2, b)) return e;
+            int n = std::max(2, int(std::lround(s.seconds / host.frameSeconds())));
+            for (int i = 1; i <= n; ++i) {
+                engine::Input::QueuePointerMove(a + (b - a) * (float(i) / float(n)));
+                host.stepFrame();
+            }
+            engine::Input::QueuePointerUp(b);
+            host.stepFrame();
+            break;
+        }
+        case ReplayStep::Kind::Key:
+            engine::Input::QueueKey(s.key);
+            host.stepFrame();
+            break;
+        case ReplayStep::Kind::Screenshot:
+            if (!host.screenshot(s.file)) return where("cannot write the screenshot " + s.file);
+            break;
+        case ReplayStep::Kind::Dump:
+            if (!host.dump(s.file)) return where("cannot write the scene dump " + s.file);
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ReplayRecorder::Open(const std::string& path) {
+    m_file = std::fopen(path.c_str(), "w");
+    if (!m_file) return false;
+    std::fputs("# Linkmoji replay: positions are logical pixels from the top-left corner\n", m_file);
+    return true;
+}
+
+void ReplayRecorder::Flush() {
+    if (m_file && m_framesSince > 0) std::fprintf(m_file, "frames %d\n", m_framesSince);
+    m_framesSince = 0;
+}
+
+void ReplayRecorder::Pointer(const char* verb, Vector2 p) {
+    if (!m_file) return;
+    Flush();
+    // Each pointer line of a replay takes one frame itself.
+    m_framesSince = -1;
+    std::fprintf(m_file, "%s %.1f %.1f\n", verb, p.x, engine::Canvas::kHeight - p.y);
+}
+
+void ReplayRecorder::Key(const char* name) {
+    if (!m_file) return;
+    Flush();
+    m_framesSince = -1;
+    std::fprintf(m_file, "key %s\n", name);
+}
+
+void ReplayRecorder::Close() {
+    if (!m_file) return;
+    Flush();
+    std::fclose(m_file);
+    m_file = nullptr;
+}
+
+} // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/ui/input.hpp"
+
+namespace app {
+
+/// One line of a replay script. Positions are logical screen pixels from the top-left corner
+/// (as in a screenshot); "@path" names an object by name or hierarchy path instead.
+struct ReplayStep {
+    enum class Kind { Wait, Frames, Down, Move, Up, Drag, Click, Key, Screenshot, Dump } kind = Kind::Wait;
+    int line = 0;
+    double seconds = 0;
+    int frames = 0;
+    std::string target, target2; ///< object names for @ forms
+    engine::Vector2 pos, pos2;   ///< positions (top-left origin) otherwise
+    engine::KeyCode key = engine::KeyCode::None;
+    std::string file;
+};
+
+/// Parses a script; the error names the file, the line and what was expected.
+std::variant<std::vector<ReplayStep>, std::string> ParseReplay(const std::string& text, const std::string& fileName);
+
+/// What a replay needs from the running program.
+struct ReplayHost {
+    std::function<void()> stepFrame;                          ///< runs one frame
+    std::function<float()> frameSeconds;                      ///< length of a frame
+    std::function<bool(const std::string&)> screenshot;       ///< writes a PNG
+    std::function<bool(const std::string&)> dump;             ///< writes the scene as JSON
+};
+
+/// Plays the steps; returns an error naming the line when an object is missing or a file fails.
+std::optional<std::string> PlayReplay(const std::vector<ReplayStep>& steps, const ReplayHost& host, const std::string& fileName);
+
+/// Writes what the player does in the window as a script (frames between events).
+class ReplayRecorder {
+public:
+    bool Open(const std::string& path);
+    void Frame() { ++m_framesSince; }
+    void Pointer(const char* verb, engine::Vector2 logicalYUp);
+    void Key(const char* name);
+    void Close();
+
+private:
+    void Flush();
+    FILE* m_file = nullptr;
+    int m_framesSince = 0;
+};
+
+} // namespace app

@@ -1,0 +1,80 @@
+#include "app/run_options.hpp"
+
+#include <charconv>
+
+namespace app {
+namespace {
+template <class T> bool ParseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto r = std::from_chars(s.data(), end, out);
+    return r.ec == std::errc() && r.ptr == end;
+}
+} // namespace
+
+std::string UsageText() {
+    return "usage: linkmoji [options]\n"
+           "  --headless            run without a window on the virtual clock\n"
+           "  --data-dir DIR        folder of the saved game (default: $XDG_DATA_HOME/linkmoji)\n"
+           "  --seed N              seed of the random generator\n"
+           "  --frames N            stop after N frames\n"
+           "  --seconds S           stop after S seconds\n"
+           "  --replay FILE         play a script of waits, pointer presses, drags, clicks and keys\n"
+           "  --record FILE         write what the player does in the window as a replay script\n"
+           "  --screenshot FILE     write a PNG of the last frame\n"
+           "  --dump-scene FILE     write every object (path, active, text, colour, interactable) as JSON\n"
+           "  --services FILE       settings of the stand-in outside services (default content/services.json)\n"
+           "  --remote-config FILE  server values of the remote configuration stand-in\n"
+           "  --content-dir DIR     folder of the game's content (default: the installed content)\n"
+           "  --autoplay N          play N levels by itself (headless) and report what it did\n"
+           "  --sample              open the engine's sample scene\n"
+           "  --help                show this text\n";
+}
+
+std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args, RunOptions& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& dst) -> std::optional<std::string> {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return "option " + a + " needs a value";
+            dst = args[++i];
+            return std::nullopt;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--sample") o.sample = true;
+        else if (a == "--data-dir") { if (auto e = value(o.dataDir)) return e; }
+        else if (a == "--replay") { if (auto e = value(o.replayFile)) return e; }
+        else if (a == "--record") { if (auto e = value(o.recordFile)) return e; }
+        else if (a == "--screenshot") { if (auto e = value(o.screenshotFile)) return e; }
+        else if (a == "--dump-scene") { if (auto e = value(o.dumpSceneFile)) return e; }
+        else if (a == "--services") { if (auto e = value(o.servicesFile)) return e; }
+        else if (a == "--remote-config") { if (auto e = value(o.remoteConfigFile)) return e; }
+        else if (a == "--content-dir") { if (auto e = value(o.contentDir)) return e; }
+        else if (a == "--seed") {
+            if (auto e = value(v)) return e;
+            unsigned n = 0;
+            if (!ParseNumber(v, n)) return "--seed needs a whole number from 0 to 4294967295, not \"" + v + "\"";
+            o.seed = n;
+        } else if (a == "--frames") {
+            if (auto e = value(v)) return e;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames >= 0, not \"" + v + "\"";
+            o.frames = n;
+        } else if (a == "--seconds") {
+            if (auto e = value(v)) return e;
+            double s = 0;
+            if (!ParseNumber(v, s) || s < 0 || s > 1e7) return "--seconds needs a number of seconds >= 0, not \"" + v + "\"";
+            o.seconds = s;
+        } else if (a == "--autoplay") {
+            if (auto e = value(v)) return e;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1 || n > 100000) return "--autoplay needs a number of levels >= 1, not \"" + v + "\"";
+            o.autoplayLevels = n;
+        } else {
+            return "unknown option \"" + a + "\" (see --help)";
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// What the command line asked for.
+struct RunOptions {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;          ///< empty: the XDG data folder
+    std::optional<unsigned> seed;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::string replayFile;
+    std::string recordFile;
+    std::string screenshotFile;
+    std::string dumpSceneFile;
+    std::string servicesFile;
+    std::string remoteConfigFile;
+    std::string contentDir;
+    std::optional<int> autoplayLevels;
+    bool sample = false;          ///< start in the engine's sample scene
+};
+
+/// Parses argv; on a bad argument returns the message to print (and exit non-zero with).
+std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args, RunOptions& out);
+std::string UsageText();
+
+} // namespace app

@@ -1,0 +1,659 @@
+#include "engine/render/renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/fonts.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine {
+namespace {
+
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+SDL_Surface* g_target = nullptr; // offscreen
+int g_drawCalls = 0;
+
+struct TextTexture {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+};
+std::unordered_map<const Sprite*, SDL_Texture*> g_spriteTextures;
+std::unordered_map<std::string, TextTexture> g_textTextures;
+SDL_Texture* g_circle = nullptr;
+std::unordered_map<int, SDL_Texture*> g_rings;
+constexpr int kCircleSize = 256;
+
+SDL_Color ToSdl(Color c) {
+    auto b = [](float f) { return Uint8(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+SDL_FPoint ToScreen(Vector2 canvas) { return {canvas.x, float(Renderer::kLogicalHeight) - canvas.y}; }
+
+// A white disc (ring when inner > 0) with an anti-aliased edge, radius in texture pixels.
+SDL_Texture* MakeDisc(float innerRatio) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kCircleSize, kCircleSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    float r = kCircleSize / 2.0f, inner = r * innerRatio;
+    SDL_LockSurface(s);
+    for (int y = 0; y < kCircleSize; ++y) {
+        auto* row = reinterpret_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < kCircleSize; ++x) {
+            float dx = x + 0.5f - r, dy = y + 0.5f - r;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float a = std::clamp(r - d, 0.0f, 1.0f);
+            if (inner > 0) a = std::min(a, std::clamp(d - inner, 0.0f, 1.0f));
+            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+            row[x * 4 + 3] = Uint8(a * 255);
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(g_renderer, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Texture* Circle() {
+    if (!g_circle) g_circle = MakeDisc(0);
+    return g_circle;
+}
+
+SDL_Texture* Ring(float innerRatio) {
+    int key = std::clamp(int(std::lround(innerRatio * 64)), 1, 63);
+    auto& t = g_rings[key];
+    if (!t) t = MakeDisc(key / 64.0f);
+    return t;
+}
+
+SDL_Texture* SpriteTexture(const Sprite& s) {
+    auto& t = g_spriteTextures[&s];
+    if (!t && s.surface()) {
+        t = SDL_CreateTextureFromSurface(g_renderer, s.surface());
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    return t;
+}
+
+void Geometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
+    if (v.empty()) return;
+    SDL_RenderGeometry(g_renderer, tex, v.data(), int(v.size()), idx.empty() ? nullptr : idx.data(), int(idx.size()));
+    ++g_drawCalls;
+}
+
+// Maps a local point to the screen through the object's matrix.
+struct Space {
+    Affine2 m;
+    std::function<Vector2(Vector2)> toCanvas; // world objects go through the camera
+    SDL_FPoint operator()(Vector2 local) const {
+        Vector2 p = m.Apply(local);
+        if (toCanvas) p = toCanvas(p);
+        return ToScreen(p);
+    }
+};
+
+void AddQuad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, const Space& sp, Rect r, Rect uv, SDL_Color c) {
+    int base = int(v.size());
+    v.push_back({sp({r.xMin(), r.yMin()}), c, {uv.xMin(), uv.yMax()}});
+    v.push_back({sp({r.xMin(), r.yMax()}), c, {uv.xMin(), uv.yMin()}});
+    v.push_back({sp({r.xMax(), r.yMax()}), c, {uv.xMax(), uv.yMin()}});
+    v.push_back({sp({r.xMax(), r.yMin()}), c, {uv.xMax(), uv.yMax()}});
+    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void DrawQuad(SDL_Texture* tex, const Space& sp, Rect r, Rect uv, Color c) {
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    AddQuad(v, idx, sp, r, uv, ToSdl(c));
+    Geometry(tex, v, idx);
+}
+
+// Radial fill from the top, clockwise by default: a fan from the centre to the rectangle's edge.
+void DrawRadial(SDL_Texture* tex, const Space& sp, Rect r, float amount, bool clockwise, Color col) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    SDL_Color c = ToSdl(col);
+    Vector2 center = r.center();
+    auto uvOf = [&](Vector2 p) {
+        return SDL_FPoint{(p.x - r.xMin()) / std::max(1e-6f, r.width), 1.0f - (p.y - r.yMin()) / std::max(1e-6f, r.height)};
+    };
+    auto edge = [&](float angle) {
+        Vector2 d{std::cos(angle), std::sin(angle)};
+        float hx = r.width / 2, hy = r.height / 2;
+        float t = std::min(std::fabs(d.x) > 1e-6f ? hx / std::fabs(d.x) : 1e9f, std::fabs(d.y) > 1e-6f ? hy / std::fabs(d.y) : 1e9f);
+        return center + d * t;
+    };
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    v.push_back({sp(center), c, uvOf(center)});
+    const int steps = std::max(2, int(std::ceil(amount * 72)));
+    float start = Mathf::PI / 2, sweep = amount * 2 * Mathf::PI * (clockwise ? -1.0f : 1.0f);
+    for (int i = 0; i <= steps; ++i) {
+        Vector2 p = edge(start + sweep * float(i) / float(steps));
+        v.push_back({sp(p), c, uvOf(p)});
+        if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
+    }
+    Geometry(tex, v, idx);
+}
+
+void DrawRounded(const Space& sp, Rect r, float radius, Color col) {
+    radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
+    SDL_Texture* tex = Circle();
+    if (radius <= 0.5f || !tex) {
+        DrawQuad(nullptr, sp, r, {0, 0, 1, 1}, col);
+        return;
+    }
+    float xs[4] = {r.xMin(), r.xMin() + radius, r.xMax() - radius, r.xMax()};
+    float ys[4] = {r.yMin(), r.yMin() + radius, r.yMax() - radius, r.yMax()};
+    float us[4] = {0, 0.5f, 0.5f, 1};
+    float vs[4] = {1, 0.5f, 0.5f, 0}; // texture v runs downwards
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    SDL_Color c = ToSdl(col);
+    for (int iy = 0; iy < 3; ++iy)
+        for (int ix = 0; ix < 3; ++ix) {
+            Rect q{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
+            if (q.width <= 0 || q.height <= 0) continue;
+            Rect uv{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
+            AddQuad(v, idx, sp, q, uv, c);
+        }
+    Geometry(tex, v, idx);
+}
+
+Rect FitAspect(Rect r, float w, float h) {
+    if (w <= 0 || h <= 0) return r;
+    float s = std::min(r.width / w, r.height / h);
+    float nw = w * s, nh = h * s;
+    return {r.x + (r.width - nw) / 2, r.y + (r.height - nh) / 2, nw, nh};
+}
+
+void DrawImage(const Image& img, const Space& sp, Color col) {
+    Rect r = img.transform().rect();
+    if (img.sprite) {
+        SDL_Texture* tex = SpriteTexture(*img.sprite);
+        if (!tex) return;
+        if (img.preserveAspect) r = FitAspect(r, float(img.sprite->width()), float(img.sprite->height()));
+        if (img.type == Image::Type::Filled) {
+            if (img.fillMethod == Image::FillMethod::Radial360) return DrawRadial(tex, sp, r, img.fillAmount, img.fillClockwise, col);
+            float a = std::clamp(img.fillAmount, 0.0f, 1.0f);
+            if (img.fillMethod == Image::FillMethod::Horizontal) return DrawQuad(tex, sp, {r.x, r.y, r.width * a, r.height}, {0, 0, a, 1}, col);
+            return DrawQuad(tex, sp, {r.x, r.y, r.width, r.height * a}, {0, 1 - a, 1, a}, col);
+        }
+        return DrawQuad(tex, sp, r, {0, 0, 1, 1}, col);
+    }
+    SDL_Texture* tex = nullptr;
+    switch (img.shape) {
+    case Image::Shape::Rectangle: break;
+    case Image::Shape::RoundedRectangle:
+        if (img.type != Image::Type::Filled) return DrawRounded(sp, r, img.cornerRadius, col);
+        break;
+    case Image::Shape::Circle: tex = Circle(); r = FitAspect(r, 1, 1); break;
+    case Image::Shape::Ring:
+        r = FitAspect(r, 1, 1);
+        tex = Ring(1.0f - std::clamp(img.ringThickness / std::max(1.0f, r.width / 2), 0.02f, 0.98f));
+        break;
+    }
+    if (img.type == Image::Type::Filled) {
+        if (img.fillMethod == Image::FillMethod::Radial360) return DrawRadial(tex, sp, r, img.fillAmount, img.fillClockwise, col);
+        float a = std::clamp(img.fillAmount, 0.0f, 1.0f);
+        if (img.fillMethod == Image::FillMethod::Horizontal) return DrawQuad(tex, sp, {r.x, r.y, r.width * a, r.height}, {0, 0, a, 1}, col);
+        return DrawQuad(tex, sp, {r.x, r.y, r.width, r.height * a}, {0, 1 - a, 1, a}, col);
+    }
+    DrawQuad(tex, sp, r, {0, 0, 1, 1}, col);
+}
+
+const TextTexture* TextPiece(const std::string& s, int size, FontStyle style) {
+    std::string key = std::to_string(size) + (style == FontStyle::Bold ? "b|" : "r|") + s;
+    if (auto it = g_textTextures.find(key); it != g_textTextures.end()) return &it->second;
+    if (g_textTextures.size() > 3000) {
+        for (auto& [k, t] : g_textTextures) SDL_DestroyTexture(t.tex);
+        g_textTextures.clear();
+    }
+    TTF_Font* f = Fonts::Ui(size, style);
+    if (!f || s.empty()) return nullptr;
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surf) return nullptr;
+    TextTexture t{SDL_CreateTextureFromSurface(g_renderer, surf), surf->w, surf->h};
+    SDL_FreeSurface(surf);
+    if (!t.tex) return nullptr;
+    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    return &(g_textTextures[key] = t);
+}
+
+struct Segment {
+    std::string text;
+    Color color;
+    int width;
+};
+struct Line {
+    std::vector<Segment> segs;
+    int width = 0;
+};
+
+int Measure(TTF_Font* f, const std::string& s) {
+    int w = 0, h = 0;
+    if (f && !s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    return w;
+}
+
+std::vector<Line> LayOut(const Text& t, int size, float maxWidth, bool& overflowX) {
+    TTF_Font* f = Fonts::Ui(size, t.fontStyle);
+    std::vector<Line> lines(1);
+    overflowX = false;
+    int spaceW = Measure(f, " ");
+    for (auto& run : Text::ParseRich(t.text, t.color, t.richText)) {
+        size_t i = 0;
+        const std::string& s = run.text;
+        while (i <= s.size()) {
+            size_t nl = s.find('\n', i);
+            std::string para = s.substr(i, nl == std::string::npos ? std::string::npos : nl - i);
+            // Words of this paragraph piece.
+            size_t p = 0;
+            bool firstWord = true;
+            while (p <= para.size()) {
+                size_t sp = para.find(' ', p);
+                std::string word = para.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
+                int ww = Measure(f, word);
+                Line& line = lines.back();
+                bool needSpace = !line.segs.empty() && !firstWord;
+                int add = ww + (needSpace ? spaceW : 0);
+                if (t.wrap && !line.segs.empty() && line.width + add > maxWidth && !word.empty()) {
+                    lines.push_back({});
+                    needSpace = false;
+                    add = ww;
+                }
+                Line& target = lines.back();
+                std::string piece = (needSpace ? " " : "") + word;
+                if (!piece.empty()) {
+                    if (!target.segs.empty() && target.segs.back().color == run.color) {
+                        target.segs.back().text += piece;
+                        target.segs.back().width = Measure(f, target.segs.back().text);
+                    } else {
+                        target.segs.push_back({piece, run.color, Measure(f, piece)});
+                    }
+                    target.width = 0;
+                    for (auto& sg : target.segs) target.width += sg.width;
+                }
+                if (target.width > maxWidth) overflowX = true;
+                firstWord = false;
+                if (sp == std::string::npos) break;
+                p = sp + 1;
+            }
+            if (nl == std::string::npos) break;
+            lines.push_back({});
+            i = nl + 1;
+        }
+    }
+    return lines;
+}
+
+void DrawTextIn(const Text& t, Rect r, const Space& sp, Color tint) {
+    if (t.text.empty()) return;
+    int size = std::max(4, t.fontSize);
+    std::vector<Line> lines;
+    TTF_Font* f = nullptr;
+    for (;;) {
+        bool overflow = false;
+        lines = LayOut(t, size, r.width, overflow);
+        f = Fonts::Ui(size, t.fontStyle);
+        if (!f) return;
+        float h = float(lines.size()) * TTF_FontLineSkip(f) * t.lineSpacing;
+        if (!t.bestFit || size <= t.fontSize / 2 || size <= 8 || (!overflow && h <= r.height + 1)) break;
+        size -= std::max(1, size / 16);
+    }
+    float lineH = TTF_FontLineSkip(f) * t.lineSpacing;
+    float total = lineH * float(lines.size());
+    int a = int(t.alignment);
+    float top;
+    if (a <= 2) top = r.yMax();
+    else if (a <= 5) top = r.center().y + total / 2;
+    else top = r.yMin() + total;
+    for (auto& line : lines) {
+        float x;
+        int col = a % 3;
+        if (col == 0) x = r.xMin();
+        else if (col == 1) x = r.center().x - line.width / 2.0f;
+        else x = r.xMax() - line.width;
+        for (auto& seg : line.segs) {
+            if (const TextTexture* tt = TextPiece(seg.text, size, t.fontStyle)) {
+                Color c = seg.color * tint;
+                float y0 = top - float(tt->h) - (lineH - TTF_FontLineSkip(f) * 1.0f) / 2;
+                DrawQuad(tt->tex, sp, {x, y0, float(tt->w), float(tt->h)}, {0, 0, 1, 1}, c);
+            }
+            x += float(seg.width);
+        }
+        top -= lineH;
+    }
+}
+
+void DrawText(const Text& t, const Space& sp, Color tint) { DrawTextIn(t, t.transform().rect(), sp, tint); }
+
+void DrawLine(const LineRenderer& l, const Space& sp, float widthScale) {
+    if (l.positionCount() < 2) return;
+    Vector2 a = l.GetPosition(0), b = l.GetPosition(1);
+    Space s = sp;
+    if (l.useWorldSpace) s.m = Affine2{};
+    Vector2 pa = s.m.Apply(a), pb = s.m.Apply(b);
+    if (s.toCanvas) {
+        pa = s.toCanvas(pa);
+        pb = s.toCanvas(pb);
+    }
+    Vector2 d = (pb - pa).normalized();
+    if (d.sqrMagnitude() < 0.5f) return;
+    Vector2 n{-d.y, d.x};
+    float scale = l.useWorldSpace ? widthScale : s.m.Scale().x * widthScale;
+    float w0 = l.startWidth * l.widthMultiplier * scale / 2, w1 = l.endWidth * l.widthMultiplier * scale / 2;
+    SDL_Color c0 = ToSdl(l.startColor), c1 = ToSdl(l.endColor);
+    std::vector<SDL_Vertex> v{{ToScreen(pa + n * w0), c0, {0, 0}}, {ToScreen(pa - n * w0), c0, {0, 0}},
+                              {ToScreen(pb - n * w1), c1, {0, 0}}, {ToScreen(pb + n * w1), c1, {0, 0}}};
+    Geometry(nullptr, v, {0, 1, 2, 0, 2, 3});
+    // Round caps so joined lines look continuous.
+    if (SDL_Texture* circle = Circle()) {
+        Space flat{Affine2{}, nullptr};
+        DrawQuad(circle, flat, {pa.x - w0, pa.y - w0, w0 * 2, w0 * 2}, {0, 0, 1, 1}, l.startColor);
+        DrawQuad(circle, flat, {pb.x - w1, pb.y - w1, w1 * 2, w1 * 2}, {0, 0, 1, 1}, l.endColor);
+    }
+}
+
+void DrawMesh(const MeshRenderer& m, const Space& sp, float widthScale) {
+    if (m.vertices.empty() || m.triangles.size() < 3) return;
+    std::vector<SDL_Vertex> v;
+    v.reserve(m.vertices.size());
+    SDL_Color c = ToSdl(m.color);
+    for (size_t i = 0; i < m.vertices.size(); ++i)
+        v.push_back({sp(m.vertices[i]), i < m.colors.size() ? ToSdl(m.colors[i]) : c, {0, 0}});
+    std::vector<int> idx;
+    idx.reserve(m.triangles.size());
+    for (int t : m.triangles)
+        if (t < 0 || size_t(t) >= v.size()) return; // a broken index list draws nothing
+    idx.assign(m.triangles.begin(), m.triangles.begin() + (m.triangles.size() / 3) * 3);
+    Geometry(nullptr, v, idx);
+    if (m.outlines.empty() || m.outlineWidth <= 0) return;
+    float hw = m.outlineWidth * widthScale * sp.m.Scale().x / 2;
+    SDL_Color oc = ToSdl(m.outlineColor);
+    std::vector<SDL_Vertex> ov;
+    std::vector<int> oi;
+    for (auto& loop : m.outlines) {
+        for (size_t i = 0; i + 1 < loop.size() + 1 && loop.size() > 1; ++i) {
+            int ia = loop[i], ib = loop[(i + 1) % loop.size()];
+            if (ia < 0 || ib < 0 || size_t(ia) >= v.size() || size_t(ib) >= v.size()) continue;
+            SDL_FPoint a = v[size_t(ia)].position, b = v[size_t(ib)].position;
+            float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+            if (len < 1e-4f) continue;
+            float nx = -dy / len * hw, ny = dx / len * hw;
+            int base = int(ov.size());
+            ov.push_back({{a.x + nx, a.y + ny}, oc, {0, 0}});
+            ov.push_back({{a.x - nx, a.y - ny}, oc, {0, 0}});
+            ov.push_back({{b.x - nx, b.y - ny}, oc, {0, 0}});
+            ov.push_back({{b.x + nx, b.y + ny}, oc, {0, 0}});
+            oi.insert(oi.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    }
+    Geometry(nullptr, ov, oi);
+}
+
+Color TintOf(const Graphic& g) {
+    if (auto* b = g.gameObject().GetComponent<Button>(); b && b->enabled())
+        if (!b->targetGraphic || b->targetGraphic.get() == &g) return b->CurrentTint();
+    return Color::white();
+}
+
+void DrawGraphic(Component& c, const Space& sp, const Color* override) {
+    if (auto* img = dynamic_cast<Image*>(&c)) {
+        DrawImage(*img, sp, override ? *override : img->color * TintOf(*img));
+    } else if (auto* txt = dynamic_cast<Text*>(&c)) {
+        if (!override) return DrawText(*txt, sp, TintOf(*txt));
+        // An outline copy is the same text in one colour, tags included.
+        Text copy;
+        copy.text = txt->PlainText();
+        copy.fontSize = txt->fontSize;
+        copy.fontStyle = txt->fontStyle;
+        copy.alignment = txt->alignment;
+        copy.wrap = txt->wrap;
+        copy.bestFit = txt->bestFit;
+        copy.lineSpacing = txt->lineSpacing;
+        copy.richText = false;
+        copy.color = *override;
+        DrawTextIn(copy, txt->transform().rect(), sp, Color::white());
+    }
+}
+
+void DrawGraphicWithOutline(Component& c, const Space& sp) {
+    if (auto* outline = c.gameObject().GetComponent<Outline>(); outline && outline->enabled()) {
+        Vector2 d = outline->effectDistance;
+        for (Vector2 off : {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}}) {
+            Space s = sp;
+            s.m = sp.m * Affine2::TRS(off, 0, {1, 1});
+            DrawGraphic(c, s, &outline->effectColor);
+        }
+    }
+    DrawGraphic(c, sp, nullptr);
+}
+
+void DrawCanvasTree(GameObject& o, const Affine2& parent) {
+    if (o.IsDestroyed() || !o.activeSelf()) return;
+    Affine2 m = parent * o.transform().LocalMatrix();
+    Space sp{m, nullptr};
+    for (auto& c : o.components()) {
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        if (dynamic_cast<Image*>(c.get()) || dynamic_cast<Text*>(c.get())) DrawGraphicWithOutline(*c, sp);
+        else if (auto* l = dynamic_cast<LineRenderer*>(c.get())) DrawLine(*l, sp, 1.0f);
+        else if (auto* mesh = dynamic_cast<MeshRenderer*>(c.get())) DrawMesh(*mesh, sp, 1.0f);
+    }
+    for (Transform* ch : o.transform().children()) DrawCanvasTree(ch->gameObject(), m);
+}
+
+struct WorldItem {
+    Component* c;
+    Affine2 m;
+    int order;
+};
+
+void CollectWorld(GameObject& o, const Affine2& parent, std::vector<WorldItem>& out) {
+    if (o.IsDestroyed() || !o.activeSelf() || o.GetComponent<Canvas>()) return;
+    Affine2 m = parent * o.transform().LocalMatrix();
+    for (auto& c : o.components()) {
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) out.push_back({s, m, s->sortingOrder});
+        else if (auto* l = dynamic_cast<LineRenderer*>(c.get())) out.push_back({l, m, l->sortingOrder});
+        else if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) out.push_back({mr, m, mr->sortingOrder});
+    }
+    for (Transform* ch : o.transform().children()) CollectWorld(ch->gameObject(), m, out);
+}
+
+void DrawWorld(Camera* cam) {
+    if (!cam) return;
+    std::vector<WorldItem> items;
+    for (auto& r : World::Get().roots()) CollectWorld(*r, Affine2{}, items);
+    std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    float ppu = cam->PixelsPerUnit();
+    auto toCanvas = [cam](Vector2 w) {
+        Vector3 s = cam->WorldToScreenPoint({w.x, w.y, 0});
+        return Vector2{s.x, s.y};
+    };
+    for (auto& it : items) {
+        Space sp{it.m, toCanvas};
+        if (auto* s = dynamic_cast<SpriteRenderer*>(it.c)) {
+            Rect r{-s->size.x / 2, -s->size.y / 2, s->size.x, s->size.y};
+            if (s->sprite) {
+                if (SDL_Texture* tex = SpriteTexture(*s->sprite))
+                    DrawQuad(tex, sp, FitAspect(r, float(s->sprite->width()), float(s->sprite->height())), {0, 0, 1, 1}, s->color);
+            } else {
+                DrawQuad(s->circle ? Circle() : nullptr, sp, r, {0, 0, 1, 1}, s->color);
+            }
+        } else if (auto* l = dynamic_cast<LineRenderer*>(it.c)) {
+            DrawLine(*l, sp, ppu);
+        } else if (auto* m = dynamic_cast<MeshRenderer*>(it.c)) {
+            DrawMesh(*m, sp, ppu);
+        }
+    }
+}
+
+void FreeTextures() {
+    for (auto& [s, t] : g_spriteTextures)
+        if (t) SDL_DestroyTexture(t);
+    g_spriteTextures.clear();
+    for (auto& [k, t] : g_textTextures) SDL_DestroyTexture(t.tex);
+    g_textTextures.clear();
+    if (g_circle) SDL_DestroyTexture(g_circle);
+    g_circle = nullptr;
+    for (auto& [k, t] : g_rings)
+        if (t) SDL_DestroyTexture(t);
+    g_rings.clear();
+}
+
+} // namespace
+
+bool Renderer::OpenWindow(const std::string& title, int width, int height) {
+    if (g_renderer) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Warning(std::string("no display: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!g_window) {
+        Log::Warning(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!g_renderer) {
+        Log::Warning(std::string("cannot draw in the window: ") + SDL_GetError());
+        SDL_DestroyWindow(g_window);
+        g_window = nullptr;
+        return false;
+    }
+    SDL_RenderSetLogicalSize(g_renderer, kLogicalWidth, kLogicalHeight);
+    SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool Renderer::OpenOffscreen() {
+    if (g_renderer) return true;
+    g_target = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!g_target) {
+        Log::Error(std::string("cannot create an offscreen image: ") + SDL_GetError());
+        return false;
+    }
+    g_renderer = SDL_CreateSoftwareRenderer(g_target);
+    if (!g_renderer) {
+        Log::Error(std::string("cannot draw offscreen: ") + SDL_GetError());
+        SDL_FreeSurface(g_target);
+        g_target = nullptr;
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool Renderer::isOpen() { return g_renderer != nullptr; }
+bool Renderer::hasWindow() { return g_window != nullptr; }
+SDL_Window* Renderer::window() { return g_window; }
+SDL_Renderer* Renderer::sdl() { return g_renderer; }
+int Renderer::lastDrawCalls() { return g_drawCalls; }
+
+void Renderer::Close() {
+    FreeTextures();
+    if (g_renderer) SDL_DestroyRenderer(g_renderer);
+    g_renderer = nullptr;
+    if (g_window) SDL_DestroyWindow(g_window);
+    g_window = nullptr;
+    if (g_target) SDL_FreeSurface(g_target);
+    g_target = nullptr;
+}
+
+void Renderer::ForgetSprite(const Sprite* sprite) {
+    auto it = g_spriteTextures.find(sprite);
+    if (it == g_spriteTextures.end()) return;
+    if (it->second) SDL_DestroyTexture(it->second);
+    g_spriteTextures.erase(it);
+}
+
+void Renderer::Render() {
+    if (!g_renderer) return;
+    g_drawCalls = 0;
+    Camera* cam = Camera::main();
+    SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::black());
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_renderer);
+    SDL_Rect all{0, 0, kLogicalWidth, kLogicalHeight};
+    SDL_SetRenderDrawColor(g_renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(g_renderer, &all);
+    DrawWorld(cam);
+    for (Canvas* canvas : Canvas::InDrawOrder()) DrawCanvasTree(canvas->gameObject(), Affine2{});
+}
+
+void Renderer::Present() {
+    if (g_renderer && g_window) SDL_RenderPresent(g_renderer);
+}
+
+bool Renderer::SavePng(const std::string& path) {
+    if (!g_renderer) {
+        Log::Error("no picture to save: nothing was drawn");
+        return false;
+    }
+    SDL_Surface* shot = nullptr;
+    if (g_target) {
+        shot = SDL_ConvertSurfaceFormat(g_target, SDL_PIXELFORMAT_RGBA32, 0);
+    } else {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(g_renderer, &w, &h);
+        shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect vp;
+        SDL_RenderGetViewport(g_renderer, &vp);
+        if (shot && SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+            SDL_FreeSurface(shot);
+            shot = nullptr;
+        }
+    }
+    if (!shot) {
+        Log::Error(std::string("cannot read the picture: ") + SDL_GetError());
+        return false;
+    }
+    // Screenshots are opaque, as the screen is.
+    SDL_LockSurface(shot);
+    for (int y = 0; y < shot->h; ++y) {
+        auto* row = reinterpret_cast<Uint8*>(shot->pixels) + y * shot->pitch;
+        for (int x = 0; x < shot->w; ++x) row[x * 4 + 3] = 255;
+    }
+    SDL_UnlockSurface(shot);
+    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Error("cannot write " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+Vector2 Renderer::WindowToLogical(float wx, float wy) {
+    float lx = wx, ly = wy;
+    if (g_renderer) SDL_RenderWindowToLogical(g_renderer, int(wx), int(wy), &lx, &ly);
+    return {lx, float(kLogicalHeight) - ly};
+}
+
+Vector2 Renderer::TouchToLogical(float nx, float ny) {
+    int w = kLogicalWidth, h = kLogicalHeight;
+    if (g_window) SDL_GetWindowSize(g_window, &w, &h);
+    return WindowToLogical(nx * float(w), ny * float(h));
+}
+
+} // namespace engine

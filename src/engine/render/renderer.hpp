@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "engine/core/math.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Sprite;
+
+/// Draws the world (under the main camera) and then every canvas onto the logical 1080 x 1920
+/// screen: into a resizable window, or offscreen for screenshots of headless runs.
+class Renderer {
+public:
+    static constexpr int kLogicalWidth = 1080;
+    static constexpr int kLogicalHeight = 1920;
+
+    /// Opens a window of `width` x `height` real pixels; false (with a log line) without a display.
+    static bool OpenWindow(const std::string& title, int width, int height);
+    /// Opens an offscreen target of the logical size (software rendering).
+    static bool OpenOffscreen();
+    static bool isOpen();
+    static bool hasWindow();
+    static void Close();
+
+    /// Draws the current frame into the target.
+    static void Render();
+    /// Shows the drawn frame in the window.
+    static void Present();
+    /// Writes what was last drawn as a PNG; false with a log line on failure.
+    static bool SavePng(const std::string& path);
+    /// Converts a window pixel to logical screen coordinates (y up).
+    static Vector2 WindowToLogical(float windowX, float windowY);
+    /// Converts a normalised touch position (0..1, y down) to logical screen coordinates (y up).
+    static Vector2 TouchToLogical(float nx, float ny);
+
+    static void ForgetSprite(const Sprite* sprite);
+    static SDL_Window* window();
+    static SDL_Renderer* sdl();
+    /// Draw calls of the last frame (for benchmarks).
+    static int lastDrawCalls();
+};
+
+} // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/render/sprite.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <map>
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/render/fonts.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace engine {
+namespace {
+std::map<std::string, std::weak_ptr<Sprite>> g_cache;
+std::map<std::string, std::shared_ptr<Sprite>> g_keep; // emoji are few and used again and again
+
+// Crops fully transparent borders so a glyph fills its rectangle.
+SDL_Surface* Trim(SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return nullptr;
+    int minX = rgba->w, minY = rgba->h, maxX = -1, maxY = -1;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* row = reinterpret_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] > 8) {
+                minX = std::min(minX, x); maxX = std::max(maxX, x);
+                minY = std::min(minY, y); maxY = std::max(maxY, y);
+            }
+    }
+    SDL_UnlockSurface(rgba);
+    if (maxX < 0) return rgba;
+    SDL_Rect r{minX, minY, maxX - minX + 1, maxY - minY + 1};
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return rgba;
+    SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(rgba, &r, out, nullptr);
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+SDL_Surface* RenderEmoji(std::string_view text) {
+    TTF_Font* f = Fonts::Emoji();
+    if (!f) return nullptr;
+    std::string t(text);
+    SDL_Color white{255, 255, 255, 255};
+    return TTF_RenderUTF8_Blended(f, t.c_str(), white);
+}
+} // namespace
+
+Sprite::~Sprite() {
+    Renderer::ForgetSprite(this);
+    if (m_surface) SDL_FreeSurface(m_surface);
+}
+
+std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surface, bool emoji) {
+    if (!surface) return nullptr;
+    std::shared_ptr<Sprite> s(new Sprite());
+    s->m_name = std::move(name);
+    s->m_surface = surface;
+    s->m_w = surface->w;
+    s->m_h = surface->h;
+    s->m_emoji = emoji;
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::Emoji(std::string_view text) {
+    std::string key = "emoji:" + std::string(text);
+    if (auto it = g_keep.find(key); it != g_keep.end()) return it->second;
+    SDL_Surface* surf = Trim(RenderEmoji(text));
+    if (!surf) {
+        Log::Warning("emoji cannot be drawn: \"" + std::string(text) + "\"");
+        return nullptr;
+    }
+    auto s = FromSurface(std::string(text), surf, true);
+    g_keep[key] = s;
+    return s;
+}
+
+bool Sprite::EmojiRendersInColour(std::string_view text) {
+    TTF_Font* f = Fonts::Emoji();
+    if (!f || text.empty()) return false;
+    // Every code point must be in the font (an unknown one draws as a box or splits the picture).
+    std::string t(text);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(t.data());
+    const unsigned char* end = p + t.size();
+    while (p < end) {
+        Uint32 cp = 0;
+        int len = (*p < 0x80) ? 1 : (*p >> 5) == 6 ? 2 : (*p >> 4) == 14 ? 3 : (*p >> 3) == 30 ? 4 : 0;
+        if (len == 0 || p + len > end) return false;
+        cp = len == 1 ? *p : (*p & (0xFF >> (len + 1)));
+        for (int i = 1; i < len; ++i) cp = (cp << 6) | (p[i] & 0x3F);
+        p += len;
+        bool joiner = cp == 0x200D || cp == 0xFE0F || (cp >= 0x1F3FB && cp <= 0x1F3FF);
+        if (!joiner && !TTF_GlyphIsProvided32(f, cp)) return false;
+    }
+    SDL_Surface* s = RenderEmoji(text);
+    if (!s) return false;
+    // A colour glyph has pixels whose channels differ (a monochrome fallback would be grey).
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return false;
+    bool colour = false;
+    int maxWidth = 0;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && !colour; ++y) {
+        auto* row = reinterpret_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const Uint8* px = row + x * 4;
+            if (px[3] > 128 && (std::abs(px[0] - px[1]) > 24 || std::abs(px[1] - px[2]) > 24)) {
+                colour = true;
+                break;
+            }
+        }
+    }
+    maxWidth = rgba->w;
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    // More than about one glyph wide means the sequence did not join into one picture.
+    return colour && maxWidth <= Fonts::EmojiPixelSize() * 3 / 2;
+}
+
+std::shared_ptr<Sprite> Sprite::File(std::string_view relativePath) {
+    std::string key = "file:" + std::string(relativePath);
+    if (auto it = g_cache.find(key); it != g_cache.end())
+        if (auto s = it->second.lock()) return s;
+    auto path = Resources::Find(relativePath);
+    if (!path) {
+        Log::Warning("picture not found: " + std::string(relativePath));
+        return nullptr;
+    }
+    SDL_Surface* surf = IMG_Load(path->c_str());
+    if (!surf) {
+        Log::Warning("picture unreadable: " + path->string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto s = FromSurface(std::string(relativePath), surf);
+    g_cache[key] = s;
+    return s;
+}
+
+void Sprite::TrimCache() {
+    std::erase_if(g_cache, [](auto& kv) { return kv.second.expired(); });
+}
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace game {
+
+/// Build index of the engine's sample scene (kept apart from the game's four scenes).
+inline constexpr int kSampleSceneIndex = 9;
+
+/// Registers every scene builder with the world (once per process; later calls do nothing).
+void RegisterScenes();
+
+} // namespace game

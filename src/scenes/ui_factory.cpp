@@ -1,0 +1,62 @@
+#include "scenes/ui_factory.hpp"
+
+#include "engine/render/sprite.hpp"
+
+namespace game {
+using namespace engine;
+
+GameObject& MakeRect(const std::string& name, GameObject& parent, Vector2 size, Vector2 pos) {
+    auto& go = GameObject::Create(name, parent);
+    go.transform().sizeDelta = size;
+    go.transform().SetAnchoredPosition(pos);
+    return go;
+}
+
+Image& MakePanel(const std::string& name, GameObject& parent, Vector2 size, Vector2 pos, Color color, float radius) {
+    auto& img = MakeRect(name, parent, size, pos).AddComponent<Image>();
+    img.shape = Image::Shape::RoundedRectangle;
+    img.cornerRadius = radius;
+    img.color = color;
+    return img;
+}
+
+Text& MakeText(const std::string& name, GameObject& parent, const std::string& text, int fontSize, Vector2 size,
+               Vector2 pos, Color color) {
+    auto& t = MakeRect(name, parent, size, pos).AddComponent<Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = color;
+    return t;
+}
+
+Button& MakeButton(const std::string& name, GameObject& parent, const std::string& caption, Vector2 size, Vector2 pos,
+                   Color color, int fontSize) {
+    auto& shadow = MakePanel(name + "Shadow", parent, size, pos + Vector2{0, -10}, Color(0, 0, 0, 0.18f), size.y / 2.6f);
+    shadow.raycastTarget = false;
+    auto& img = MakePanel(name, parent, size, pos, color, size.y / 2.6f);
+    auto& b = img.gameObject().AddComponent<Button>();
+    b.targetGraphic = img;
+    if (!caption.empty()) {
+        auto& t = MakeText("Text", img.gameObject(), caption, fontSize, size - Vector2{40, 16}, {0, 0}, Color::white());
+        t.gameObject().transform().Stretch(20, 8, 20, 8);
+    }
+    return b;
+}
+
+Image& MakeEmoji(const std::string& name, GameObject& parent, const std::string& emoji, Vector2 size, Vector2 pos) {
+    auto& img = MakeRect(name, parent, size, pos).AddComponent<Image>();
+    img.sprite = Sprite::Emoji(emoji);
+    img.color = img.sprite ? Color::white() : Color::clear();
+    img.raycastTarget = false;
+    return img;
+}
+
+Image& MakeBackdrop(const std::string& name, GameObject& parent) {
+    auto& go = GameObject::Create(name, parent);
+    go.transform().Stretch();
+    auto& img = go.AddComponent<Image>();
+    img.color = Look::Shade;
+    return img;
+}
+
+} // namespace game
