@@ -1,0 +1,148 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "drag_mode/terrain/density_map.hpp"
+#include "engine/core/math.hpp"
+
+namespace game {
+
+/// Marching-squares mesher of one ground region: turns a density grid into a surface mesh, closed
+/// outlines of that mesh, a wall band along +z behind each outline and one collider path per
+/// outline. Positions are in the region's local frame (world units), the grid centred on its
+/// origin. Every build starts from scratch; buffers are kept between builds, so after the first
+/// build of a grid size a rebuild allocates nothing.
+class TerrainMesher {
+public:
+    /// A node counts as solid from this density up.
+    static constexpr float isoLevel = 0.7f;
+
+    /// A point of the mesh: `vertexIndex` is -1 until the point is added to the vertices.
+    struct Node {
+        engine::Vector3 position{};
+        int vertexIndex = -1;
+    };
+    /// A grid node; `above` and `right` are where the iso level is crossed on the edges to the next
+    /// node up and to the right.
+    struct ControlNode : Node {
+        float surface = 0;
+        bool active = false;
+        Node above, right;
+    };
+    /// A grid cell. `configuration` sums 8 (topLeft solid), 4 (topRight), 2 (bottomRight), 1 (bottomLeft).
+    struct Square {
+        ControlNode topLeft, topRight, bottomRight, bottomLeft;
+        Node centreTop, centreRight, centreBottom, centreLeft;
+        int configuration = 0;
+    };
+    /// Three vertex indices of one surface triangle, in the order they were fanned.
+    struct Triangle {
+        int vertexIndexA = 0, vertexIndexB = 0, vertexIndexC = 0;
+        std::array<int, 3> vertices() const { return {vertexIndexA, vertexIndexB, vertexIndexC}; }
+        int operator[](int i) const { return i == 0 ? vertexIndexA : (i == 1 ? vertexIndexB : vertexIndexC); }
+        bool Contains(int vertexIndex) const {
+            return vertexIndex == vertexIndexA || vertexIndex == vertexIndexB || vertexIndex == vertexIndexC;
+        }
+    };
+
+    /// The grid of the last build, kept flat: densities, one configuration per square and the
+    /// vertex given to each node (corner, above, right). Control nodes and squares are read as values.
+    class SquareGrid {
+    public:
+        int nodeCountX() const { return m_nx; }
+        int nodeCountY() const { return m_ny; }
+        int squareCountX() const { return m_nx > 1 ? m_nx - 1 : 0; }
+        int squareCountY() const { return m_ny > 1 ? m_ny - 1 : 0; }
+        float squareSize() const { return m_size; }
+        ControlNode controlNode(int x, int y) const;
+        /// Square (x, y): bottomLeft is node (x, y), topRight node (x + 1, y + 1).
+        Square square(int x, int y) const;
+        int configuration(int x, int y) const { return m_config[size_t(x) * size_t(squareCountY()) + size_t(y)]; }
+
+    private:
+        friend class TerrainMesher;
+        enum Slot : int { Corner = 0, Above = 1, Right = 2 };
+        void Prepare(const DensityMap& map, float squareSize);
+        int NodeIndex(int x, int y) const { return x * m_ny + y; }
+        engine::Vector3 CornerPosition(int x, int y) const;
+        // Position of one of the three points of node (x, y).
+        engine::Vector3 SlotPosition(int x, int y, int slot) const;
+        Node SlotNode(int x, int y, int slot) const;
+
+        int m_nx = 0, m_ny = 0;
+        float m_size = 1, m_halfWidth = 0, m_halfHeight = 0;
+        std::vector<float> m_surface;       // per node
+        std::vector<uint8_t> m_active;      // per node
+        std::vector<uint8_t> m_config;      // per square, x-major
+        std::vector<int> m_slotVertex;      // 3 per node, -1 when the point is not a vertex
+    };
+
+    /// Depth of the wall band along +z, world units.
+    float wallHeight = 1;
+    /// When set, a build makes nothing and switches the collider off.
+    bool MakeEmpty = false;
+
+    /// Rebuilds surface, outlines, walls and collider paths from `map`, `squareSize` world units
+    /// between nodes. With MakeEmpty set, only switches the collider off.
+    void GenerateMesh(const DensityMap& map, float squareSize);
+
+    const SquareGrid& squareGrid() const { return m_grid; }
+    std::span<const engine::Vector3> vertices() const { return m_vertices; }
+    /// Three indices per triangle, clockwise seen from the camera (y up, looking along +z).
+    std::span<const int> triangles() const { return m_triangles; }
+    int triangleCount() const { return int(m_triangles.size() / 3); }
+    Triangle triangle(int i) const {
+        return {m_triangles[size_t(i) * 3], m_triangles[size_t(i) * 3 + 1], m_triangles[size_t(i) * 3 + 2]};
+    }
+    /// Vertices placed on an outline or at the corners of fully solid squares.
+    bool IsChecked(int vertexIndex) const { return m_checked[size_t(vertexIndex)] != 0; }
+
+    /// Each outline lists its vertex indices and repeats the first one at the end.
+    int outlineCount() const { return int(m_outlineOffsets.size()) - 1; }
+    std::span<const int> outline(int i) const;
+    std::span<const int> outlineIndices() const { return m_outlineIndices; }
+    /// outlineCount() + 1 entries: outline i is outlineIndices()[offsets[i], offsets[i + 1]).
+    std::span<const int> outlineOffsets() const { return m_outlineOffsets; }
+
+    /// Four vertices and two triangles per outline edge.
+    std::span<const engine::Vector3> wallVertices() const { return m_wallVertices; }
+    std::span<const int> wallTriangles() const { return m_wallTriangles; }
+
+    /// One closed collider path per outline (x and y of its vertices, without the closing repeat).
+    int pathCount() const { return outlineCount(); }
+    std::span<const engine::Vector2> path(int i) const;
+    std::span<const engine::Vector2> pathPoints() const { return m_pathPoints; }
+    /// pathCount() + 1 entries, like outlineOffsets().
+    std::span<const int> pathOffsets() const { return m_pathOffsets; }
+    /// False after a build with MakeEmpty set.
+    bool colliderEnabled() const { return m_colliderEnabled; }
+
+private:
+    void Reserve();
+    void Triangulate();
+    int AssignVertex(int x, int y, int slot);
+    void BuildTriangleDictionary();
+    void CalculateMeshOutlines();
+    int GetConnectedOutlineVertex(int vertexIndex) const;
+    bool IsOutlineEdge(int vertexA, int vertexB) const;
+    void CreateWallMesh();
+
+    SquareGrid m_grid;
+    std::vector<engine::Vector3> m_vertices;
+    std::vector<int> m_triangles;
+    std::vector<uint8_t> m_checked;        // per vertex
+    std::vector<int> m_dictionaryTriangles; // triangles that need a dictionary entry
+    std::vector<int> m_dictionaryStart;     // per vertex + 1
+    std::vector<int> m_dictionaryEntries;   // triangle numbers, grouped by vertex, in recorded order
+    std::vector<int> m_outlineIndices, m_outlineOffsets{0};
+    std::vector<engine::Vector3> m_wallVertices;
+    std::vector<int> m_wallTriangles;
+    std::vector<engine::Vector2> m_pathPoints;
+    std::vector<int> m_pathOffsets{0};
+    bool m_colliderEnabled = true;
+    int m_reservedNodes = -1;
+};
+
+} // namespace game
