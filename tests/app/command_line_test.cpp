@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "app/run_options.hpp"
+
+namespace {
+
+struct BadArgs {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class CommandLineErrors : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(CommandLineErrors, AreNamedInOneLine) {
+    app::RunOptions o;
+    auto err = app::ParseCommandLine(GetParam().args, o);
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->find(GetParam().message), std::string::npos) << *err;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CommandLineErrors,
+                         ::testing::Values(BadArgs{"Unknown", {"--fly"}, "unknown option \"--fly\""},
+                                           BadArgs{"MissingValue", {"--seed"}, "--seed needs a value"},
+                                           BadArgs{"ValueLooksLikeOption", {"--data-dir", "--headless"}, "needs a value"},
+                                           BadArgs{"NegativeFrames", {"--frames", "-3"}, "--frames needs"},
+                                           BadArgs{"TextSeconds", {"--seconds", "soon"}, "--seconds needs"},
+                                           BadArgs{"SeedTooBig", {"--seed", "99999999999"}, "--seed needs"},
+                                           BadArgs{"ZeroAutoplay", {"--autoplay", "0"}, "--autoplay needs"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, ReadsEveryOption) {
+    app::RunOptions o;
+    auto err = app::ParseCommandLine({"--headless", "--seed", "7", "--seconds", "2.5", "--data-dir", "/tmp/x", "--replay",
+                                      "r.txt", "--screenshot", "s.png", "--dump-scene", "d.json"},
+                                     o);
+    ASSERT_FALSE(err) << *err;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.replayFile, "r.txt");
+    EXPECT_EQ(o.screenshotFile, "s.png");
+    EXPECT_EQ(o.dumpSceneFile, "d.json");
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <sstream>
+
+#include "app/replay.hpp"
+#include "app/runner.hpp"
+#include "engine/core/log.hpp"
+
+namespace {
+
+TEST(Replay, ParsesEveryCommand) {
+    auto r = app::ParseReplay("# comment\nwait 0.5\nframes 3\ndown 10 20\nmove @Canvas/Card\nup @Card\n"
+                              "drag @A 100 200 0.4\nclick CountButton\nkey escape\nscreenshot a.png\ndump d.json\n",
+                              "t.replay");
+    ASSERT_TRUE(std::holds_alternative<std::vector<app::ReplayStep>>(r)) << std::get<std::string>(r);
+    auto& steps = std::get<std::vector<app::ReplayStep>>(r);
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps[2].pos, engine::Vector2(10, 20));
+    EXPECT_EQ(steps[3].target, "Canvas/Card");
+    EXPECT_EQ(steps[5].target, "A");
+    EXPECT_EQ(steps[5].pos2, engine::Vector2(100, 200));
+    EXPECT_DOUBLE_EQ(steps[5].seconds, 0.4);
+    EXPECT_EQ(steps[6].target, "CountButton");
+    EXPECT_EQ(steps[7].key, engine::KeyCode::Escape);
+}
+
+TEST(Replay, BadLinesNameTheFileAndLine) {
+    const char* cases[][2] = {
+        {"wait\n", "t.replay line 1: expected \"wait SECONDS\""},
+        {"\n\nfly 1 2\n", "t.replay line 3: unknown command \"fly\""},
+        {"down 10\n", "t.replay line 1: expected \"down X Y\""},
+        {"wait -1\n", "line 1: expected \"wait SECONDS\""},
+        {"key f13\n", "unknown key \"f13\""},
+        {"frames 2.5\n", "expected \"frames N\""},
+    };
+    for (auto& c : cases) {
+        auto r = app::ParseReplay(c[0], "t.replay");
+        ASSERT_TRUE(std::holds_alternative<std::string>(r)) << c[0];
+        EXPECT_NE(std::get<std::string>(r).find(c[1]), std::string::npos) << std::get<std::string>(r);
+    }
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ReplayRun : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("linkmoji_replay_" + std::to_string(::getpid()));
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Log::SetEcho(false);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    int RunWith(const std::string& script, const std::string& tag) {
+        std::ofstream(dir / "script.replay") << script;
+        app::RunOptions o;
+        o.headless = true;
+        o.sample = true;
+        o.seed = 5;
+        o.dataDir = (dir / ("data-" + tag)).string();
+        o.replayFile = (dir / "script.replay").string();
+        o.dumpSceneFile = (dir / ("dump-" + tag + ".json")).string();
+        return app::Run(o);
+    }
+};
+
+TEST_F(ReplayRun, TheSameReplayTwiceGivesByteIdenticalDumps) {
+    const std::string script = "wait 1.2\nclick @CountButton\nclick @CountButton\ndrag @Card @ResetButton 0.3\n"
+                               "click @DisabledButton\nclick @CountButton\nwait 0.5\n";
+    ASSERT_EQ(RunWith(script, "a"), 0);
+    ASSERT_EQ(RunWith(script, "b"), 0);
+    std::string a = ReadAll(dir / "dump-a.json"), b = ReadAll(dir / "dump-b.json");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a.find("Clicks: <color=#4DABF7>3</color>"), std::string::npos) << "two clicks, a drag, a disabled click, a click";
+}
+
+TEST_F(ReplayRun, AMissingObjectStopsTheRunWithTheLine) {
+    EXPECT_EQ(RunWith("wait 0.1\nclick @NoSuchButton\n", "c"), 3);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <array>
+#include <filesystem>
+#include <set>
+
+#include "engine/render/sprite.hpp"
+#include "scenes/scenes.hpp"
+#include "support/test_game.hpp"
+
+using namespace engine;
+
+namespace {
+
+TEST(Render, EmojiSpritesAreColourGlyphsAndUnknownOnesAreRefused) {
+    EXPECT_TRUE(Sprite::EmojiRendersInColour("🍎"));
+    EXPECT_TRUE(Sprite::EmojiRendersInColour("🇯🇵")) << "flags are one picture";
+    EXPECT_FALSE(Sprite::EmojiRendersInColour("A"));
+    EXPECT_FALSE(Sprite::EmojiRendersInColour(""));
+    auto a = Sprite::Emoji("🍎");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a.get(), Sprite::Emoji("🍎").get()) << "cached";
+    EXPECT_GT(a->width(), 50);
+}
+
+TEST(Render, SampleSceneScreenshotHasTheEmojiColoursAndText) {
+    testing_support::TestGame game;
+    game.LoadScene(game::kSampleSceneIndex);
+    game.Seconds(1.5f);
+    auto file = std::filesystem::temp_directory_path() / "linkmoji_render_test.png";
+    ASSERT_TRUE(game.Screenshot(file));
+    SDL_Surface* img = IMG_Load(file.c_str());
+    ASSERT_NE(img, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(img);
+    EXPECT_EQ(rgba->w, 1080);
+    EXPECT_EQ(rgba->h, 1920);
+    auto px = [&](int x, int y) {
+        auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    // The dog's brown ear sits left in the card; the background is cream; the count button orange.
+    int brown = 0, distinct = 0;
+    std::set<std::array<int, 3>> colours;
+    for (int y = 560; y < 860; y += 4)
+        for (int x = 200; x < 520; x += 4) {
+            auto c = px(x, y);
+            colours.insert(c);
+            if (c[0] > 100 && c[0] < 180 && c[1] < 110 && c[2] < 100) ++brown;
+        }
+    distinct = int(colours.size());
+    EXPECT_GT(brown, 20) << "the emoji is drawn in colour";
+    EXPECT_GT(distinct, 50);
+    auto bg = px(20, 20);
+    EXPECT_EQ(bg, (std::array<int, 3>{255, 248, 236}));
+    auto button = px(300, 1300);
+    EXPECT_EQ(button, (std::array<int, 3>{255, 138, 61}));
+    SDL_FreeSurface(rgba);
+}
+
+} // namespace
