@@ -109,7 +109,6 @@ private:
     bool m_activeSelf = true;
     bool m_dontDestroy = false;
     bool m_pendingDestroy = false;
-    bool m_objectCounted = false;
 };
 
 template <class T> T* Component::GetComponent() const { return m_owner->GetComponent<T>(); }

@@ -49,7 +49,6 @@ void World::Reset() {
     w.m_activeScene = -1;
     w.m_pendingScene = -1;
     w.m_fixedAccumulator = 0;
-    w.m_objectCount = 0;
     w.m_resetting = false;
     Time::Reset();
 }
@@ -150,6 +149,17 @@ void World::UnloadAndBuild(int index) {
     onSceneLoaded.Invoke(index);
 }
 
+size_t World::objectCount() const {
+    std::function<size_t(const GameObject&)> count = [&](const GameObject& o) {
+        size_t n = 1;
+        for (Transform* c : o.transform().children()) n += count(c->gameObject());
+        return n;
+    };
+    size_t n = 0;
+    for (auto& r : m_roots) n += count(*r);
+    return n;
+}
+
 size_t World::runningTaskCount() const {
     size_t n = 0;
     for (auto& t : m_tasks)
@@ -160,10 +170,6 @@ size_t World::runningTaskCount() const {
 void World::AddRoot(std::shared_ptr<GameObject> obj) {
     if (!obj) return;
     if (!obj->m_transform.m_parent && std::find(m_roots.begin(), m_roots.end(), obj) == m_roots.end()) {
-        if (obj->m_objectCounted == false) {
-            obj->m_objectCounted = true;
-            ++m_objectCount;
-        }
         m_roots.push_back(std::move(obj));
     }
 }
@@ -300,7 +306,6 @@ void World::DestroyNow(GameObject* obj) {
     }
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
         o.m_destroyed = true;
-        if (m_objectCount > 0) --m_objectCount;
         for (Transform* ch : o.m_transform.m_children) mark(ch->gameObject());
     };
     mark(*obj);

@@ -55,7 +55,7 @@ public:
 
     /// Root objects in creation order (the hierarchy's top level).
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return m_roots; }
-    size_t objectCount() const { return m_objectCount; }
+    size_t objectCount() const;
     size_t runningTaskCount() const;
 
     // Used by GameObject and Component.
@@ -103,7 +103,6 @@ private:
     int m_activeScene = -1;
     int m_pendingScene = -1;
     float m_fixedAccumulator = 0;
-    size_t m_objectCount = 0;
     bool m_resetting = false;
 };
 
