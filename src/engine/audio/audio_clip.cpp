@@ -1,0 +1,101 @@
+#include "engine/audio/audio_clip.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
+    static auto* cache = new std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>();
+    return *cache;
+}
+
+std::uint64_t NextClipId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+} // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int frequency, int channels)
+    : m_name(std::move(name)), m_data(std::move(samples)), m_frequency(frequency), m_channels(channels),
+      m_id(NextClipId()) {}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples, int frequency,
+                                                  int channels) {
+    if (frequency <= 0 || channels <= 0 || samples.size() % size_t(channels) != 0) {
+        Log::Warning("Audio clip \"" + name + "\": bad sample layout");
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::move(name), std::move(samples), frequency, channels);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const void* data, size_t size) {
+    if (!data || size == 0) {
+        Log::Warning("Audio clip \"" + name + "\" is not a usable WAV file: it is empty");
+        return nullptr;
+    }
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+        Log::Warning("Audio clip \"" + name + "\" is not a usable WAV file: " + SDL_GetError());
+        return nullptr;
+    }
+    // One sample format inside the engine: every backend converts from 16-bit only.
+    std::vector<std::int16_t> samples;
+    const int channels = spec.channels;
+    const int frequency = spec.freq;
+    bool ok = channels > 0 && frequency > 0;
+    if (ok) {
+        SDL_AudioStream* stream =
+            SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq);
+        ok = stream && SDL_AudioStreamPut(stream, buffer, int(length)) == 0 && SDL_AudioStreamFlush(stream) == 0;
+        if (ok) {
+            const int available = SDL_AudioStreamAvailable(stream);
+            samples.resize(size_t(available) / sizeof(std::int16_t));
+            const int got = available > 0 ? SDL_AudioStreamGet(stream, samples.data(), available) : 0;
+            ok = got >= 0;
+            samples.resize(size_t(std::max(got, 0)) / sizeof(std::int16_t));
+        }
+        if (stream) SDL_FreeAudioStream(stream);
+    }
+    SDL_FreeWAV(buffer);
+    if (!ok) {
+        Log::Warning("Audio clip \"" + name + "\" is not a usable WAV file: cannot convert its samples (" +
+                     SDL_GetError() + ")");
+        return nullptr;
+    }
+    samples.resize(samples.size() - samples.size() % size_t(channels));
+    if (samples.empty()) {
+        Log::Warning("Audio clip \"" + name + "\" is not a usable WAV file: it holds no samples");
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::move(name), std::move(samples), frequency, channels);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    std::shared_ptr<AudioClip> clip;
+    // Resources refuses names that would climb out of the content folder, as for any content.
+    const std::string file = "sounds/" + std::string(name) + ".wav";
+    if (auto bytes = Resources::LoadText(file))
+        clip = FromWav(std::string(name), bytes->data(), bytes->size());
+    else
+        Log::Warning("Audio clip \"" + std::string(name) + "\" not found: no file " + file + " under " +
+                     Resources::ContentRoot().string());
+    cache.emplace(std::string(name), clip);
+    return clip;
+}
+
+void AudioClip::ClearCache() { Cache().clear(); }
+
+} // namespace engine

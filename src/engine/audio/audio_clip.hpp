@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A sound held in memory as 16-bit samples (interleaved when it has two channels).
+class AudioClip {
+public:
+    /// The clip content/sounds/<name>.wav, decoded once and cached by name. Null when the file is
+    /// missing or not a usable WAV; that is logged once per name.
+    static std::shared_ptr<AudioClip> Load(std::string_view name);
+    /// Decodes WAV bytes; null, with a log line naming `name`, when they are not a usable WAV.
+    static std::shared_ptr<AudioClip> FromWav(std::string name, const void* data, size_t size);
+    /// A clip made in memory: `frames` × `channels` samples at `frequency` Hz.
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples, int frequency,
+                                                  int channels = 1);
+    /// Forgets every cached clip (and every remembered failure) so the next Load reads the disk.
+    static void ClearCache();
+
+    AudioClip(std::string name, std::vector<std::int16_t> samples, int frequency, int channels);
+
+    const std::string& name() const { return m_name; }
+    int frequency() const { return m_frequency; }   ///< Hz
+    int channels() const { return m_channels; }
+    int samples() const { return int(m_data.size() / size_t(m_channels)); } ///< frames per channel
+    float length() const { return float(samples()) / float(m_frequency); } ///< seconds
+    const std::vector<std::int16_t>& data() const { return m_data; }
+    /// Unique for the life of the program; caches of converted sound are keyed by it.
+    std::uint64_t id() const { return m_id; }
+
+private:
+    std::string m_name;
+    std::vector<std::int16_t> m_data;
+    int m_frequency;
+    int m_channels;
+    std::uint64_t m_id;
+};
+
+} // namespace engine
