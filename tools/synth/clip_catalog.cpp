@@ -162,9 +162,12 @@ std::vector<float> Compose(const Song& song, int rate) {
 
     const std::vector<int> scale = song.minorScale ? std::vector<int>{0, 3, 5, 7, 10} : std::vector<int>{0, 2, 4, 7, 9};
     std::vector<int> melodyNotes;
-    for (int octave = 0; octave < 2; ++octave)
-        for (int s : scale) melodyNotes.push_back(song.key + 12 + 12 * octave - 5 + s);
-    std::sort(melodyNotes.begin(), melodyNotes.end());
+    // The key's pentatonic scale, a fourth above the tonic to two octaves up: it has no half
+    // steps, so a passing note never grates against the line.
+    for (int octave = 0; octave < 3; ++octave)
+        for (int s : scale)
+            if (const int note = song.key + 12 * octave + s; note >= song.key + 5 && note <= song.key + 26)
+                melodyNotes.push_back(note);
     int position = int(melodyNotes.size() / 2);
 
     const int chordCount = song.bars * song.chordsPerBar;

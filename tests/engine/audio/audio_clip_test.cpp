@@ -63,6 +63,7 @@ struct BadWav {
     const char* name;
     std::vector<std::uint8_t> bytes;
 };
+void PrintTo(const BadWav& w, std::ostream* os) { *os << w.name << " (" << w.bytes.size() << " bytes)"; }
 
 std::vector<BadWav> BadWavs() {
     const std::vector<std::uint8_t> pcm(400, 0);
@@ -84,16 +85,16 @@ std::vector<BadWav> BadWavs() {
     };
 }
 
-class MalformedWav : public audio_test::AudioFixture, public ::testing::WithParamInterface<BadWav> {};
+class AudioMalformedWav : public audio_test::AudioFixture, public ::testing::WithParamInterface<BadWav> {};
 
-TEST_P(MalformedWav, IsRefusedWithALineNamingTheClip) {
+TEST_P(AudioMalformedWav, IsRefusedWithALineNamingTheClip) {
     const BadWav& w = GetParam();
     auto clip = AudioClip::FromWav(w.name, w.bytes.data(), w.bytes.size());
     EXPECT_EQ(clip, nullptr);
     EXPECT_TRUE(Log::Contains("Audio clip \"" + std::string(w.name) + "\" is not a usable WAV file"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, MalformedWav, ::testing::ValuesIn(BadWavs()),
+INSTANTIATE_TEST_SUITE_P(Files, AudioMalformedWav, ::testing::ValuesIn(BadWavs()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioClipTest, DataChunkClaimingMoreThanTheFileHoldsKeepsOnlyWhatIsThere) {

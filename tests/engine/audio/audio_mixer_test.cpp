@@ -12,16 +12,17 @@ struct DbCase {
     float dB;
     float linear;
 };
+void PrintTo(const DbCase& c, std::ostream* os) { *os << c.name << " (" << c.dB << " dB)"; }
 
-class DecibelToLinear : public ::testing::TestWithParam<DbCase> {};
+class AudioDecibelToLinear : public ::testing::TestWithParam<DbCase> {};
 
-TEST_P(DecibelToLinear, FollowsTwentyLog10AndIsSilentAtMinus80) {
+TEST_P(AudioDecibelToLinear, FollowsTwentyLog10AndIsSilentAtMinus80) {
     const DbCase& c = GetParam();
     EXPECT_NEAR(AudioMixer::DecibelToLinear(c.dB), c.linear, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Volumes, DecibelToLinear,
+    Volumes, AudioDecibelToLinear,
     ::testing::Values(DbCase{"unity", 0, 1}, DbCase{"half", -6.0206f, 0.5f}, DbCase{"tenth", -20, 0.1f},
                       DbCase{"plus20", 20, 10}, DbCase{"minus60", -60, 0.001f}, DbCase{"minus80", -80, 0},
                       DbCase{"log10_of_off_value", 20 * std::log10(0.0001f), 0},
@@ -30,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DbCase{"not_a_number", std::numeric_limits<float>::quiet_NaN(), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LinearToDecibel, RoundTripsAndNeverGoesBelowMinus80) {
+TEST(AudioLinearToDecibel, RoundTripsAndNeverGoesBelowMinus80) {
     EXPECT_FLOAT_EQ(AudioMixer::LinearToDecibel(1), 0);
     EXPECT_NEAR(AudioMixer::LinearToDecibel(0.5f), -6.0206f, 1e-3f);
     EXPECT_NEAR(AudioMixer::LinearToDecibel(0.0001f), -80, 1e-3f);
@@ -39,9 +40,9 @@ TEST(LinearToDecibel, RoundTripsAndNeverGoesBelowMinus80) {
     for (float v : {0.001f, 0.25f, 0.8f}) EXPECT_NEAR(AudioMixer::DecibelToLinear(AudioMixer::LinearToDecibel(v)), v, 1e-5f);
 }
 
-class MainMixer : public audio_test::AudioFixture {};
+class AudioMainMixer : public audio_test::AudioFixture {};
 
-TEST_F(MainMixer, ExposesMusicAndSfxVolumesOnTheirOwnGroups) {
+TEST_F(AudioMainMixer, ExposesMusicAndSfxVolumesOnTheirOwnGroups) {
     AudioMixer& m = AudioMixer::Main();
     auto music = m.FindGroup(AudioMixer::kMusicGroup);
     auto sfx = m.FindGroup(AudioMixer::kSfxGroup);
@@ -59,7 +60,7 @@ TEST_F(MainMixer, ExposesMusicAndSfxVolumesOnTheirOwnGroups) {
     EXPECT_NEAR(sfx->gain(), 0.501f, 1e-3f);
 }
 
-TEST_F(MainMixer, UnknownParameterIsRefusedWithAWarningAndChangesNothing) {
+TEST_F(AudioMainMixer, UnknownParameterIsRefusedWithAWarningAndChangesNothing) {
     AudioMixer& m = AudioMixer::Main();
     EXPECT_FALSE(m.SetFloat("MasterVolume", -10));
     EXPECT_TRUE(Log::Contains("MasterVolume"));
@@ -69,7 +70,7 @@ TEST_F(MainMixer, UnknownParameterIsRefusedWithAWarningAndChangesNothing) {
     for (const auto& g : m.groups()) EXPECT_FLOAT_EQ(g->volumeDb(), 0);
 }
 
-TEST_F(MainMixer, VolumesOutsideTheRangeAreClampedAndNotANumberIsSilence) {
+TEST_F(AudioMainMixer, VolumesOutsideTheRangeAreClampedAndNotANumberIsSilence) {
     AudioMixer& m = AudioMixer::Main();
     float dB = 0;
     m.SetFloat("SfxVolume", 45);

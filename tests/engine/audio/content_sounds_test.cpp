@@ -10,12 +10,12 @@ using namespace engine;
 
 namespace {
 
-class ContentSounds : public audio_test::AudioFixture {
+class AudioContentSounds : public audio_test::AudioFixture {
 protected:
     std::filesystem::path Folder() const { return Resources::ContentRoot() / "sounds"; }
 };
 
-TEST_F(ContentSounds, EveryWavFileLoadsAsAShortMonoClip) {
+TEST_F(AudioContentSounds, EveryWavFileLoadsAsAShortMonoClip) {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
         if (entry.path().extension() != ".wav") continue;
@@ -31,7 +31,7 @@ TEST_F(ContentSounds, EveryWavFileLoadsAsAShortMonoClip) {
     EXPECT_FALSE(Log::Contains("Audio clip")) << Log::Lines().front();
 }
 
-TEST_F(ContentSounds, TheListedClipsAreExactlyTheFilesAndIncludeTheOnesTheGameNames) {
+TEST_F(AudioContentSounds, TheListedClipsAreExactlyTheFilesAndIncludeTheOnesTheGameNames) {
     std::ifstream readme(Folder() / "README.txt");
     ASSERT_TRUE(readme);
     std::set<std::string> listed;

@@ -12,7 +12,7 @@ namespace {
 
 // SDL's "dummy" driver consumes sound in real time without a sound card, so the device path
 // runs on any machine.
-class SdlMixerBackendTest : public audio_test::AudioFixture {
+class AudioSdlMixerBackend : public audio_test::AudioFixture {
 protected:
     void SetUp() override {
         AudioFixture::SetUp();
@@ -44,7 +44,7 @@ private:
     bool m_hadDriver = false;
 };
 
-TEST_F(SdlMixerBackendTest, NoDeviceFallsBackToTheRecorderWithOneLogLine) {
+TEST_F(AudioSdlMixerBackend, NoDeviceFallsBackToTheRecorderWithOneLogLine) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     EXPECT_FALSE(Audio::UseDevice());
     ASSERT_NE(Audio::Recorder(), nullptr);
@@ -56,7 +56,7 @@ TEST_F(SdlMixerBackendTest, NoDeviceFallsBackToTheRecorderWithOneLogLine) {
     EXPECT_EQ(Audio::Recorder()->CountPlays("BtnClick"), 1);
 }
 
-TEST_F(SdlMixerBackendTest, PlaysStopsAndEndsSoundsOnTheDevice) {
+TEST_F(AudioSdlMixerBackend, PlaysStopsAndEndsSoundsOnTheDevice) {
     SdlMixerBackend* dev = OpenDummy();
     if (!dev) GTEST_SKIP() << "SDL has no dummy audio driver here";
     AudioPlayRequest music;
@@ -82,7 +82,7 @@ TEST_F(SdlMixerBackendTest, PlaysStopsAndEndsSoundsOnTheDevice) {
     dev->Stop(c);
 }
 
-TEST_F(SdlMixerBackendTest, ReusedChannelDoesNotMakeAnOldVoiceLookAlive) {
+TEST_F(AudioSdlMixerBackend, ReusedChannelDoesNotMakeAnOldVoiceLookAlive) {
     SdlMixerBackend* dev = OpenDummy();
     if (!dev) GTEST_SKIP() << "SDL has no dummy audio driver here";
     AudioPlayRequest r;
@@ -96,7 +96,7 @@ TEST_F(SdlMixerBackendTest, ReusedChannelDoesNotMakeAnOldVoiceLookAlive) {
     EXPECT_TRUE(dev->IsPlaying(second)) << "stopping a stale voice leaves the new one alone";
 }
 
-TEST_F(SdlMixerBackendTest, PitchIsResampledOncePerClipAndPitch) {
+TEST_F(AudioSdlMixerBackend, PitchIsResampledOncePerClipAndPitch) {
     SdlMixerBackend* dev = OpenDummy();
     if (!dev) GTEST_SKIP() << "SDL has no dummy audio driver here";
     AudioPlayRequest r;
@@ -112,7 +112,7 @@ TEST_F(SdlMixerBackendTest, PitchIsResampledOncePerClipAndPitch) {
     EXPECT_NEAR(dev->PlayedSeconds(*r.clip, 0.0f), 1.2, 0.01) << "pitch is clamped to a quarter speed";
 }
 
-TEST_F(SdlMixerBackendTest, ManySoundsAtOnceGrowTheMixerThenDropNewOnesQuietly) {
+TEST_F(AudioSdlMixerBackend, ManySoundsAtOnceGrowTheMixerThenDropNewOnesQuietly) {
     SdlMixerBackend* dev = OpenDummy();
     if (!dev) GTEST_SKIP() << "SDL has no dummy audio driver here";
     AudioPlayRequest r;
