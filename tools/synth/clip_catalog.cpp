@@ -225,8 +225,8 @@ std::vector<float> Compose(const Song& song, int rate) {
 Chord Maj(int root) { return {root, kMajor}; }
 Chord Min(int root) { return {root, kMinor}; }
 
-std::vector<ClipSpec> Build() {
-    std::vector<ClipSpec> all;
+std::vector<ClipRecipe> Build() {
+    std::vector<ClipRecipe> all;
     auto sound = [&](std::string name, std::string what, std::function<std::vector<float>(int)> f) {
         all.push_back({std::move(name), "sound", std::move(what), std::move(f)});
     };
@@ -276,8 +276,8 @@ std::vector<ClipSpec> Build() {
 
 } // namespace
 
-const std::vector<ClipSpec>& ClipCatalog::All() {
-    static const std::vector<ClipSpec> all = Build();
+const std::vector<ClipRecipe>& ClipCatalog::All() {
+    static const std::vector<ClipRecipe> all = Build();
     return all;
 }
 

@@ -6,7 +6,7 @@
 namespace synth {
 
 /// One clip the game loads from content/sounds by `name` (the file is name + ".wav").
-struct ClipSpec {
+struct ClipRecipe {
     std::string name;
     std::string kind;        ///< "sound" (sound-effect group) or "music" (music group, looped)
     std::string description;
@@ -16,7 +16,7 @@ struct ClipSpec {
 /// Every clip of the game and how to make it.
 class ClipCatalog {
 public:
-    static const std::vector<ClipSpec>& All();
+    static const std::vector<ClipRecipe>& All();
     /// Sample rate of every clip, Hz.
     static constexpr int kSampleRate = 22050;
 };

@@ -23,7 +23,7 @@ TEST_P(AudioDecibelToLinear, FollowsTwentyLog10AndIsSilentAtMinus80) {
 
 INSTANTIATE_TEST_SUITE_P(
     Volumes, AudioDecibelToLinear,
-    ::testing::Values(DbCase{"unity", 0, 1}, DbCase{"half", -6.0206f, 0.5f}, DbCase{"tenth", -20, 0.1f},
+    ::testing::Values(DbCase{"zero_db", 0, 1}, DbCase{"half", -6.0206f, 0.5f}, DbCase{"tenth", -20, 0.1f},
                       DbCase{"plus20", 20, 10}, DbCase{"minus60", -60, 0.001f}, DbCase{"minus80", -80, 0},
                       DbCase{"log10_of_off_value", 20 * std::log10(0.0001f), 0},
                       DbCase{"below_minus80", -120, 0},
