@@ -27,6 +27,7 @@ std::string UsageText() {
            "  --content-dir DIR     folder of the game's content (default: the installed content)\n"
            "  --autoplay N          play N levels by itself (headless) and report what it did\n"
            "  --sample              open the engine's sample scene\n"
+           "  --scene N             start in scene N (0 splash, 1 game, 2 drag mode, 3 connect mode)\n"
            "  --help                show this text\n";
 }
 
@@ -65,6 +66,11 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
             double s = 0;
             if (!ParseNumber(v, s) || s < 0 || s > 1e7) return "--seconds needs a number of seconds >= 0, not \"" + v + "\"";
             o.seconds = s;
+        } else if (a == "--scene") {
+            if (auto e = value(v)) return e;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 0 || n > 99) return "--scene needs a scene number, not \"" + v + "\"";
+            o.scene = n;
         } else if (a == "--autoplay") {
             if (auto e = value(v)) return e;
             int n = 0;

@@ -22,6 +22,7 @@ struct RunOptions {
     std::string contentDir;
     std::optional<int> autoplayLevels;
     bool sample = false;          ///< start in the engine's sample scene
+    std::optional<int> scene;     ///< start in this scene (build index) instead of the first
 };
 
 /// Parses argv; on a bad argument returns the message to print (and exit non-zero with).

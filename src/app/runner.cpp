@@ -137,7 +137,7 @@ int Run(const RunOptions& o) {
     engine::EventSystem::Install();
     try {
         game::RegisterScenes();
-        engine::World::Get().LoadSceneImmediate(o.sample ? game::kSampleSceneIndex : 0);
+        engine::World::Get().LoadSceneImmediate(o.sample ? game::kSampleSceneIndex : o.scene.value_or(0));
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "linkmoji: %s\n", e.what());
         return 1;

@@ -1,6 +1,9 @@
 #include "scenes/app_objects.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "shell/game_data_handler.hpp"
+#include "shell/level_catalogue.hpp"
+#include "shell/mission_data_manager.hpp"
 
 namespace game {
 using namespace engine;
@@ -9,6 +12,9 @@ void EnsureAppObjects() {
     if (GameObject::FindAnywhere("AppObjects")) return;
     auto& root = GameObject::Create("AppObjects");
     GameObject::DontDestroyOnLoad(&root);
+    GameObject::Create("GameDataHandler", root).AddComponent<GameDataHandler>();
+    // A broken level file stops start-up here with one message naming the file and the place.
+    GameObject::Create("MissionDataManager", root).AddComponent<MissionDataManager>().Use(LevelCatalogue::Load());
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "scenes/scenes.hpp"
 
 #include "engine/core/world.hpp"
+#include "scenes/game_area_scene.hpp"
 #include "scenes/sample_scene.hpp"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterScenes() {
     auto& w = engine::World::Get();
     // Until the game's own scenes exist the sample also stands at index 0.
     w.RegisterScene(0, "Sample", BuildSampleScene);
+    w.RegisterScene(1, "GameArea", BuildGameAreaScene);
     w.RegisterScene(kSampleSceneIndex, "Sample", BuildSampleScene);
 }
 

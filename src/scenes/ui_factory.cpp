@@ -31,13 +31,18 @@ Text& MakeText(const std::string& name, GameObject& parent, const std::string& t
 
 Button& MakeButton(const std::string& name, GameObject& parent, const std::string& caption, Vector2 size, Vector2 pos,
                    Color color, int fontSize) {
-    auto& shadow = MakePanel(name + "Shadow", parent, size, pos + Vector2{0, -10}, Color(0, 0, 0, 0.18f), size.y / 2.6f);
+    // The object itself takes the touches; its children draw a soft shadow and the coloured face,
+    // so hiding the button hides all of it.
+    auto& go = MakeRect(name, parent, size, pos);
+    go.AddComponent<Image>().color = Color::clear();
+    auto& shadow = MakePanel("Shadow", go, size, {0, -10}, Color(0, 0, 0, 0.18f), size.y / 2.6f);
     shadow.raycastTarget = false;
-    auto& img = MakePanel(name, parent, size, pos, color, size.y / 2.6f);
-    auto& b = img.gameObject().AddComponent<Button>();
-    b.targetGraphic = img;
+    auto& face = MakePanel("Face", go, size, {0, 0}, color, size.y / 2.6f);
+    face.raycastTarget = false;
+    auto& b = go.AddComponent<Button>();
+    b.targetGraphic = face;
     if (!caption.empty()) {
-        auto& t = MakeText("Text", img.gameObject(), caption, fontSize, size - Vector2{40, 16}, {0, 0}, Color::white());
+        auto& t = MakeText("Text", go, caption, fontSize, size - Vector2{40, 16}, {0, 0}, Color::white());
         t.gameObject().transform().Stretch(20, 8, 20, 8);
     }
     return b;
@@ -45,7 +50,7 @@ Button& MakeButton(const std::string& name, GameObject& parent, const std::strin
 
 Image& MakeEmoji(const std::string& name, GameObject& parent, const std::string& emoji, Vector2 size, Vector2 pos) {
     auto& img = MakeRect(name, parent, size, pos).AddComponent<Image>();
-    img.sprite = Sprite::Emoji(emoji);
+    img.sprite = emoji.empty() ? nullptr : Sprite::Emoji(emoji);
     img.color = img.sprite ? Color::white() : Color::clear();
     img.raycastTarget = false;
     return img;

@@ -31,7 +31,7 @@ engine::Image& MakePanel(const std::string& name, engine::GameObject& parent, en
 /// A text filling its rectangle.
 engine::Text& MakeText(const std::string& name, engine::GameObject& parent, const std::string& text, int fontSize,
                        engine::Vector2 size, engine::Vector2 pos = {0, 0}, engine::Color color = Look::Ink);
-/// A rounded button with a caption child named "Text"; a soft shadow sits under it.
+/// A rounded button (face child "Face", caption child "Text") with a soft shadow under it.
 engine::Button& MakeButton(const std::string& name, engine::GameObject& parent, const std::string& caption,
                            engine::Vector2 size, engine::Vector2 pos, engine::Color color = Look::Primary, int fontSize = 56);
 /// An emoji picture (nothing drawn when the font lacks it).

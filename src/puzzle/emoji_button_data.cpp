@@ -1,0 +1,161 @@
+#include "puzzle/emoji_button_data.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/ui/pointer_event_data.hpp"
+#include "puzzle/gameplay_manager.hpp"
+#include "puzzle/touch_input_manager.hpp"
+
+namespace game {
+using namespace engine;
+
+namespace {
+constexpr float kPopSeconds = 0.22f;
+
+void PlayRandom(AudioSource* source, const std::vector<std::shared_ptr<AudioClip>>& clips) {
+    if (!source || clips.empty()) return;
+    auto& clip = clips[size_t(Random::Range(0, int(clips.size())))];
+    if (clip) source->PlayOneShot(clip);
+}
+} // namespace
+
+EmojiButtonData::EmojiButtonData() { HandlePointer(PointerDown | PointerEnter | PointerUp | PointerDrag); }
+
+void EmojiButtonData::RemoveMyPair() {
+    if (!IsPaired) return;
+    if (EmojiButtonData* partner = IsPairedTo.get()) {
+        partner->IsPairedTo = nullptr;
+        partner->IsPaired = false;
+    }
+    IsPairedTo = nullptr;
+    IsPaired = false;
+    if (auto gm = GameplayManager::instance) gm->PairsLeftToMake += 1;
+}
+
+void EmojiButtonData::CreatePair(EmojiButtonData* PairTo) {
+    IsPairedTo = PairTo;
+    IsPaired = PairTo != nullptr;
+    IsConnected = false;
+    if (!IsAnimationPlaying()) PlayAnimation();
+}
+
+void EmojiButtonData::CallToCreatePair() {
+    auto tim = TouchInputManager::instance;
+    EmojiButtonData* b = tim ? tim->SelectedEmojiButtonToConnectTo.get() : nullptr;
+    if (!b) return;
+    CreatePair(b);
+    b->RemoveMyPair();
+    b->CreatePair(this);
+    if (auto gm = GameplayManager::instance) gm->NewPairMade();
+    GenratePairingSound();
+}
+
+void EmojiButtonData::GenratePairingSound() {
+    EmojiButtonData* partner = IsPairedTo.get();
+    bool right = partner && partner->myId == myId;
+    PlayRandom(myAudioSource.get(), right ? CorrectPairedSounds : WrongPairedSounds);
+}
+
+void EmojiButtonData::PlayAnimation() { m_popTime = 0; }
+
+void EmojiButtonData::LinkWithHandTo() {
+    auto tim = TouchInputManager::instance;
+    EmojiButtonData* a = tim->SelectedEmojiButton.get();
+    if (!a) return;
+    IsConnected = true;
+    tim->SelectEmojiToConnectTo(this);
+    a->RemoveSelected();
+    a->CallToCreatePair();
+}
+
+void EmojiButtonData::OnPointerDown(PointerEventData&) {
+    auto tim = TouchInputManager::instance;
+    if (!tim) return;
+    if (!tim->HasSelectedEmojiButton) {
+        IsSelected = true;
+        tim->SelectEmojiButton(this);
+        RemoveMyPair();
+        PlayAnimation();
+        tim->HoldCheckValue = 0;
+        tim->IsInHold = true;
+        tim->GameAreaCanBeUsed = false;
+        return;
+    }
+    EmojiButtonData* hand = tim->SelectedEmojiButton.get();
+    if (!IsSelected && !tim->SelectedEmojiButtonToConnectTo && hand && hand->mySide != mySide) LinkWithHandTo();
+}
+
+void EmojiButtonData::OnPointerEnter(PointerEventData&) {
+    auto tim = TouchInputManager::instance;
+    if (!tim || IsSelected || !tim->HasSelectedEmojiButton || tim->SelectedEmojiButtonToConnectTo) return;
+    EmojiButtonData* hand = tim->SelectedEmojiButton.get();
+    if (hand && hand->mySide != mySide) LinkWithHandTo();
+}
+
+void EmojiButtonData::OnPointerUp(PointerEventData&) {
+    if (auto tim = TouchInputManager::instance) tim->IsInHold = false;
+}
+
+void EmojiButtonData::OnDrag(PointerEventData& e) {
+    if (IsSelected && myLineFollowPoint) myLineFollowPoint->transform().SetPosition({e.position.x, e.position.y, 0});
+}
+
+void EmojiButtonData::ChangeState() {
+    auto tim = TouchInputManager::instance;
+    TouchInputManager defaults;
+    const TouchInputManager& c = tim ? *tim : defaults;
+    myBaseColor = c.EmojiButtonNormalColor;
+    Color frame = c.EmojiButtonNormalColor;
+    if (IsPaired) myBaseColor = c.EmojiButtonPairedColor, frame = c.EmojiButtonShowBaseNormalColor;
+    if (IsSelected) myBaseColor = c.EmojiButtonSelectedColor, frame = c.EmojiButtonShowBaseNormalColor;
+    if (IsConnected) myBaseColor = c.EmojiButtonConnectedColor, frame = c.EmojiButtonShowBaseNormalColor;
+    if (IsWrong) myBaseColor = c.EmojiButtonWrongConnectedColor, frame = c.EmojiButtonShowBaseNormalColor;
+    if (myShowImageBase) myShowImageBase->color = frame;
+    if (myBaseImage) myBaseImage->color = myBaseColor;
+}
+
+void EmojiButtonData::ChangeLineRendererSize() {
+    if (myLineRenderer) myLineRenderer->widthMultiplier = myLineRendererWidthMultiplier;
+}
+
+void EmojiButtonData::ChangeLineRendererPositions() {
+    auto tim = TouchInputManager::instance;
+    TouchInputManager defaults;
+    const TouchInputManager& c = tim ? *tim : defaults;
+    if (myLineFollowPoint) {
+        if (!IsSelected) myLineFollowPoint->transform().SetLocalPosition({0, 0, 0});
+        myLineFollowPoint->SetActive(IsSelected);
+    }
+    LineRenderer* line = myLineRenderer.get();
+    if (!line) return;
+    line->gameObject().SetActive(IsSelected || IsPaired);
+    if (IsSelected) {
+        line->useWorldSpace = false;
+        line->SetPosition(0, {0, 0, 0});
+        Vector3 follow = myLineFollowPoint ? myLineFollowPoint->transform().localPosition() : Vector3{};
+        line->SetPosition(1, {follow.x, follow.y, 0});
+        line->startColor = line->endColor = c.EmojiButtonSelectedColor;
+    } else if (IsPaired && IsPairedTo) {
+        line->useWorldSpace = true;
+        line->SetPosition(0, transform().position());
+        line->SetPosition(1, IsPairedTo->transform().position());
+        line->startColor = line->endColor = c.EmojiButtonPairedColor;
+    }
+    if (IsWrong) line->startColor = line->endColor = c.EmojiButtonWrongConnectedColor;
+}
+
+void EmojiButtonData::Update() {
+    ChangeState();
+    ChangeLineRendererSize();
+    ChangeLineRendererPositions();
+    if (m_popTime >= 0 && myShowImage) {
+        m_popTime += Time::deltaTime;
+        float t = std::min(1.0f, m_popTime / kPopSeconds);
+        float s = 1.0f + 0.18f * std::sin(t * Mathf::PI);
+        myShowImage->transform().SetLocalScale({s, s, 1});
+        if (t >= 1) m_popTime = -1;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,271 @@
+#include "puzzle/gameplay_manager.hpp"
+
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/world.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "puzzle/emoji_button_spawner_manager.hpp"
+#include "puzzle/touch_input_manager.hpp"
+#include "shell/game_data_handler.hpp"
+#include "shell/mission_data_manager.hpp"
+
+namespace game {
+using namespace engine;
+
+Ref<GameplayManager> GameplayManager::instance;
+bool GameplayManager::ShouldStartGameplay = false;
+
+namespace {
+constexpr int kGameArea = 1, kDragGameArea = 2, kConnectGameArea = 3;
+
+void Show(const Ref<GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+void Show(const Ref<Button>& b, bool on) {
+    if (b) b->gameObject().SetActive(on);
+}
+
+// Rewarded videos go through the ad service; until it exists nothing is shown and the offer
+// stays open, as it does when a video is not watched to the end.
+void ShowRewardedVideo(const char* videoType, const char* eventText) {
+    Log::Info(std::string("rewarded video \"") + eventText + "\" (" + videoType + ") requested; no ad service, nothing shown");
+}
+
+Color HueColour(float hue) {
+    float h = hue * 6.0f;
+    int i = int(std::floor(h)) % 6;
+    float f = h - std::floor(h);
+    switch (i) {
+    case 0: return {1, f, 0, 1};
+    case 1: return {1 - f, 1, 0, 1};
+    case 2: return {0, 1, f, 1};
+    case 3: return {0, 1 - f, 1, 1};
+    case 4: return {f, 0, 1, 1};
+    default: return {1, 0, 1 - f, 1};
+    }
+}
+} // namespace
+
+void GameplayManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void GameplayManager::Start() {
+    if (ShouldStartGameplay) StartGamePlay();
+    else StartMainMenu();
+}
+
+void GameplayManager::StartMainMenu() {
+    Show(MainMenuAreaObject, true);
+    Show(GameAreaObject, false);
+    ShouldStartGameplay = true;
+}
+
+void GameplayManager::SetupAllUiButtons() {
+    auto& ui = AllGameplayUiRefrences;
+    if (!m_buttonsWired) {
+        m_buttonsWired = true;
+        auto bind = [this](const Ref<Button>& b, void (GameplayManager::*fn)()) {
+            if (b) b->onClick.Subscribe([this, fn] { (this->*fn)(); });
+        };
+        bind(ui.PauseBtn, &GameplayManager::OnPauseBtn);
+        bind(ui.PauseScreenResumeBtn, &GameplayManager::OnResume);
+        bind(ui.PauseScreenHomeBtn, &GameplayManager::OnHomeBtn);
+        bind(ui.PauseScreenRestartBtn, &GameplayManager::OnRestart);
+        bind(ui.BtnWinNext, &GameplayManager::OnBtnWin);
+        bind(ui.BtnLoseNext, &GameplayManager::OnBtnLoseNext);
+        bind(ui.BtnLoseSkip, &GameplayManager::OnBtnLoseSkip);
+        bind(BtnSpecialLevelYes, &GameplayManager::OnBtnSpecialLevelYes);
+        bind(BtnSpecialLevelNoThanks, &GameplayManager::OnBtnSpecialLevelNoThanks);
+        bind(ui.BtnInGameSkip, &GameplayManager::OnBtnGameSkip);
+    }
+    CheckIfCanRestart_Coins();
+    auto data = GameDataHandler::instance;
+    if (data && data->GetCurrentLevel() > 3) Show(ui.BtnInGameSkip, true);
+    CheckBtnInGameSkipShowBase();
+}
+
+void GameplayManager::CheckIfCanRestart_Coins() {
+    auto& ui = AllGameplayUiRefrences;
+    auto data = GameDataHandler::instance;
+    if (ui.PauseScreenRestartBtn && data) ui.PauseScreenRestartBtn->interactable = data->GetGoldValue() >= ui.PauseScreenRestartBtnValue;
+}
+
+void GameplayManager::CheckBtnInGameSkipShowBase() {
+    auto& ui = AllGameplayUiRefrences;
+    auto data = GameDataHandler::instance;
+    ui.BtnInGameSkip_IsCoinable = data && data->GetGoldValue() >= ui.BtnInGameSkip_Value;
+    Show(ui.BtnInGameSkip_CoinBase, ui.BtnInGameSkip_IsCoinable);
+    Show(ui.BtnInGameSkip_AdsBase, !ui.BtnInGameSkip_IsCoinable);
+}
+
+void GameplayManager::SetHeader(int n) {
+    ActiveLevel = n;
+    std::string num = std::to_string(n);
+    if (LevelNumberText) LevelNumberText->text = (n <= 9 ? "LEVEL : 0" : "LEVEL : ") + num;
+    if (WinScreenLevelNumberText) WinScreenLevelNumberText->text = (n <= 9 ? "LEVEL 0" : "LEVEL ") + num;
+    if (auto catalogue = MissionDataManager::instance; catalogue && MainCamera)
+        MainCamera->backgroundColor = catalogue->SetAndGetCurrentBackgroundColor();
+}
+
+void GameplayManager::StartGamePlay() {
+    SetupAllUiButtons();
+    Show(MainMenuAreaObject, false);
+    Show(GameAreaObject, true);
+    auto catalogue = MissionDataManager::instance;
+    auto data = GameDataHandler::instance;
+    if (!catalogue || !data) {
+        Log::Error("level cannot start: the player data or the level catalogue is missing");
+        return;
+    }
+    catalogue->SetCurrentLevel();
+    SetHeader(data->GetCurrentLevel());
+    CurrentMissionSet = catalogue->CurrentMissionSet;
+
+    auto spawner = EmojiButtonSpawnerManager::instance;
+    switch (CurrentMissionSet.myMissionType) {
+    case MissionType::Normal:
+        NumberOfPairsToSpawnThisLevel = std::min(5, int(CurrentMissionSet.EmojiSetsToUse.size()));
+        PairsLeftToMake = NumberOfPairsToSpawnThisLevel;
+        if (spawner) {
+            spawner->SpawnEmojiButtonPairs(NumberOfPairsToSpawnThisLevel, CurrentMissionSet);
+            // The board may hold fewer rows than the record has pairs.
+            PairsLeftToMake = NumberOfPairsToSpawnThisLevel = spawner->NumberOfPairsSpwaned;
+        }
+        break;
+    default:
+        // The special styles arrive with their own boards; until then such a record plays as
+        // far as its normal pairs go.
+        Log::Error("level style " + std::to_string(int(CurrentMissionSet.myMissionType)) + " is not available");
+        break;
+    }
+    GameInProgress = true;
+    if (CanShowSpecialMissionPopUp && PlayerPrefs::GetInt(SpecialMissionString, 0) < data->GetCurrentLevel() &&
+        CurrentMissionSet.myMissionType != MissionType::Normal &&
+        CurrentMissionSet.myMissionType != MissionType::Special3ConnectEmoji)
+        Show(SpecialLevelPopup, true);
+}
+
+void GameplayManager::NewPairMade(int) {
+    PairsLeftToMake -= 1;
+    switch (CurrentMissionSet.myMissionType) {
+    case MissionType::Normal: {
+        if (PairsLeftToMake >= 1) return;
+        auto spawner = EmojiButtonSpawnerManager::instance;
+        if (spawner && spawner->CheckAllPairs()) ShowWinScreen();
+        else ShowLoseScreen();
+        break;
+    }
+    case MissionType::SpecialArrowEmojiOpen:
+        Log::Info("  ??? << SpecialArrowEmojiOpen Win Condition Not come Here >> ???  ");
+        break;
+    default:
+        if (PairsLeftToMake <= 0) ShowWinScreen();
+        break;
+    }
+}
+
+void GameplayManager::ArrowOpened(bool Value) {
+    GenratePairingSound(Value);
+    if (!Value) return;
+    NumberOfArrowLeft -= 1;
+    if (NumberOfArrowLeft <= 0) ShowWinScreen();
+}
+
+void GameplayManager::GenratePairingSound(bool Value) {
+    auto& clips = Value ? CorrectPairedSounds : WrongPairedSounds;
+    if (myAudioSource && !clips.empty())
+        if (auto& c = clips[size_t(Random::Range(0, int(clips.size())))]) myAudioSource->PlayOneShot(c);
+}
+
+void GameplayManager::StartTimer() {
+    if (TimerText) TimerText->gameObject().SetActive(true);
+    if (TimerBaseOutline) TimerBaseOutline->gameObject().SetActive(true);
+    StartCoroutine(TimerProcess());
+}
+
+Task GameplayManager::TimerProcess() {
+    int value = 100;
+    Color colour = TimerBaseOutline ? TimerBaseOutline->effectColor : Color::white();
+    if (TimerText) TimerText->text = "100";
+    if (TimerBaseOutline) TimerBaseOutline->effectColor = colour;
+    if (CanShowSpecialMissionPopUp) co_await WaitUntil{[this] { return SpecialLevelStarted; }};
+    for (;;) {
+        if (TimerText) TimerText->text = std::to_string(value);
+        if (TimerBaseOutline) TimerBaseOutline->effectColor = colour;
+        co_await WaitForSeconds{1.1f};
+        if (!GameInProgress || value < 1) {
+            Log::Info("Timer Loop Broken");
+            if (GameInProgress) ShowLoseScreen();
+            co_return;
+        }
+        value -= 1;
+        colour = HueColour(float(value) / 360.0f);
+    }
+}
+
+void GameplayManager::LoadScene() { World::Get().LoadScene(kGameArea); }
+
+void GameplayManager::LoadScene_FromModeBtn() {
+    ShouldStartGameplay = true;
+    LoadScene();
+}
+
+void GameplayManager::StartGamePlay_DragGame() { World::Get().LoadScene(kDragGameArea); }
+void GameplayManager::StartGamePlay_ConnectGame() { World::Get().LoadScene(kConnectGameArea); }
+
+void GameplayManager::OnNoInternetQuitClick() {
+    if (auto data = GameDataHandler::instance) data->ExitGame();
+}
+
+void GameplayManager::OnPauseBtn() { Show(AllGameplayUiRefrences.PauseScreen, true); }
+void GameplayManager::OnResume() { Show(AllGameplayUiRefrences.PauseScreen, false); }
+
+void GameplayManager::OnHomeBtn() {
+    Show(AllGameplayUiRefrences.PauseBtn, false);
+    Show(AllGameplayUiRefrences.PauseScreen, false);
+    ShouldStartGameplay = false;
+    LoadScene();
+}
+
+void GameplayManager::OnRestart() {
+    auto data = GameDataHandler::instance;
+    if (!data || !data->CheckAndSubGoldValue(AllGameplayUiRefrences.PauseScreenRestartBtnValue)) return;
+    Show(AllGameplayUiRefrences.PauseScreen, false);
+    ShouldStartGameplay = true;
+    LoadScene();
+}
+
+void GameplayManager::OnBtnGameSkip() {
+    auto& ui = AllGameplayUiRefrences;
+    if (ui.BtnInGameSkip_IsCoinable) {
+        if (auto data = GameDataHandler::instance) data->SubGoldValue(ui.BtnInGameSkip_Value);
+        OnBtnGameSkip_Process();
+    } else {
+        ShowRewardedVideo("GameSkipReward", "Game Skip Reward");
+    }
+}
+
+void GameplayManager::OnBtnGameSkip_Process() {
+    if (auto data = GameDataHandler::instance) data->GotoNextLevel();
+    Show(AllGameplayUiRefrences.LoseScreen, false);
+    LoadScene();
+}
+
+void GameplayManager::OnBtnSpecialLevelYes() { ShowRewardedVideo("SpecialLevelReward", "Special Level Reward"); }
+
+void GameplayManager::OnBtnSpecialLevelYes_Process() {
+    if (auto data = GameDataHandler::instance) PlayerPrefs::SetInt(SpecialMissionString, data->GetCurrentLevel());
+    Show(SpecialLevelPopup, false);
+    SpecialLevelStarted = true;
+}
+
+void GameplayManager::OnBtnSpecialLevelNoThanks() {
+    if (auto data = GameDataHandler::instance) data->GotoNextLevel();
+    LoadScene();
+}
+
+} // namespace game

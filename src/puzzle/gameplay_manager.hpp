@@ -1,0 +1,98 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/component.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "puzzle/gameplay_ui_refrecnces.hpp"
+#include "shell/mission_data.hpp"
+
+namespace game {
+
+/// Runs one main-mode level at a time in the game scene: shows the menu or starts the level,
+/// hands the board to the spawner, counts the links still missing, ends the level and wires the
+/// in-level controls. Every level change reloads the scene.
+class GameplayManager : public engine::Component {
+public:
+    static engine::Ref<GameplayManager> instance;
+    /// The next time the game scene becomes active it starts a level at once.
+    static bool ShouldStartGameplay;
+    static constexpr const char* SpecialMissionString = "#_SpecialMissionLastVideoLevel";
+
+    engine::Ref<engine::Camera> MainCamera;
+    GameplayUiRefrecnces AllGameplayUiRefrences;
+    engine::Ref<engine::GameObject> GameAreaObject, MainMenuAreaObject;
+    engine::Ref<engine::GameObject> NoInternetPopup;
+    engine::Ref<engine::Outline> TimerBaseOutline;
+    engine::Ref<engine::Text> TimerText;
+    engine::Ref<engine::Text> LevelNumberText, WinScreenLevelNumberText;
+    engine::Ref<engine::GameObject> SpecialLevelPopup;
+    engine::Ref<engine::Button> BtnSpecialLevelYes, BtnSpecialLevelNoThanks;
+    std::vector<std::shared_ptr<engine::AudioClip>> CorrectPairedSounds, WrongPairedSounds;
+    engine::Ref<engine::AudioSource> myAudioSource;
+
+    MissionDataSetInfo CurrentMissionSet;
+    int NumberOfPairsToSpawnThisLevel = 3;
+    int PairsLeftToMake = -1;
+    int NumberOfArrowToSpawnThisLevel = -1, NumberOfArrowLeft = -1;
+    int ActiveLevel = -1;
+    bool CanShowSpecialMissionPopUp = false;
+    bool CanShowAds2xPopUp = false;
+    bool GameInProgress = false;
+    bool SpecialLevelStarted = false;
+    int TotalRewards = 0;
+    /// Levels the scene times (the timer runs on these); see StartTimer.
+    int TimedLevelEvery = 10;
+
+    void Awake() override;
+    void Start() override;
+
+    void StartGamePlay();
+    void StartMainMenu();
+    void NewPairMade(int AreaTriggerdX = -1);
+    void PairRemoved() { PairsLeftToMake += 1; }
+    void ArrowOpened(bool Value);
+    void GenratePairingSound(bool Value);
+    void StartTimer();
+    std::string GetCurrentLevelTypeInString() const { return "normal"; }
+    void LoadScene();
+    void LoadScene_FromModeBtn();
+    void StartGamePlay_DragGame();
+    void StartGamePlay_ConnectGame();
+    void OnNoInternetQuitClick();
+
+    void OnPauseBtn();
+    void OnResume();
+    void OnHomeBtn();
+    void OnRestart();
+    void OnBtnGameSkip();
+    void OnBtnGameSkip_Process();
+    void OnBtnSpecialLevelYes();
+    void OnBtnSpecialLevelYes_Process();
+    void OnBtnSpecialLevelNoThanks();
+
+    // End of a level.
+    void ShowWinScreen();
+    void ShowLoseScreen();
+    void OnBtnWin();
+    void OnBtnLoseNext();
+    void OnBtnLoseSkip();
+    void OnBtnLoseSkip_Process();
+
+private:
+    void SetupAllUiButtons();
+    void CheckIfCanRestart_Coins();
+    void CheckBtnInGameSkipShowBase();
+    void SetHeader(int level);
+    engine::Task TimerProcess();
+    engine::Task ShowWinScreen_Process();
+    engine::Task ShowLoseScreen_Process();
+    engine::Task CountUp(engine::Ref<engine::Text> total, engine::Ref<engine::Text> solved, int startBalance);
+    bool m_buttonsWired = false;
+};
+
+} // namespace game

@@ -1,0 +1,83 @@
+#include "puzzle/touch_input_manager.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/ui/input.hpp"
+#include "puzzle/gameplay_manager.hpp"
+
+namespace game {
+
+engine::Ref<TouchInputManager> TouchInputManager::instance;
+
+namespace {
+bool LinkStyle() {
+    auto gm = GameplayManager::instance;
+    if (!gm) return false;
+    auto t = gm->CurrentMissionSet.myMissionType;
+    return t == MissionType::Normal || t == MissionType::Special3ConnectEmoji;
+}
+} // namespace
+
+void TouchInputManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void TouchInputManager::Update() {
+    auto gm = GameplayManager::instance;
+    if (!gm || !gm->GameInProgress || !LinkStyle()) return;
+    if (IsInHold) {
+        HoldCheckValue += 1;
+        GameAreaCanBeUsed = HoldCheckValue >= HoldCheckValueAmmount;
+    }
+    // The board counts every release of the pointer as a touch of the game area: the hold rule
+    // then keeps a tapped button in hand (its release is absorbed) and empties the hand after a
+    // link, so the next press can start a new one.
+    if (ReleasesTouchGameArea && engine::Input::GetMouseButtonUp(0)) GameAreaTouched();
+}
+
+void TouchInputManager::SelectEmojiButton(EmojiButtonData* b) {
+    SelectedEmojiButton = b;
+    HasSelectedEmojiButton = b != nullptr;
+    SelectedEmojiButtonToConnectTo = nullptr;
+}
+
+void TouchInputManager::ClearTouchHand() {
+    auto gm = GameplayManager::instance;
+    if (!gm) return;
+    auto t = gm->CurrentMissionSet.myMissionType;
+    if (t == MissionType::Normal) {
+        if (EmojiButtonData* b = SelectedEmojiButton.get()) b->RemoveSelected();
+        SelectEmojiButton(nullptr);
+    } else if (t == MissionType::Special3ConnectEmoji) {
+        HasSelectedEmojiButton3Connect = false;
+    }
+}
+
+void TouchInputManager::GameAreaTouched() {
+    if (!LinkStyle()) return;
+    if (HoldCheckValue < HoldCheckValueAmmount) {
+        HoldCheckValue = HoldCheckValueAmmount + 100;
+    } else if (GameAreaCanBeUsed) {
+        engine::Log::Info("Game Area Touched");
+        ClearTouchHand();
+    }
+    GameAreaCanBeUsed = true;
+}
+
+void TouchInputManager::SetIsInHold(bool Value) {
+    IsInHold = Value;
+    if (Value) {
+        HoldCheckValue = 0;
+        GameAreaCanBeUsed = false;
+    }
+}
+
+void TouchInputManager::AutoSolveFor(EmojiButtonData* a, EmojiButtonData* b) {
+    if (!a || !b) return;
+    SelectEmojiButton(a);
+    SelectedEmojiButtonToConnectTo = b;
+    a->CallToCreatePair();
+    ClearTouchHand();
+}
+
+} // namespace game

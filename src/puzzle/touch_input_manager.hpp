@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "puzzle/emoji_button_data.hpp"
+
+namespace game {
+
+/// The player's hand on the main-mode board: which button is held, what it links to, how long
+/// the press lasts, and touches on the empty game area.
+class TouchInputManager : public engine::Component {
+public:
+    static engine::Ref<TouchInputManager> instance;
+
+    engine::Color EmojiButtonNormalColor{1, 1, 1, 1};
+    engine::Color EmojiButtonShowBaseNormalColor{1, 1, 1, 1};
+    engine::Color EmojiButtonSelectedColor{0, 1, 1, 1};
+    engine::Color EmojiButtonConnectedColor{0, 1, 0, 1};
+    engine::Color EmojiButtonPairedColor{0, 0, 1, 1};
+    engine::Color EmojiButtonWrongConnectedColor{1, 0, 0, 1};
+
+    engine::Ref<EmojiButtonData> SelectedEmojiButton;
+    engine::Ref<EmojiButtonData> SelectedEmojiButtonToConnectTo;
+    bool HasSelectedEmojiButton = false;
+    int HoldCheckValueAmmount = 100; ///< frames
+    int HoldCheckValue = -1;
+    bool IsInHold = false;
+    bool GameAreaCanBeUsed = true;
+    int InHandEmojiMatchButtonId = -1, InHandEmojiHideAndShowButtonId = -1;
+    bool HasSelectedEmojiButton3Connect = false;
+
+    /// Every pointer release on the board counts as a game-area touch (see the .cpp for why).
+    bool ReleasesTouchGameArea = true;
+
+    void Awake() override;
+    void Update() override;
+
+    void SelectEmojiButton(EmojiButtonData* SelectedEmojiButtonX);
+    void SelectEmojiToConnectTo(EmojiButtonData* SelectedEmojiButtonX) { SelectedEmojiButtonToConnectTo = SelectedEmojiButtonX; }
+    void ClearTouchHand();
+    void GameAreaTouched();
+    void SetIsInHold(bool Value);
+    void AutoSolveFor(EmojiButtonData* SelectedEmojiButtonX, EmojiButtonData* SelectedEmojiButtonToConnetToX);
+};
+
+} // namespace game

@@ -1,0 +1,201 @@
+#include "shell/level_catalogue.hpp"
+
+#include <map>
+
+#include "engine/core/resources.hpp"
+#include "engine/render/sprite.hpp"
+
+namespace game {
+using engine::ContentError;
+using nlohmann::json;
+
+std::shared_ptr<engine::Sprite> EmojiPicture::sprite() const { return engine::Sprite::Emoji(emoji); }
+
+namespace {
+
+struct Reader {
+    std::string folder;
+    std::map<std::string, EmojiPicture> pictures;
+    json sets;
+
+    std::string File(const char* name) const { return folder + "/" + name; }
+
+    json Load(const char* name) const { return engine::Resources::LoadJson(File(name)); }
+
+    EmojiPicture Picture(const json& j, const std::string& file, const std::string& place) const {
+        if (!j.is_string()) throw ContentError(file, place, "a picture name (text)");
+        auto it = pictures.find(j.get<std::string>());
+        if (it == pictures.end())
+            throw ContentError(file, place, "a picture defined in " + File("pictures.json") + "; \"" + j.get<std::string>() +
+                                                "\" is not");
+        return it->second;
+    }
+
+    const json& Field(const json& obj, const char* key, const std::string& file, const std::string& place,
+                      const char* expected) const {
+        if (!obj.is_object() || !obj.contains(key)) throw ContentError(file, place + " field " + key, std::string("missing: ") + expected);
+        return obj.at(key);
+    }
+
+    const json& Set(const char* group, const json& name, const std::string& file, const std::string& place) const {
+        if (!name.is_string()) throw ContentError(file, place, std::string("the name of an entry of \"") + group + "\" (text)");
+        const json* g = sets.contains(group) ? &sets.at(group) : nullptr;
+        if (!g || !g->contains(name.get<std::string>()))
+            throw ContentError(file, place, std::string("an entry of \"") + group + "\" in " + File("picture_sets.json") +
+                                                "; \"" + name.get<std::string>() + "\" is not one");
+        return g->at(name.get<std::string>());
+    }
+
+    std::vector<EmojiPicture> PictureList(const json& j, const std::string& file, const std::string& place) const {
+        if (!j.is_array()) throw ContentError(file, place, "a list of picture names");
+        std::vector<EmojiPicture> out;
+        for (size_t i = 0; i < j.size(); ++i) out.push_back(Picture(j[i], file, place + "[" + std::to_string(i) + "]"));
+        return out;
+    }
+
+    static MissionType Type(const json& j, const std::string& file, const std::string& place) {
+        static const char* names[] = {"Normal", "SpecialMatchEmojisInBox", "SpecialMatchEmojisInRow", "SpecialMatchEmojisInDark",
+                                      "SpecialHideAndShowEmoji", "Special3ConnectEmoji", "SpecialArrowEmojiOpen"};
+        if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() <= 6) return MissionType(j.get<int>());
+        if (j.is_string())
+            for (int i = 0; i < 7; ++i)
+                if (j.get<std::string>() == names[i]) return MissionType(i);
+        throw ContentError(file, place, "a level style: 0..6 or one of Normal, SpecialMatchEmojisInBox, ...");
+    }
+
+    // Entries each style needs at least (the level controller takes that many).
+    static size_t Needed(MissionType t) {
+        switch (t) {
+        case MissionType::Normal: return 1;
+        case MissionType::SpecialMatchEmojisInBox:
+        case MissionType::SpecialMatchEmojisInDark:
+        case MissionType::Special3ConnectEmoji: return 3;
+        case MissionType::SpecialMatchEmojisInRow: return 2;
+        case MissionType::SpecialHideAndShowEmoji: return 1;
+        case MissionType::SpecialArrowEmojiOpen: return 1;
+        }
+        return 1;
+    }
+
+    LevelDataScriptable Level(const json& j, const std::string& file, const std::string& place) const {
+        LevelDataScriptable level;
+        if (!j.is_object()) throw ContentError(file, place, "a level record (object)");
+        level.name = j.value("name", place);
+        std::string at = place + " (" + level.name + ")";
+        MissionDataSetInfo& d = level.LevelData;
+        d.myMissionType = Type(Field(j, "myMissionType", file, at, "the level's style"), file, at + " field myMissionType");
+        if (j.contains("ShowSpecialTutorial")) {
+            if (!j["ShowSpecialTutorial"].is_boolean()) throw ContentError(file, at + " field ShowSpecialTutorial", "true or false");
+            d.ShowSpecialTutorial = j["ShowSpecialTutorial"].get<bool>();
+        }
+        const size_t need = Needed(d.myMissionType);
+        auto list = [&](const char* key) -> const json& {
+            const json& v = Field(j, key, file, at, "the picture sets this style reads");
+            if (!v.is_array() || v.size() < need)
+                throw ContentError(file, at + " field " + key, "a list of at least " + std::to_string(need) + " set names");
+            return v;
+        };
+        switch (d.myMissionType) {
+        case MissionType::Normal: {
+            const json& v = list("EmojiSetsToUse");
+            for (size_t i = 0; i < v.size(); ++i) {
+                std::string p = at + " field EmojiSetsToUse[" + std::to_string(i) + "]";
+                const json& s = Set("Pairs", v[i], file, p);
+                std::string sp = "Pairs." + v[i].get<std::string>();
+                d.EmojiSetsToUse.push_back({v[i].get<std::string>(),
+                                            Picture(Field(s, "LeftSide", File("picture_sets.json"), sp, "the left picture"), File("picture_sets.json"), sp + ".LeftSide"),
+                                            Picture(Field(s, "RightSide", File("picture_sets.json"), sp, "the right picture"), File("picture_sets.json"), sp + ".RightSide")});
+            }
+            break;
+        }
+        case MissionType::SpecialMatchEmojisInBox:
+        case MissionType::SpecialMatchEmojisInRow:
+        case MissionType::SpecialMatchEmojisInDark:
+        case MissionType::SpecialHideAndShowEmoji: {
+            const json& v = list("EmojiMatchSetToUse");
+            for (size_t i = 0; i < v.size(); ++i) {
+                std::string p = at + " field EmojiMatchSetToUse[" + std::to_string(i) + "]";
+                const json& s = Set("MatchSets", v[i], file, p);
+                std::string sp = "MatchSets." + v[i].get<std::string>();
+                std::string sf = File("picture_sets.json");
+                d.EmojiMatchSetToUse.push_back({v[i].get<std::string>(),
+                                                PictureList(Field(s, "ToShowOnly", sf, sp, "the target pictures"), sf, sp + ".ToShowOnly"),
+                                                PictureList(Field(s, "ToUse", sf, sp, "the pictures to move"), sf, sp + ".ToUse")});
+            }
+            break;
+        }
+        case MissionType::Special3ConnectEmoji: {
+            const json& v = list("Emoji3ConnectSetToUse");
+            for (size_t i = 0; i < v.size(); ++i) {
+                std::string p = at + " field Emoji3ConnectSetToUse[" + std::to_string(i) + "]";
+                const json& s = Set("Chains", v[i], file, p);
+                std::string sp = "Chains." + v[i].get<std::string>();
+                std::string sf = File("picture_sets.json");
+                d.Emoji3ConnectSetToUse.push_back({v[i].get<std::string>(),
+                                                   Picture(Field(s, "LeftSide", sf, sp, "a picture"), sf, sp + ".LeftSide"),
+                                                   Picture(Field(s, "MidSide", sf, sp, "a picture"), sf, sp + ".MidSide"),
+                                                   Picture(Field(s, "RightSide", sf, sp, "a picture"), sf, sp + ".RightSide")});
+            }
+            break;
+        }
+        case MissionType::SpecialArrowEmojiOpen: {
+            const json& grid = Field(j, "EmojiArrowOpenSetToUse", file, at, "the arrow grid");
+            const json& cols = Field(grid, "ColumnData", file, at + " field EmojiArrowOpenSetToUse", "the grid's rows");
+            if (!cols.is_array() || cols.empty()) throw ContentError(file, at + " field EmojiArrowOpenSetToUse.ColumnData", "a non-empty list of rows");
+            for (size_t r = 0; r < cols.size(); ++r) {
+                std::string p = at + " field EmojiArrowOpenSetToUse.ColumnData[" + std::to_string(r) + "]";
+                if (!cols[r].is_array() || cols[r].size() != cols.size())
+                    throw ContentError(file, p, "a row of " + std::to_string(cols.size()) + " arrows (the grid is square)");
+                MultiLayerdData row;
+                for (auto& a : cols[r]) {
+                    if (!a.is_number_integer() || a.get<int>() < 0 || a.get<int>() > 3) throw ContentError(file, p, "arrows 0..3 (Up, Down, Right, Left)");
+                    row.RowData.push_back(ArrowDirectionType(a.get<int>()));
+                }
+                d.EmojiArrowOpenSetToUse.ColumnData.push_back(row);
+            }
+            break;
+        }
+        }
+        return level;
+    }
+};
+
+} // namespace
+
+LevelCatalogue LevelCatalogue::Load(const std::string& folder) {
+    Reader r;
+    r.folder = folder;
+    json pics = r.Load("pictures.json");
+    std::string pf = r.File("pictures.json");
+    if (!pics.is_object()) throw ContentError(pf, "the top level", "an object of picture name to emoji");
+    for (auto& [name, value] : pics.items()) {
+        if (!value.is_string() || value.get<std::string>().empty()) throw ContentError(pf, "field " + name, "an emoji (text)");
+        r.pictures[name] = {name, value.get<std::string>()};
+    }
+    r.sets = r.Load("picture_sets.json");
+    if (!r.sets.is_object()) throw ContentError(r.File("picture_sets.json"), "the top level", "an object with Pairs, MatchSets and Chains");
+
+    LevelCatalogue cat;
+    json missions = r.Load("missions.json");
+    std::string mf = r.File("missions.json");
+    for (const char* key : {"AllMissionsSet", "AllRepatingMissionsSet"}) {
+        if (!missions.is_object() || !missions.contains(key) || !missions[key].is_array() || missions[key].empty())
+            throw ContentError(mf, std::string("field ") + key, "a non-empty list of level records");
+        auto& out = std::string(key) == "AllMissionsSet" ? cat.AllMissionsSet : cat.AllRepatingMissionsSet;
+        const json& list = missions[key];
+        for (size_t i = 0; i < list.size(); ++i) out.push_back(r.Level(list[i], mf, std::string(key) + "[" + std::to_string(i) + "]"));
+    }
+
+    json colours = r.Load("background_colors.json");
+    std::string cf = r.File("background_colors.json");
+    if (!colours.is_array() || colours.empty()) throw ContentError(cf, "the top level", "a non-empty list of colours \"#RRGGBB\"");
+    for (size_t i = 0; i < colours.size(); ++i) {
+        engine::Color c;
+        if (!colours[i].is_string() || !engine::Color::TryParse(colours[i].get<std::string>(), c))
+            throw ContentError(cf, "[" + std::to_string(i) + "]", "a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        cat.AllBackgroundColors.push_back(c);
+    }
+    return cat;
+}
+
+} // namespace game
