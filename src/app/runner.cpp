@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/auto_player.hpp"
 #include "app/replay.hpp"
 #include "app/scene_dump.hpp"
 #include "engine/core/log.hpp"
@@ -177,11 +178,32 @@ int Run(const RunOptions& o) {
         }
     }
 
+    if (o.autoplayLevels && exitCode == 0) {
+        AutoPlayer player(*o.autoplayLevels);
+        // A level takes well under a minute of play; more means the player is stuck.
+        const int cap = int(*o.autoplayLevels * 60.0f / kHeadlessFrameSeconds);
+        int frames = 0;
+        size_t printed = 0;
+        while (!player.done() && frames < cap && windowOpen && !engine::Application::QuitRequested()) {
+            player.Tick();
+            stepFrame();
+            ++frames;
+            for (; printed < player.report().size(); ++printed) std::printf("%s\n", player.report()[printed].c_str());
+        }
+        for (int i = 0; i < 30; ++i) stepFrame(); // let the last press take effect
+        std::printf("autoplay: %d of %d levels played in %.1f s of game time\n", player.levelsPlayed(), *o.autoplayLevels,
+                    frames * double(kHeadlessFrameSeconds));
+        if (!player.done()) {
+            std::fprintf(stderr, "linkmoji: autoplay got stuck; last action: %s\n", player.lastAction().c_str());
+            exitCode = 5;
+        }
+    }
+
     int limit = -1;
     if (o.frames) limit = *o.frames;
     else if (o.seconds) limit = int(std::lround(*o.seconds / (headless ? kHeadlessFrameSeconds : 1.0f / 60.0f)));
-    else if (headless && steps.empty()) limit = int(std::lround(5.0 / kHeadlessFrameSeconds));
-    if (headless) {
+    else if (headless && steps.empty() && !o.autoplayLevels) limit = int(std::lround(5.0 / kHeadlessFrameSeconds));
+    if (headless || o.autoplayLevels) {
         while (exitCode == 0 && (limit < 0 ? false : framesRun < limit) && !engine::Application::QuitRequested()) stepFrame();
     } else {
         while (exitCode == 0 && windowOpen && !engine::Application::QuitRequested() && (limit < 0 || framesRun < limit))

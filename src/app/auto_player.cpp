@@ -1,0 +1,130 @@
+#include "app/auto_player.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/input.hpp"
+#include "puzzle/emoji_button_spawner_manager.hpp"
+#include "puzzle/gameplay_manager.hpp"
+#include "puzzle/touch_input_manager.hpp"
+#include "shell/game_data_handler.hpp"
+
+namespace app {
+using namespace engine;
+using namespace game;
+
+namespace {
+constexpr int kDragFrames = 20; // longer than the hold the board needs to empty the hand
+constexpr int kPauseFrames = 6;
+
+GameObject* Shown(const char* name) {
+    GameObject* g = GameObject::Find(name);
+    return g && g->activeInHierarchy() ? g : nullptr;
+}
+} // namespace
+
+void AutoPlayer::Click(Vector2 at) {
+    m_pending.push_back({Step::Kind::Down, at});
+    m_pending.push_back({Step::Kind::Up, at});
+    for (int i = 0; i < kPauseFrames; ++i) m_pending.push_back({Step::Kind::Wait, {}});
+}
+
+void AutoPlayer::Drag(Vector2 from, Vector2 to) {
+    // Through the free channel between the columns, so the finger enters no other button on the
+    // way: across to the middle, along it to the target's row, then onto the target.
+    const float middle = (from.x + to.x) / 2;
+    const Vector2 corners[] = {from, {middle, from.y}, {middle, to.y}, to};
+    m_pending.push_back({Step::Kind::Down, from});
+    for (int leg = 0; leg < 3; ++leg)
+        for (int i = 1; i <= kDragFrames / 3 + 1; ++i)
+            m_pending.push_back({Step::Kind::Move, corners[leg] + (corners[leg + 1] - corners[leg]) * (float(i) / float(kDragFrames / 3 + 1))});
+    m_pending.push_back({Step::Kind::Up, to});
+    for (int i = 0; i < kPauseFrames; ++i) m_pending.push_back({Step::Kind::Wait, {}});
+}
+
+bool AutoPlayer::ClickIfShown(const char* name) {
+    GameObject* g = Shown(name);
+    if (!g) return false;
+    auto* b = g->GetComponent<Button>();
+    if (b && !b->interactable) return false;
+    auto p = EventSystem::ScreenPointOf(*g);
+    if (!p) return false;
+    m_lastAction = std::string("press ") + name;
+    Click(*p);
+    return true;
+}
+
+void AutoPlayer::EndOfLevel(bool won) {
+    if (m_ended) return;
+    m_ended = true;
+    ++m_levelsDone;
+    auto data = GameDataHandler::instance;
+    auto gm = GameplayManager::instance;
+    int reward = gm ? gm->TotalRewards : 0;
+    std::string line = "autoplay: level " + std::to_string(m_levelInPlay) + " (" + std::to_string(m_links) + " links): " +
+                       (won ? "won, +" + std::to_string(reward) + " coins" : "lost, replaying") +
+                       (data ? ", balance " + std::to_string(data->GetGoldValue() + reward) : "");
+    m_report.push_back(line);
+}
+
+bool AutoPlayer::PlayBoard() {
+    auto gm = GameplayManager::instance;
+    auto spawner = EmojiButtonSpawnerManager::instance;
+    if (!gm || !spawner || !gm->GameInProgress) return false;
+    if (auto data = GameDataHandler::instance; data && m_levelInPlay != data->GetCurrentLevel()) {
+        m_levelInPlay = data->GetCurrentLevel();
+        m_goldAtStart = data->GetGoldValue();
+        m_links = 0;
+        m_ended = false;
+    }
+    auto rows = spawner->ToUseRows();
+    // Link the topmost left emoji that is not yet with its partner, by dragging onto it.
+    for (auto& row : rows) {
+        EmojiButtonData* left = row ? row->EmojiLeftButton.get() : nullptr;
+        if (!left) continue;
+        if (left->IsPaired && left->IsPairedTo && left->IsPairedTo->myId == left->myId) continue;
+        for (auto& other : rows) {
+            EmojiButtonData* right = other ? other->EmojiRightButton.get() : nullptr;
+            if (!right || right->myId != left->myId) continue;
+            auto a = EventSystem::ScreenPointOf(left->gameObject());
+            auto b = EventSystem::ScreenPointOf(right->gameObject());
+            if (!a || !b) return false;
+            m_lastAction = "link " + left->gameObject().Path() + " to " + right->gameObject().Path();
+            Drag(*a, *b);
+            ++m_links;
+            return true;
+        }
+    }
+    return false;
+}
+
+void AutoPlayer::Tick() {
+    if (!m_pending.empty()) {
+        Step s = m_pending.front();
+        m_pending.pop_front();
+        if (s.kind == Step::Kind::Down) Input::QueuePointerDown(s.at);
+        else if (s.kind == Step::Kind::Move) Input::QueuePointerMove(s.at);
+        else if (s.kind == Step::Kind::Up) Input::QueuePointerUp(s.at);
+        return;
+    }
+    if (done()) return;
+    if (ClickIfShown("BtnPrivacyAccept")) return;
+    if (Shown("WinScreen")) {
+        EndOfLevel(true);
+        auto gm = GameplayManager::instance;
+        auto* total = Shown("WinSolvedCorrectText");
+        // Press on once the reward has counted up, as a player watching the coins would.
+        if (gm && total && total->GetComponent<Text>() && total->GetComponent<Text>()->text == std::to_string(gm->TotalRewards))
+            ClickIfShown("BtnWinNext");
+        return;
+    }
+    if (Shown("LoseScreen")) {
+        EndOfLevel(false);
+        ClickIfShown("BtnLoseNext");
+        return;
+    }
+    if (PlayBoard()) return;
+    if (ClickIfShown("BtnPlayMode_Main")) return;
+}
+
+} // namespace app

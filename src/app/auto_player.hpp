@@ -1,0 +1,46 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace app {
+
+/// Plays the game by itself through pointer input only, as a player would: accepts the privacy
+/// screen, presses play, links every left emoji to its partner by dragging, and presses on
+/// through the end-of-level screens. One Tick per frame, before the frame runs.
+class AutoPlayer {
+public:
+    explicit AutoPlayer(int levels) : m_levelsWanted(levels) {}
+
+    void Tick();
+    bool done() const { return m_levelsDone >= m_levelsWanted && m_pending.empty(); }
+    int levelsPlayed() const { return m_levelsDone; }
+    const std::vector<std::string>& report() const { return m_report; }
+    /// What the player was last trying to do (for a message when it gets stuck).
+    const std::string& lastAction() const { return m_lastAction; }
+
+private:
+    struct Step {
+        enum class Kind { Down, Move, Up, Wait } kind;
+        engine::Vector2 at;
+    };
+    bool ClickIfShown(const char* name);
+    void Click(engine::Vector2 at);
+    void Drag(engine::Vector2 from, engine::Vector2 to);
+    bool PlayBoard();
+    void EndOfLevel(bool won);
+
+    int m_levelsWanted;
+    int m_levelsDone = 0;
+    std::deque<Step> m_pending;
+    std::vector<std::string> m_report;
+    std::string m_lastAction;
+    int m_levelInPlay = -1;
+    int m_goldAtStart = 0;
+    int m_links = 0;
+    bool m_ended = false;
+};
+
+} // namespace app
