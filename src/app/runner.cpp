@@ -11,6 +11,7 @@
 #include "app/auto_player.hpp"
 #include "app/replay.hpp"
 #include "app/scene_dump.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/resources.hpp"
@@ -107,6 +108,8 @@ int Run(const RunOptions& o) {
         }
     }
     engine::Application::isHeadless = headless;
+    if (headless) engine::Audio::UseNull();
+    else engine::Audio::UseDevice();
     engine::Random::InitState(o.seed ? *o.seed
                                      : headless ? 1u
                                                 : unsigned(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -218,6 +221,7 @@ int Run(const RunOptions& o) {
     recorder.Close();
     engine::World::Reset();
     engine::Renderer::Close();
+    engine::Audio::Shutdown();
     engine::Fonts::Shutdown();
     engine::PlayerPrefs::UseMemory();
     SDL_Quit();

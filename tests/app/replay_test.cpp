@@ -8,6 +8,7 @@
 #include "app/replay.hpp"
 #include "app/runner.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 
 namespace {
 
@@ -81,6 +82,23 @@ TEST_F(ReplayRun, TheSameReplayTwiceGivesByteIdenticalDumps) {
     EXPECT_FALSE(a.empty());
     EXPECT_EQ(a, b);
     EXPECT_NE(a.find("Clicks: <color=#4DABF7>3</color>"), std::string::npos) << "two clicks, a drag, a disabled click, a click";
+}
+
+TEST_F(ReplayRun, BrokenContentStopsStartUpWithOneMessage) {
+    std::filesystem::create_directories(dir / "content" / "levels");
+    std::ofstream(dir / "content" / "levels" / "pictures.json") << "{\"dog\": }";
+    app::RunOptions o;
+    o.headless = true;
+    o.scene = 1;
+    o.frames = 5;
+    o.dataDir = (dir / "data-broken").string();
+    o.contentDir = (dir / "content").string();
+    testing::internal::CaptureStderr();
+    int code = app::Run(o);
+    std::string err = testing::internal::GetCapturedStderr();
+    engine::Resources::SetContentRoot(LINKMOJI_CONTENT_DIR);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("linkmoji: content file \"levels/pictures.json\" at line 1, column 9"), std::string::npos) << err;
 }
 
 TEST_F(ReplayRun, AMissingObjectStopsTheRunWithTheLine) {

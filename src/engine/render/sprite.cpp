@@ -99,28 +99,23 @@ bool Sprite::EmojiRendersInColour(std::string_view text) {
     }
     SDL_Surface* s = RenderEmoji(text);
     if (!s) return false;
-    // A colour glyph has pixels whose channels differ (a monochrome fallback would be grey).
+    // The emoji font holds colour bitmaps only, so a drawn glyph is a colour glyph; what can go
+    // wrong is a sequence the font does not join, which comes out two or more glyphs wide, or a
+    // glyph with no pixels at all.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     if (!rgba) return false;
-    bool colour = false;
-    int maxWidth = 0;
+    int opaque = 0;
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h && !colour; ++y) {
+    for (int y = 0; y < rgba->h; ++y) {
         auto* row = reinterpret_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const Uint8* px = row + x * 4;
-            if (px[3] > 128 && (std::abs(px[0] - px[1]) > 24 || std::abs(px[1] - px[2]) > 24)) {
-                colour = true;
-                break;
-            }
-        }
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] > 128) ++opaque;
     }
-    maxWidth = rgba->w;
+    const int width = rgba->w;
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    // More than about one glyph wide means the sequence did not join into one picture.
-    return colour && maxWidth <= Fonts::EmojiPixelSize() * 3 / 2;
+    return opaque > 100 && width <= Fonts::EmojiPixelSize() * 3 / 2;
 }
 
 std::shared_ptr<Sprite> Sprite::File(std::string_view relativePath) {

@@ -18,6 +18,7 @@ TEST(Render, EmojiSpritesAreColourGlyphsAndUnknownOnesAreRefused) {
     EXPECT_TRUE(Sprite::EmojiRendersInColour("🍎"));
     EXPECT_TRUE(Sprite::EmojiRendersInColour("🇯🇵")) << "flags are one picture";
     EXPECT_FALSE(Sprite::EmojiRendersInColour("A"));
+    EXPECT_FALSE(Sprite::EmojiRendersInColour("🐶🦴")) << "two pictures are not one";
     EXPECT_FALSE(Sprite::EmojiRendersInColour(""));
     auto a = Sprite::Emoji("🍎");
     ASSERT_TRUE(a);

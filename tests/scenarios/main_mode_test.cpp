@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/input.hpp"
+#include "puzzle/emoji_button_spawner_manager.hpp"
+#include "puzzle/gameplay_manager.hpp"
+#include "puzzle/touch_input_manager.hpp"
+#include "shell/game_data_handler.hpp"
+#include "shell/mission_data_manager.hpp"
+#include "support/test_game.hpp"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr int kGameArea = 1;
+
+class MainMode : public ::testing::Test {
+protected:
+    testing_support::TestGame game;
+
+    void SetUp() override { GameplayManager::ShouldStartGameplay = false; }
+    void TearDown() override { GameplayManager::ShouldStartGameplay = false; }
+
+    /// A returning player on `level` with `gold` coins, whose game scene starts the level at once.
+    void StartLevel(int level, int gold = 10000) {
+        World::Reset(); // a fresh launch: the app-wide objects read the store again
+        PlayerPrefs::SetInt("IniSystemsValues", 1);
+        PlayerPrefs::SetInt("_Level", level);
+        PlayerPrefs::SetInt("Gold_", gold);
+        GameplayManager::ShouldStartGameplay = true;
+        game.LoadScene(kGameArea);
+        game.Frames(2);
+    }
+
+    GameplayManager& Gm() { return *GameplayManager::instance; }
+    EmojiButtonSpawnerManager& Spawner() { return *EmojiButtonSpawnerManager::instance; }
+    int Rows() { return Spawner().NumberOfPairsSpwaned; }
+    EmojiButtonData& Left(int row) { return *Spawner().EmojiButtonPairObjects[size_t(row)]->EmojiLeftButton; }
+    EmojiButtonData& Right(int row) { return *Spawner().EmojiButtonPairObjects[size_t(row)]->EmojiRightButton; }
+    int PartnerRow(int leftRow) {
+        for (int r = 0; r < Rows(); ++r)
+            if (Right(r).myId == Left(leftRow).myId) return r;
+        return -1;
+    }
+    /// Drags from a button to another through the free middle channel, as a player would.
+    void Link(EmojiButtonData& a, EmojiButtonData& b) {
+        Vector2 p = game.CentreOf(a.gameObject().Path()), q = game.CentreOf(b.gameObject().Path());
+        game.PressAt(p);
+        for (Vector2 w : {Vector2{540, p.y}, Vector2{540, q.y}}) game.MoveTo(w);
+        for (int i = 0; i < 10; ++i) game.MoveTo(q);
+        game.ReleaseAt(q);
+        game.Frames(2);
+    }
+    /// A quick tap (shorter than the board's hold).
+    void Tap(EmojiButtonData& b) {
+        game.Click(b.gameObject().Path());
+        game.Frames(1);
+    }
+};
+
+TEST_F(MainMode, FirstRunSeedsCoinsHelpsAndLevelOne) {
+    game.LoadScene(kGameArea);
+    game.Frames(2);
+    EXPECT_EQ(PlayerPrefs::GetInt("IniSystemsValues"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold_"), 10000);
+    EXPECT_EQ(PlayerPrefs::GetInt("Hint_"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("AutoSolver_"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("_Level"), 1);
+    EXPECT_TRUE(game.IsActive("MainMenuArea"));
+    EXPECT_FALSE(game.IsActive("GameArea"));
+    EXPECT_TRUE(GameplayManager::ShouldStartGameplay) << "the menu arms the next reload to start a level";
+    game.Click("BtnPlayMode_Main");
+    EXPECT_TRUE(game.IsActive("GameArea"));
+    EXPECT_TRUE(Gm().GameInProgress);
+    EXPECT_EQ(game.TextOf("LevelNumberText"), "LEVEL : 01");
+}
+
+TEST_F(MainMode, AWonLevelAdvancesTheStoredLevelAndNextPlaysIt) {
+    StartLevel(3);
+    const int n = Rows();
+    ASSERT_GE(n, 2);
+    for (int r = 0; r < n; ++r) {
+        EXPECT_EQ(Gm().PairsLeftToMake, n - r);
+        Link(Left(r), Right(PartnerRow(r)));
+    }
+    EXPECT_EQ(Gm().PairsLeftToMake, 0);
+    EXPECT_FALSE(Gm().GameInProgress);
+    EXPECT_EQ(PlayerPrefs::GetInt("_Level"), 4) << "a won level counts at once";
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("WinScreen"); }, 4));
+    EXPECT_EQ(game.TextOf("WinScreenLevelNumberText"), "LEVEL 03");
+    game.Seconds(1);
+    EXPECT_EQ(game.TextOf("WinSolvedCorrectText"), "100");
+    game.Click("BtnWinNext");
+    game.Frames(2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold_"), 10100);
+    EXPECT_EQ(game.TextOf("LevelNumberText"), "LEVEL : 04");
+    EXPECT_TRUE(Gm().GameInProgress);
+}
+
+TEST_F(MainMode, AWrongBoardLosesAndMarksOnlyTheWrongLinksButtons) {
+    StartLevel(7); // four pairs
+    const int n = Rows();
+    ASSERT_GE(n, 3);
+    // Swap the partners of the first two left emoji; link the rest right.
+    Link(Left(0), Right(PartnerRow(1)));
+    Link(Left(1), Right(PartnerRow(0)));
+    for (int r = 2; r < n; ++r) Link(Left(r), Right(PartnerRow(r)));
+    EXPECT_FALSE(Gm().GameInProgress);
+    std::set<EmojiButtonData*> wrong;
+    for (int r = 0; r < n; ++r)
+        for (EmojiButtonData* b : {&Left(r), &Right(r)})
+            if (b->IsWrong) wrong.insert(b);
+    std::set<EmojiButtonData*> expected{&Left(0), &Right(PartnerRow(1)), &Left(1), &Right(PartnerRow(0))};
+    EXPECT_EQ(wrong, expected);
+    game.Frames(1);
+    EXPECT_EQ(Left(0).myBaseImage->color, TouchInputManager::instance->EmojiButtonWrongConnectedColor);
+    EXPECT_EQ(Left(2).myBaseImage->color, TouchInputManager::instance->EmojiButtonPairedColor);
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("LoseScreen"); }, 4));
+    EXPECT_EQ(PlayerPrefs::GetInt("_Level"), 7);
+    game.Seconds(1);
+    game.Click("BtnLoseNext");
+    game.Frames(2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold_"), 10000) << "a replay pays nothing";
+    EXPECT_EQ(game.TextOf("LevelNumberText"), "LEVEL : 07");
+}
+
+TEST_F(MainMode, BreakingAndRedrawingLinksKeepsTheCountConsistent) {
+    StartLevel(7);
+    const int n = Rows();
+    auto links = [&] {
+        int k = 0;
+        for (int r = 0; r < n; ++r) k += Left(r).IsPaired ? 1 : 0;
+        return k;
+    };
+    Link(Left(0), Right(PartnerRow(0)));
+    Link(Left(1), Right(PartnerRow(0))); // takes the partner of row 0: that link breaks first
+    EXPECT_FALSE(Left(0).IsPaired);
+    EXPECT_EQ(Gm().PairsLeftToMake, n - links());
+    EXPECT_EQ(links(), 1);
+    // Pressing a linked button breaks its link and puts it in hand.
+    game.PressAt(game.CentreOf(Left(1).gameObject().Path()));
+    EXPECT_FALSE(Left(1).IsPaired);
+    EXPECT_TRUE(Left(1).IsSelected);
+    EXPECT_EQ(Gm().PairsLeftToMake, n);
+    game.ReleaseAt(game.CentreOf(Left(1).gameObject().Path()));
+    // Tap-tap: the quick release kept it in hand, a tap on the other column links.
+    Tap(Right(PartnerRow(1)));
+    EXPECT_TRUE(Left(1).IsPaired);
+    EXPECT_EQ(Left(1).IsPairedTo.get(), &Right(PartnerRow(1)));
+    EXPECT_EQ(Gm().PairsLeftToMake, n - 1);
+    EXPECT_TRUE(Gm().GameInProgress);
+    EXPECT_FALSE(TouchInputManager::instance->HasSelectedEmojiButton) << "the release after a link empties the hand";
+}
+
+TEST_F(MainMode, APressInTheSameColumnDoesNothingAndTheLineFollowsTheFinger) {
+    StartLevel(7);
+    game.PressAt(game.CentreOf(Left(0).gameObject().Path()));
+    game.MoveTo({540, 700});
+    auto* line = Left(0).myLineRenderer.get();
+    ASSERT_TRUE(line && line->gameObject().activeInHierarchy());
+    Vector3 end = line->transform().TransformPoint(line->GetPosition(1));
+    EXPECT_NEAR(end.x, 540, 1);
+    EXPECT_NEAR(end.y, 700, 1);
+    EXPECT_EQ(line->startColor, TouchInputManager::instance->EmojiButtonSelectedColor);
+    game.MoveTo(game.CentreOf(Left(2).gameObject().Path()));
+    EXPECT_FALSE(Left(2).IsPaired);
+    EXPECT_EQ(Gm().PairsLeftToMake, Rows());
+}
+
+TEST_F(MainMode, HeaderTextsOfLevelsNineAndTen) {
+    StartLevel(9);
+    EXPECT_EQ(game.TextOf("LevelNumberText"), "LEVEL : 09");
+    EXPECT_EQ(game.TextOf("WinScreenLevelNumberText"), "LEVEL 09");
+    StartLevel(10);
+    EXPECT_EQ(game.TextOf("LevelNumberText"), "LEVEL : 10");
+    EXPECT_EQ(game.TextOf("WinScreenLevelNumberText"), "LEVEL 10");
+    EXPECT_TRUE(game.IsActive("TimerBase")) << "every tenth level races the clock";
+    EXPECT_EQ(game.TextOf("TimerText"), "100");
+}
+
+TEST_F(MainMode, TheSkipControlAppearsFromLevelFourWithTheFaceTheBalanceAllows) {
+    StartLevel(3);
+    EXPECT_FALSE(game.IsActive("BtnInGameSkip"));
+    StartLevel(4, 299);
+    EXPECT_TRUE(game.IsActive("BtnInGameSkip"));
+    EXPECT_TRUE(game.IsActive("BtnInGameSkip_AdsBase"));
+    EXPECT_FALSE(game.IsActive("BtnInGameSkip_CoinBase"));
+    StartLevel(4, 300);
+    EXPECT_TRUE(game.IsActive("BtnInGameSkip_CoinBase"));
+    game.Click("BtnInGameSkip");
+    game.Frames(2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold_"), 0);
+    EXPECT_EQ(game.TextOf("LevelNumberText"), "LEVEL : 05");
+}
+
+TEST_F(MainMode, PauseHomeAndRestart) {
+    StartLevel(5, 60);
+    game.Click("PauseBtn");
+    EXPECT_TRUE(game.IsActive("PauseScreen"));
+    game.Click("PauseScreenResumeBtn");
+    EXPECT_FALSE(game.IsActive("PauseScreen"));
+    game.Click("PauseBtn");
+    game.Click("PauseScreenRestartBtn"); // costs 50 of the 60
+    game.Frames(2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold_"), 10);
+    EXPECT_TRUE(Gm().GameInProgress);
+    game.Click("PauseBtn");
+    game.Click("PauseScreenRestartBtn"); // 10 is not enough: nothing happens
+    game.Frames(2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold_"), 10);
+    EXPECT_TRUE(game.IsActive("PauseScreen"));
+    game.Click("PauseScreenHomeBtn");
+    game.Frames(2);
+    EXPECT_TRUE(game.IsActive("MainMenuArea"));
+    EXPECT_EQ(game.TextOf("MenuLevelText"), "Level 5");
+}
+
+TEST_F(MainMode, RepeatingLevelsFollowTheAuthoredOnesForEver) {
+    StartLevel(1);
+    auto& cat = *MissionDataManager::instance;
+    const int L = int(cat.AllMissionsSet.size()), R = int(cat.AllRepatingMissionsSet.size());
+    for (int level : {L, L + 1, L + R - 1, L + R, 10 * L + 3}) {
+        GameDataHandler::instance->SetCurrentLevel(level);
+        cat.SetCurrentLevel();
+        if (level <= L) {
+            EXPECT_FALSE(cat.IsRepeatingMission);
+            EXPECT_EQ(cat.CurrentMissionIs, level - 1);
+        } else {
+            EXPECT_TRUE(cat.IsRepeatingMission) << level;
+            EXPECT_EQ(cat.CurrentMissionIs, level % R) << level;
+            EXPECT_EQ(cat.CurrentMissionSet.EmojiSetsToUse.front().name,
+                      cat.AllRepatingMissionsSet[size_t(level % R)].LevelData.EmojiSetsToUse.front().name);
+        }
+    }
+}
+
+TEST_F(MainMode, BackgroundColoursChangeInBlocksOfFive) {
+    StartLevel(1);
+    auto& cat = *MissionDataManager::instance;
+    auto colourOf = [&](int level) {
+        GameDataHandler::instance->SetCurrentLevel(level);
+        cat.SetAndGetCurrentBackgroundColor();
+        return cat.CurrentCurrentBackgroundColorIs;
+    };
+    EXPECT_EQ(colourOf(1), 0);
+    EXPECT_EQ(colourOf(5), 0);
+    EXPECT_EQ(colourOf(6), 1);
+    EXPECT_EQ(colourOf(9), 1);
+    EXPECT_EQ(colourOf(10), 2);
+    EXPECT_EQ(colourOf(14), 2);
+    EXPECT_EQ(colourOf(15), 3);
+    cat.AllBackgroundColors.resize(2);
+    EXPECT_EQ(colourOf(10), 0) << "past the list the colours wrap";
+    StartLevel(6);
+    EXPECT_EQ(Gm().MainCamera->backgroundColor, MissionDataManager::instance->AllBackgroundColors[1])
+        << "the camera takes the level's colour";
+}
+
+TEST_F(MainMode, AStoredLevelBelowOneIsPlayedAsLevelOne) {
+    for (int bad : {0, -4}) {
+        Log::Clear();
+        StartLevel(bad);
+        EXPECT_TRUE(Log::Contains("has no level record; playing level 1")) << bad;
+        EXPECT_EQ(PlayerPrefs::GetInt("_Level"), 1);
+        EXPECT_EQ(game.TextOf("LevelNumberText"), "LEVEL : 01");
+        EXPECT_TRUE(Gm().GameInProgress);
+    }
+}
+
+} // namespace
