@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "scenes/scenes.hpp"
 #include "support/test_game.hpp"
 
@@ -58,6 +61,31 @@ TEST(Render, SampleSceneScreenshotHasTheEmojiColoursAndText) {
     EXPECT_EQ(bg, (std::array<int, 3>{255, 248, 236}));
     auto button = px(300, 1300);
     EXPECT_EQ(button, (std::array<int, 3>{255, 138, 61}));
+    SDL_FreeSurface(rgba);
+}
+
+TEST(Render, RadialFillDrawsOnlyTheFilledSweepFromTheTop) {
+    testing_support::TestGame game;
+    auto& cam = GameObject::Create("cam");
+    cam.AddComponent<Camera>().backgroundColor = Color::black();
+    auto& canvas = Canvas::Create("Canvas");
+    auto& go = GameObject::Create("Dial", canvas);
+    go.transform().sizeDelta = {400, 400};
+    auto& img = go.AddComponent<Image>();
+    img.type = Image::Type::Filled;
+    img.fillMethod = Image::FillMethod::Radial360;
+    img.fillAmount = 0.25f; // clockwise from 12 o'clock: the upper-right quarter
+    auto file = std::filesystem::temp_directory_path() / "linkmoji_radial_test.png";
+    ASSERT_TRUE(game.Screenshot(file));
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(shot);
+    auto red = [&](int x, int y) { return static_cast<Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4]; };
+    // Screen centre is (540, 960); y grows downwards in the picture.
+    EXPECT_EQ(red(540 + 100, 960 - 100), 255) << "upper right is filled";
+    EXPECT_EQ(red(540 - 100, 960 - 100), 0) << "upper left is not";
+    EXPECT_EQ(red(540 + 100, 960 + 100), 0) << "lower right is not";
     SDL_FreeSurface(rgba);
 }
 
