@@ -23,7 +23,9 @@
 #include "engine/render/renderer.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input.hpp"
+#include "platform/services_setup.hpp"
 #include "scenes/scenes.hpp"
+#include "shell/exit_menu_handler.hpp"
 
 namespace app {
 namespace {
@@ -47,7 +49,12 @@ bool PumpWindowEvents(ReplayRecorder& rec) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+            // Closing the window asks like the back key does while a scene offers the exit dialog.
+            if (!game::ExitMenuHandler::Current()) return false;
+            engine::Input::QueueKey(engine::KeyCode::Escape);
+            rec.Key("escape");
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -98,6 +105,11 @@ int Run(const RunOptions& o) {
     if (auto r = engine::PlayerPrefs::UseFile(dataDir); !r) {
         std::fprintf(stderr, "linkmoji: %s\n", r.error.c_str());
         return 1;
+    }
+
+    if (auto error = platform::ConfigureServices(o.servicesFile, o.remoteConfigFile)) {
+        std::fprintf(stderr, "linkmoji: %s\n", error->c_str());
+        return 2;
     }
 
     bool headless = o.headless;

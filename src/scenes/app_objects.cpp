@@ -1,6 +1,7 @@
 #include "scenes/app_objects.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "scenes/app_services.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/level_catalogue.hpp"
 #include "shell/mission_data_manager.hpp"
@@ -15,6 +16,8 @@ void EnsureAppObjects() {
     GameObject::Create("GameDataHandler", root).AddComponent<GameDataHandler>();
     // A broken level file stops start-up here with one message naming the file and the place.
     GameObject::Create("MissionDataManager", root).AddComponent<MissionDataManager>().Use(LevelCatalogue::Load());
+    AddSoundAndHaptics(root);
+    AddServiceLayer(root);
 }
 
 } // namespace game

@@ -1,8 +1,11 @@
 #include "scenes/scenes.hpp"
 
 #include "engine/core/world.hpp"
+#include "scenes/connect_game_area_scene.hpp"
+#include "scenes/drag_game_area_scene.hpp"
 #include "scenes/game_area_scene.hpp"
 #include "scenes/sample_scene.hpp"
+#include "scenes/splash_scene.hpp"
 
 namespace game {
 
@@ -11,9 +14,10 @@ void RegisterScenes() {
     if (done) return;
     done = true;
     auto& w = engine::World::Get();
-    // Until the game's own scenes exist the sample also stands at index 0.
-    w.RegisterScene(0, "Sample", BuildSampleScene);
+    w.RegisterScene(0, "Splash", BuildSplashScene);
     w.RegisterScene(1, "GameArea", BuildGameAreaScene);
+    w.RegisterScene(2, "DragGameArea", BuildDragGameAreaScene);
+    w.RegisterScene(3, "ConnectGameArea", BuildConnectGameAreaScene);
     w.RegisterScene(kSampleSceneIndex, "Sample", BuildSampleScene);
 }
 

@@ -1,0 +1,151 @@
+#include "mediation/custom_ads_script.hpp"
+
+#include <array>
+#include <charconv>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "mediation/game_links.hpp"
+#include "mediation/print.hpp"
+
+namespace TorvexMediation {
+using namespace engine;
+using platform::ConfigDefault;
+
+Ref<CustomAdsScript> CustomAdsScript::Instance;
+
+namespace {
+
+struct RemoteKey {
+    const char* key;
+    TypeCode kind;
+    ConfigDefault value;
+};
+
+const std::array<RemoteKey, 15>& Table() {
+    static const std::array<RemoteKey, 15> table{{
+        {CustomAdsScript::PingThreshold, TypeCode::LongValue, std::int32_t(120)},
+        {CustomAdsScript::ReviewBool, TypeCode::BooleanValue, false},
+        {CustomAdsScript::ShowVerbose, TypeCode::BooleanValue, false},
+        {CustomAdsScript::STARTADTIME, TypeCode::DoubleValue, -1.0f},
+        {CustomAdsScript::ADTIME, TypeCode::DoubleValue, 20.0f},
+        {CustomAdsScript::NoActiveAd, TypeCode::DoubleValue, -1.0f},
+        {CustomAdsScript::AdType, TypeCode::LongValue, std::int32_t(1)},
+        {CustomAdsScript::DirectInGame, TypeCode::BooleanValue, false},
+        {CustomAdsScript::SLevelPopup, TypeCode::BooleanValue, false},
+        {CustomAdsScript::AdShowAfterLvl, TypeCode::LongValue, std::int32_t(0)},
+        {CustomAdsScript::DragModeLevel, TypeCode::LongValue, std::int32_t(0)},
+        {CustomAdsScript::ConnectModeLevel, TypeCode::LongValue, std::int32_t(0)},
+        {CustomAdsScript::Showmodepopup, TypeCode::BooleanValue, true},
+        {CustomAdsScript::Ads2xPopup, TypeCode::BooleanValue, false},
+        {CustomAdsScript::PerksPopupBefore, TypeCode::BooleanValue, false},
+    }};
+    return table;
+}
+
+const RemoteKey* Find(std::string_view key) {
+    for (const auto& k : Table())
+        if (key == k.key) return &k;
+    return nullptr;
+}
+
+template <class T> std::string Plain(T v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+} // namespace
+
+int CustomAdsScript::SeassionNumber() { return PlayerPrefs::GetInt("SeasionNumber", 0); }
+void CustomAdsScript::SetSeassionNumber(int value) { PlayerPrefs::SetInt("SeasionNumber", value); }
+
+void CustomAdsScript::Awake() {
+    Instance = this;
+    GameObject::DontDestroyOnLoad(&gameObject());
+}
+
+void CustomAdsScript::Start() { Application::targetFrameRate = 300; }
+
+void CustomAdsScript::Update() {
+    AdTimeExtra -= double(Time::deltaTime);
+    CanShowAdNow = AdTimeExtra <= 0;
+}
+
+void CustomAdsScript::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+void CustomAdsScript::StartMediationPlugin() {
+    SetSeassionNumber(SeassionNumber() + 1);
+    // Every call counts a launch, but the services start only once per run of the app.
+    if (m_startRequested) return;
+    m_startRequested = true;
+    if (firebaseManager) firebaseManager->ConfigFireBase();
+    StartCoroutine(WaitForServices());
+}
+
+Task CustomAdsScript::WaitForServices() {
+    // Built before the co_await: GCC 12 mishandles a temporary whose lambda has non-trivial captures.
+    Ref<CustomAdsScript> self(this);
+    WaitUntil finished{[self] {
+        return !self || !self->firebaseManager || IsFinished(self->firebaseManager->FirebaseInitialized);
+    }};
+    co_await std::move(finished);
+    co_await WaitForSeconds{kReadyDelay};
+    m_pluginsReady = true;
+}
+
+std::function<bool()> CustomAdsScript::IsPluginInitialized() const {
+    Ref<CustomAdsScript> self(const_cast<CustomAdsScript*>(this));
+    return [self] { return self && self->m_pluginsReady; };
+}
+
+platform::ConfigValue CustomAdsScript::GetRemoteValue(std::string_view key) { return FirebaseManager::GetKey(key); }
+
+platform::RemoteConfig::Defaults CustomAdsScript::AddRemoteConfigDefaultValues() {
+    platform::RemoteConfig::Defaults out;
+    out.reserve(Table().size());
+    for (const auto& k : Table()) out.emplace_back(k.key, k.value);
+    return out;
+}
+
+void CustomAdsScript::PrintRemoteValues() {
+    std::vector<std::string> parts{Print::FirebaseTag};
+    for (const auto& k : Table()) {
+        platform::ConfigValue v = GetRemoteValue(k.key);
+        parts.emplace_back(k.key);
+        switch (k.kind) {
+        case TypeCode::BooleanValue: parts.emplace_back(v.BooleanValue() ? "True" : "False"); break;
+        case TypeCode::DoubleValue: parts.push_back(Plain(v.DoubleValue())); break;
+        case TypeCode::LongValue: parts.push_back(Plain(v.LongValue())); break;
+        }
+    }
+    Print::Message(parts);
+}
+
+void CustomAdsScript::GameStartEvent() {
+    // Game-start analytics belong to the analytics component, which this build does not have yet.
+}
+
+void CustomAdsScript::OpenLink_PrivacyPolicy() {
+    if (GameLinks::Instance) GameLinks::Instance->OpenLink_PrivacyPolicy();
+}
+
+std::optional<TypeCode> CustomAdsScript::KindOf(std::string_view key) {
+    if (const RemoteKey* k = Find(key)) return k->kind;
+    return std::nullopt;
+}
+
+std::optional<ConfigDefault> CustomAdsScript::DefaultOf(std::string_view key) {
+    if (const RemoteKey* k = Find(key)) return k->value;
+    return std::nullopt;
+}
+
+std::string CustomAdsScript::BoxedText(const ConfigDefault& value) {
+    if (const bool* b = std::get_if<bool>(&value)) return *b ? "True" : "False";
+    return platform::ConfigDefaultText(value);
+}
+
+} // namespace TorvexMediation

@@ -1,0 +1,91 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "mediation/firebase_manager.hpp"
+#include "mediation/type_code.hpp"
+#include "platform/config_value.hpp"
+#include "platform/remote_config.hpp"
+
+namespace TorvexMediation {
+
+/// The game's one door to the service layer: start-up and its readiness, remote values, the ad
+/// timer and the first-run flag. One instance for the whole run, on an object that survives scene
+/// loads.
+class CustomAdsScript : public engine::Component {
+public:
+    static engine::Ref<CustomAdsScript> Instance;
+
+    // Remote keys; their kinds and defaults are in AddRemoteConfigDefaultValues.
+    static constexpr const char* PingThreshold = "PingThresholdForMed";
+    static constexpr const char* ReviewBool = "Reviewbool";
+    static constexpr const char* ShowVerbose = "ShowVerbose";
+    static constexpr const char* STARTADTIME = "StartAdTime";
+    static constexpr const char* ADTIME = "AdTime";
+    static constexpr const char* NoActiveAd = "NoActiveAd";
+    static constexpr const char* AdType = "AdType";
+    static constexpr const char* DirectInGame = "DirectInGame";
+    static constexpr const char* SLevelPopup = "SLevelPopup";
+    static constexpr const char* AdShowAfterLvl = "AdShowAfterLvl";
+    static constexpr const char* DragModeLevel = "DragModeLevel";
+    static constexpr const char* ConnectModeLevel = "ConnectModeLevel";
+    static constexpr const char* Showmodepopup = "Showmodepopup";
+    static constexpr const char* Ads2xPopup = "Ads2xPopup";
+    static constexpr const char* PerksPopupBefore = "PerksPopupBefore";
+
+    /// Seconds left before a timer-bound interstitial may show; runs down with scaled time and
+    /// keeps going below zero.
+    double AdTimeExtra = 0;
+    /// AdTimeExtra <= 0, recomputed each frame.
+    bool CanShowAdNow = false;
+    /// Set when the first-run privacy screen was shown; lasts for this run of the app.
+    bool IsGameStartedFirstTime = false;
+    /// The remote-configuration starter (set with the app objects).
+    engine::Ref<FirebaseManager> firebaseManager;
+
+    /// The launch counter, stored as "SeasionNumber" (read default 0).
+    static int SeassionNumber();
+    static void SetSeassionNumber(int value);
+
+    /// Counts the launch and starts the service layer.
+    void StartMediationPlugin();
+    /// A predicate that turns true 1 s after the service layer finished starting, whether the
+    /// services succeeded or not.
+    std::function<bool()> IsPluginInitialized() const;
+    /// The remote value of a key (see FirebaseManager::GetKey).
+    static platform::ConfigValue GetRemoteValue(std::string_view key);
+    /// The fifteen built-in defaults, in the order they are installed and printed.
+    static platform::RemoteConfig::Defaults AddRemoteConfigDefaultValues();
+    /// Logs one line with every key and its current value read in its kind.
+    static void PrintRemoteValues();
+    /// Reports the game start to analytics, when analytics exists.
+    void GameStartEvent();
+    /// Opens the privacy policy page in the browser.
+    void OpenLink_PrivacyPolicy();
+
+    /// The kind every reader uses for a key; empty for a key outside the table.
+    static std::optional<TypeCode> KindOf(std::string_view key);
+    /// The built-in default of a key; empty for a key outside the table.
+    static std::optional<platform::ConfigDefault> DefaultOf(std::string_view key);
+    /// A boxed default as the log shows it: "True"/"False", numbers in plain decimal.
+    static std::string BoxedText(const platform::ConfigDefault& value);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// Seconds between the end of the services' start-up and readiness.
+    static constexpr float kReadyDelay = 1.0f;
+
+private:
+    engine::Task WaitForServices();
+    bool m_pluginsReady = false;
+    bool m_startRequested = false;
+};
+
+} // namespace TorvexMediation

@@ -1,0 +1,19 @@
+#include "mediation/game_links.hpp"
+
+#include "engine/core/time.hpp"
+
+namespace TorvexMediation {
+
+engine::Ref<GameLinks> GameLinks::Instance;
+
+void GameLinks::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void GameLinks::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+void GameLinks::OpenLink_PrivacyPolicy() { engine::Application::OpenURL(PrivacyPolicy.c_str()); }
+
+} // namespace TorvexMediation

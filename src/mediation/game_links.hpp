@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+
+namespace TorvexMediation {
+
+/// Opens the game's web pages in the browser.
+class GameLinks : public engine::Component {
+public:
+    static engine::Ref<GameLinks> Instance;
+    /// Address of the privacy policy page (http or https).
+    std::string PrivacyPolicy;
+
+    void OpenLink_PrivacyPolicy();
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+} // namespace TorvexMediation

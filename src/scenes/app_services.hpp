@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/game_object.hpp"
+
+namespace game {
+
+/// Adds the app-wide audio manager (the game's named sounds, clicks and music) and the haptics
+/// manager under `root`.
+void AddSoundAndHaptics(engine::GameObject& root);
+
+/// Adds the service layer under `root`: the facade CustomAdsScript, the remote-configuration
+/// starter FirebaseManager and the web links.
+void AddServiceLayer(engine::GameObject& root);
+
+} // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The DragGameArea scene (build index 2).
+void BuildDragGameAreaScene();
+
+} // namespace game

@@ -1,0 +1,110 @@
+#include "scenes/settings_screen.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/ui/text.hpp"
+#include "mediation/custom_ads_script.hpp"
+#include "scenes/ui_factory.hpp"
+#include "shell/audio_on_click.hpp"
+#include "shell/vibration_settings.hpp"
+#include "shell/volume_settings.hpp"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+constexpr Vector2 kSwitchSize{220, 110};
+constexpr Color kSwitchOff = Color::Bytes(206, 212, 218);
+
+void ClickSound(Button& b, ClickType kind) { b.gameObject().AddComponent<Audio_OnClick>().ClickSoundTypeIs = kind; }
+
+/// One face of a switch: green with the knob right ("ON") or grey with the knob left ("OFF").
+/// Pressing it flips the setting, so the ON face is the setting's off button.
+Button& MakeSwitchFace(const std::string& name, GameObject& parent, bool onLook) {
+    auto& root = MakeRect(name, parent, kSwitchSize);
+    auto& shadow = MakePanel("Shadow", root, kSwitchSize, {0, -8}, Color(0, 0, 0, 0.16f), kSwitchSize.y / 2);
+    shadow.raycastTarget = false;
+    auto& pill = MakePanel("Pill", root, kSwitchSize, {0, 0}, onLook ? Look::Good : kSwitchOff, kSwitchSize.y / 2);
+    auto& knob = MakePanel("Knob", pill.gameObject(), {86, 86}, {onLook ? 55.0f : -55.0f, 0}, Color::white(), 43);
+    knob.raycastTarget = false;
+    MakeText("Text", pill.gameObject(), onLook ? "ON" : "OFF", 36, {100, 60}, {onLook ? -45.0f : 45.0f, 0},
+             Color::white());
+    auto& button = root.AddComponent<Button>();
+    button.targetGraphic = pill;
+    ClickSound(button, ClickType::ShopSelect);
+    return button;
+}
+
+struct Switch {
+    Button* on;  ///< shown while the setting is off; turns it on
+    Button* off; ///< shown while the setting is on; turns it off
+};
+
+Switch MakeSwitchRow(GameObject& parent, const std::string& what, const std::string& label, const std::string& emoji,
+                     float y) {
+    auto& row = MakePanel("Row" + what, parent, {720, 140}, {0, y}, Look::Background, 44);
+    row.raycastTarget = false;
+    MakeEmoji("Icon", row.gameObject(), emoji, {90, 90}, {-290, 0});
+    auto& text = MakeText("Label", row.gameObject(), label, 52, {330, 90}, {-60, 0}, Look::Ink);
+    text.alignment = TextAnchor::MiddleLeft;
+    auto& holder = MakeRect("Btn" + what, row.gameObject(), kSwitchSize, {225, 0});
+    Switch s;
+    s.on = &MakeSwitchFace(what + "BtnOn", holder, false);
+    s.off = &MakeSwitchFace(what + "BtnOff", holder, true);
+    return s;
+}
+
+} // namespace
+
+GameObject& AddSoundToggles(GameObject& panel) {
+    GameObject* group = nullptr;
+    // Components wake after their buttons are set, whether or not a scene build is running.
+    World::Get().Build([&] {
+        group = &MakeRect("SoundToggles", panel, {720, 480});
+        Switch sound = MakeSwitchRow(*group, "Sound", "Sound", "🔊", 160);
+        Switch music = MakeSwitchRow(*group, "Music", "Music", "🎵", 0);
+        Switch haptics = MakeSwitchRow(*group, "Vibration", "Haptics", "📳", -160);
+
+        auto& volume = group->AddComponent<VolumeSettings>();
+        volume.SoundBtnOn = sound.on;
+        volume.SoundBtnOff = sound.off;
+        volume.MusicBtnOn = music.on;
+        volume.MusicBtnOff = music.off;
+        auto& vibration = group->AddComponent<VibrationSettings>();
+        vibration.OnBtn = haptics.on;
+        vibration.OffBtn = haptics.off;
+        vibration.ShouldTurnOffObject = true;
+    });
+    return *group;
+}
+
+GameObject& BuildSettingsScreen(GameObject& canvas) {
+    auto& root = GameObject::Create("SettingsScreen", canvas);
+    root.transform().Stretch();
+    MakeBackdrop("Backdrop", root);
+    auto& card = MakePanel("Card", root, {860, 1080}, {0, 0}, Look::Card, 56);
+    MakeEmoji("SettingsIcon", card.gameObject(), "⚙️", {110, 110}, {0, 430});
+    MakeText("Title", card.gameObject(), "Settings", 84, {780, 110}, {0, 320}, Look::Ink);
+
+    auto& toggles = AddSoundToggles(card.gameObject());
+    toggles.transform().SetAnchoredPosition({0, 20});
+
+    auto& privacy = MakeButton("BtnSettingsPrivacy", card.gameObject(), "Privacy Policy", {460, 100}, {0, -300},
+                               Look::Secondary, 44);
+    ClickSound(privacy, ClickType::BackBtn);
+    privacy.onClick.Subscribe([] {
+        if (auto ads = TorvexMediation::CustomAdsScript::Instance) ads->OpenLink_PrivacyPolicy();
+    });
+
+    auto& close = MakeButton("BtnSettingsClose", card.gameObject(), "DONE", {460, 140}, {0, -440}, Look::Primary, 64);
+    ClickSound(close, ClickType::BackBtn);
+    Ref<GameObject> self(root);
+    close.onClick.Subscribe([self] {
+        if (self) self->SetActive(false);
+    });
+
+    root.SetActive(false);
+    return root;
+}
+
+} // namespace game

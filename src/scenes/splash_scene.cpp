@@ -1,0 +1,161 @@
+#include "scenes/splash_scene.hpp"
+
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "scenes/app_objects.hpp"
+#include "scenes/exit_dialog.hpp"
+#include "scenes/ui_factory.hpp"
+#include "shell/audio_on_click.hpp"
+#include "shell/game_stater.hpp"
+#include "shell/safe_area_script.hpp"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+/// Three dots that swell and fade one after another while the services start; hidden while a
+/// screen on top (the privacy screen) asks for the player's attention.
+class LoadingDots : public Component {
+public:
+    std::vector<Ref<Image>> dots;
+    Ref<Text> caption;
+    Ref<GameObject> hideWhile;
+    void Update() override {
+        const bool hidden = hideWhile && hideWhile->activeSelf();
+        const float t = Time::unscaledTime;
+        for (size_t i = 0; i < dots.size(); ++i) {
+            Image* d = dots[i].get();
+            if (!d) continue;
+            // A soft wave: each dot peaks a third of a cycle after the previous one.
+            float wave = 0.5f + 0.5f * std::sin(t * 5.0f - float(i) * 2.1f);
+            float scale = 0.75f + 0.35f * wave;
+            d->transform().SetLocalScale({scale, scale, 1});
+            d->color.a = hidden ? 0 : 0.45f + 0.55f * wave;
+        }
+        if (caption) caption->color.a = hidden ? 0 : 0.6f;
+    }
+};
+
+/// The title emojis bob gently so the splash feels alive while it waits.
+class Bobbing : public Component {
+public:
+    float amplitude = 14;   ///< layout units
+    float speed = 2.2f;     ///< radians per second
+    float phase = 0;
+    Vector2 home{};
+    void Start() override { home = transform().anchoredPosition(); }
+    void Update() override {
+        transform().SetAnchoredPosition(home + Vector2{0, amplitude * std::sin(Time::unscaledTime * speed + phase)});
+    }
+};
+
+void Decoration(GameObject& parent, const std::string& name, Vector2 size, Vector2 pos, Color c) {
+    auto& blob = MakePanel(name, parent, size, pos, c, size.y / 2);
+    blob.shape = Image::Shape::Circle;
+    blob.raycastTarget = false;
+}
+
+GameObject& BuildPrivacyScreen(GameObject& canvas, GameStater& stater) {
+    auto& root = GameObject::Create("PrivacyScreen", canvas);
+    root.transform().Stretch();
+    MakeBackdrop("Backdrop", root);
+    auto& card = MakePanel("Card", root, {940, 1360}, {0, 0}, Look::Card, 56).gameObject();
+    MakeEmoji("PrivacyIcon", card, "🔒", {150, 150}, {0, 530});
+    MakeText("Title", card, "Your privacy", 84, {860, 120}, {0, 400}, Look::Ink);
+    auto& body = MakeText(
+        "PolicyText", card,
+        "Linkmoji keeps your progress and settings on this device.\n\n"
+        "To stay free, the game shows ads and sends play statistics to our partners "
+        "(Google AdMob, AppLovin MAX, Google Firebase, GameAnalytics and Adjust). "
+        "They may use your device's advertising ID to measure and personalise ads.\n\n"
+        "Tap Accept to agree to our Privacy Policy and start playing.",
+        42, {820, 600}, {0, 40}, Look::Ink);
+    body.fontStyle = FontStyle::Regular;
+    body.lineSpacing = 1.15f;
+
+    auto& link = MakeButton("BtnPrivacyPolicy", card, "Read the Privacy Policy", {640, 110}, {0, -370},
+                            Look::Secondary, 44);
+    link.gameObject().AddComponent<Audio_OnClick>().ClickSoundTypeIs = ClickType::BackBtn;
+    auto& accept = MakeButton("BtnPrivacyAccept", card, "ACCEPT & PLAY", {640, 170}, {0, -540}, Look::Good, 66);
+    accept.gameObject().AddComponent<Audio_OnClick>().ClickSoundTypeIs = ClickType::PlayBtn;
+
+    Ref<GameStater> s(stater);
+    accept.onClick.Subscribe([s] {
+        if (s) s->OnPrivacyAcceptClick();
+    });
+    link.onClick.Subscribe([s] {
+        if (s) s->OnPrivacyPolicyClick();
+    });
+    root.SetActive(false);
+    return root;
+}
+
+} // namespace
+
+void BuildSplashScene() {
+    EnsureAppObjects();
+
+    auto& cam = GameObject::Create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<Camera>().backgroundColor = Look::Background;
+
+    auto& canvas = Canvas::Create("Canvas");
+    auto& decor = GameObject::Create("Decoration", canvas);
+    decor.transform().Stretch();
+    Decoration(decor, "BlobTopLeft", {620, 620}, {-470, 860}, Color(Look::Primary.r, Look::Primary.g, Look::Primary.b, 0.14f));
+    Decoration(decor, "BlobTopRight", {360, 360}, {470, 700}, Color(Look::Secondary.r, Look::Secondary.g, Look::Secondary.b, 0.16f));
+    Decoration(decor, "BlobBottomRight", {700, 700}, {500, -860}, Color(Look::Accent.r, Look::Accent.g, Look::Accent.b, 0.12f));
+    Decoration(decor, "BlobBottomLeft", {300, 300}, {-440, -640}, Color(Look::Good.r, Look::Good.g, Look::Good.b, 0.14f));
+
+    auto& safe = GameObject::Create("SafeArea", canvas);
+    safe.transform().Stretch();
+    safe.AddComponent<SafeAreaScript>();
+
+    auto& logo = MakePanel("LogoCard", safe, {760, 420}, {0, 380}, Look::Card, 80);
+    logo.raycastTarget = false;
+    auto& linkBar = MakePanel("LogoLink", logo.gameObject(), {170, 26}, {0, 0}, Look::Primary, 13);
+    linkBar.raycastTarget = false;
+    for (int side : {-1, 1}) {
+        auto& dot = MakePanel(side < 0 ? "LogoLinkStart" : "LogoLinkEnd", logo.gameObject(), {54, 54},
+                              {85.0f * float(side), 0}, Look::Primary, 27);
+        dot.shape = Image::Shape::Circle;
+        dot.raycastTarget = false;
+    }
+    auto& left = MakeEmoji("LogoEmojiLeft", logo.gameObject(), "🐶", {230, 230}, {-225, 0});
+    left.gameObject().AddComponent<Bobbing>();
+    auto& right = MakeEmoji("LogoEmojiRight", logo.gameObject(), "🦴", {230, 230}, {225, 0});
+    right.gameObject().AddComponent<Bobbing>().phase = 1.6f;
+
+    MakeText("Title", safe, "Linkmoji", 170, {1000, 220}, {0, 20}, Look::Primary);
+    auto& tagline = MakeText("Tagline", safe, "Link the emoji that belong together", 50, {960, 80}, {0, -110}, Look::Ink);
+    tagline.fontStyle = FontStyle::Regular;
+
+    auto& loading = MakeRect("Loading", safe, {400, 160}, {0, -640});
+    auto& dots = loading.AddComponent<LoadingDots>();
+    const Color dotColours[] = {Look::Primary, Look::Secondary, Look::Accent};
+    for (int i = 0; i < 3; ++i) {
+        auto& d = MakePanel("Dot" + std::to_string(i), loading, {46, 46}, {-90.0f + 90.0f * float(i), 30},
+                            dotColours[i], 23);
+        d.shape = Image::Shape::Circle;
+        d.raycastTarget = false;
+        dots.dots.push_back(d);
+    }
+    auto& caption = MakeText("LoadingText", loading, "Getting things ready...", 40, {600, 60}, {0, -50},
+                             Color(Look::Ink.r, Look::Ink.g, Look::Ink.b, 0.6f));
+    caption.fontStyle = FontStyle::Regular;
+    dots.caption = caption;
+
+    auto& staterObj = GameObject::Create("GameStater");
+    auto& stater = staterObj.AddComponent<GameStater>();
+    stater.PrivacyScreen = BuildPrivacyScreen(canvas, stater);
+    dots.hideWhile = stater.PrivacyScreen;
+
+    BuildExitDialog(canvas);
+}
+
+} // namespace game

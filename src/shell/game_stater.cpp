@@ -1,0 +1,60 @@
+#include "shell/game_stater.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "mediation/custom_ads_script.hpp"
+#include "puzzle/gameplay_manager.hpp"
+#include "shell/scene_names.hpp"
+
+namespace game {
+using namespace engine;
+using TorvexMediation::CustomAdsScript;
+
+void GameStater::Start() { StartCoroutine(StartUp()); }
+
+Task GameStater::StartUp() {
+    PlayerPrefs::SetInt(ShowAppOpenOnlyOncePref, PlayerPrefs::GetInt(ShowAppOpenOnlyOncePref, -1) + 1);
+    if (auto ads = CustomAdsScript::Instance) {
+        ads->StartMediationPlugin();
+        // Built before the co_await: GCC 12 mishandles a temporary holding a non-trivial function.
+        WaitUntil ready{ads->IsPluginInitialized()};
+        co_await std::move(ready);
+    }
+
+    if (!PrivacyScreen || PlayerPrefs::GetInt(PrivacyPolicyPref, 0) != 0) {
+        StartContinuation();
+        co_return;
+    }
+    if (auto ads = CustomAdsScript::Instance) ads->IsGameStartedFirstTime = true;
+    PrivacyScreen->SetActive(true);
+}
+
+void GameStater::OnPrivacyAcceptClick() {
+    PlayerPrefs::SetInt(PrivacyPolicyPref, 1);
+    StartContinuation();
+    if (PrivacyScreen) PrivacyScreen->SetActive(false);
+}
+
+void GameStater::OnPrivacyPolicyClick() {
+    if (auto ads = CustomAdsScript::Instance) ads->OpenLink_PrivacyPolicy();
+}
+
+void GameStater::StartContinuation() {
+    // A second accept (a double tap in one frame) must not load the game scene twice.
+    if (m_continuing) return;
+    m_continuing = true;
+    StartCoroutine(Continue());
+}
+
+Task GameStater::Continue() {
+    auto ads = CustomAdsScript::Instance;
+    if (ads) ads->GameStartEvent();
+    co_await WaitForSeconds{kContinueDelay};
+    const bool direct = CustomAdsScript::GetRemoteValue(CustomAdsScript::DirectInGame).BooleanValue();
+    Log::Info(std::string(" Direct gameplay Bool value is : ") + (direct ? "True" : "False"));
+    GameplayManager::ShouldStartGameplay = CustomAdsScript::Instance && direct;
+    World::Get().LoadScene(BuildIndex(SceneNames::GameArea));
+}
+
+} // namespace game
