@@ -74,8 +74,11 @@ TEST(ConnectAStar, BlockedStartLeftFromAnEarlierSearchDoesNotLeakIntoTheRoute) {
     EXPECT_EQ(Text(Route(finder, {2, 2}, {2, 4})), "(2,2)(2,3)(2,4)");
 }
 
-// Beyond the sorted-list length the open list is a heap; the routes must stay shortest.
-TEST(ConnectAStar, LargeClutteredGridsGiveShortestRoutes) {
+// Beyond the sorted-list length the open nodes move to buckets (whole-step estimates) or a heap
+// (the others) and back; the routes must stay shortest either way.
+class ConnectAStarLarge : public ::testing::TestWithParam<HeuristicType> {};
+
+TEST_P(ConnectAStarLarge, ClutteredGridsGiveShortestRoutes) {
     std::mt19937 rng(7);
     for (int round = 0; round < 40; ++round) {
         const int n = 8 + round % 25;
@@ -103,7 +106,7 @@ TEST(ConnectAStar, LargeClutteredGridsGiveShortestRoutes) {
             }
         }
 
-        AStar finder(grid, DiagonalMovement::NEVER, HeuristicType::MANHATTAN);
+        AStar finder(grid, DiagonalMovement::NEVER, GetParam());
         const auto& route = finder.Find({0, 0}, {n - 1, n - 1});
         const int best = dist[size_t(n * n - 1)];
         if (best < 0) {
@@ -115,8 +118,19 @@ TEST(ConnectAStar, LargeClutteredGridsGiveShortestRoutes) {
             EXPECT_EQ(std::abs(route[i]->x - route[i - 1]->x) + std::abs(route[i]->y - route[i - 1]->y), 1);
             EXPECT_TRUE(route[i]->isWalk);
         }
+        // The same finder and grid again, the other way: nothing may be left from the last search.
+        EXPECT_EQ(int(finder.Find({n - 1, n - 1}, {0, 0}).size()), best + 1) << "round " << round;
     }
 }
+
+std::string EstimateName(const ::testing::TestParamInfo<HeuristicType>& info) {
+    static const char* const names[] = {"manhattan", "euclidean", "octile", "chebyshev"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Estimates, ConnectAStarLarge,
+                         ::testing::Values(HeuristicType::MANHATTAN, HeuristicType::CHEBYSHEV, HeuristicType::EUCLIDEAN),
+                         EstimateName);
 
 TEST(ConnectAStar, DiagonalRulesChooseNeighboursInOrder) {
     // Around (1,1) of a 3 × 3 grid with (1,2) blocked, i.e. s0 false.

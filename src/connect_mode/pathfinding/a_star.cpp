@@ -1,6 +1,7 @@
 #include "connect_mode/pathfinding/a_star.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -8,20 +9,17 @@
 namespace game {
 namespace {
 
-// Heap order among equal f: the deeper node (larger g) first, so on open ground the search runs
-// straight at the end instead of widening; then the node opened last, which matches how the short
-// list hands out its last-appended entry among equals.
-bool Better(const Node* a, const Node* b) {
-    if (a->f != b->f) return a->f < b->f;
-    if (a->g != b->g) return a->g > b->g;
-    return a->openOrder > b->openOrder;
-}
+struct HeapAfter {
+    bool operator()(const auto& a, const auto& b) const { return a.key > b.key; }
+};
+
+// Costs are never negative, and the bits of a non-negative float order like the float itself.
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 
 } // namespace
 
 AStar::AStar(Grid& g, DiagonalMovement dm, HeuristicType ht) : grid(&g), diagonalMovement(dm), heuristicType(ht) {}
 
-float AStar::manhattan(float dx, float dy) { return dx + dy; }
 float AStar::euclidean(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
 float AStar::octile(float dx, float dy) {
     const float F = std::sqrt(dx * dx + dy * dy) - 1.0f;
@@ -29,22 +27,12 @@ float AStar::octile(float dx, float dy) {
 }
 float AStar::chebyshev(float dx, float dy) { return std::max(dx, dy); }
 
-float AStar::doCost(float dx, float dy) const {
-    switch (heuristicType) {
-    case HeuristicType::MANHATTAN: return manhattan(dx, dy);
-    case HeuristicType::EUCLIDEAN: return euclidean(dx, dy);
-    case HeuristicType::OCTILE: return octile(dx, dy);
-    case HeuristicType::CHEBYSHEV: return chebyshev(dx, dy);
-    }
-    return 0.0f;
-}
-
 const std::vector<Node*>& AStar::Find(AVec2 startPos, AVec2 endPos) {
     m_path.clear();
-    openList.clear();
-    m_heap = false;
-    m_opened = 0;
+    ResetQueue();
     if (!grid->isInside(startPos.x, startPos.y) || !grid->isInside(endPos.x, endPos.y)) return m_path;
+    m_wholeSteps = diagonalMovement == DiagonalMovement::NEVER &&
+                   (heuristicType == HeuristicType::MANHATTAN || heuristicType == HeuristicType::CHEBYSHEV);
     grid->Clear();
 
     Node* start = &grid->getNode(startPos.x, startPos.y);
@@ -53,9 +41,11 @@ const std::vector<Node*>& AStar::Find(AVec2 startPos, AVec2 endPos) {
     start->ResetSearch();
     Open(start);
 
-    while (!openList.empty()) {
+    while (OpenCount() > 0) {
         Node* node = PopBest();
         node->isClosed = true;
+        const std::size_t kept = openList.size();
+        m_listImproved = false;
 
         if (node->x == endPos.x && node->y == endPos.y) {
             for (Node* n = node; n != nullptr; n = n->parent) m_path.push_back(n);
@@ -77,106 +67,214 @@ const std::vector<Node*>& AStar::Find(AVec2 startPos, AVec2 endPos) {
             }
         }
 
-        if (!m_heap && openList.size() > kSortedListLimit) EnterHeap();
-        else if (m_heap && openList.size() <= kSortedListLimit) LeaveHeap();
-        if (!m_heap) SortShortList();
+        if (m_queue == Queue::List && openList.size() > kSortedListLimit) {
+            EnterQueue();
+        } else if (m_queue != Queue::List && m_live <= kSortedListLimit) {
+            LeaveQueue();
+        } else if (m_queue == Queue::List) {
+            SortShortList(m_listImproved ? 0 : kept);
+        }
     }
     return m_path;
 }
 
-Node* AStar::PopBest() {
-    if (!m_heap) {
-        Node* n = openList.back();
-        openList.pop_back();
-        return n;
-    }
-    Node* best = openList.front();
-    Node* last = openList.back();
-    openList.pop_back();
-    if (!openList.empty()) {
-        Place(0, last);
-        SiftDown(0);
-    }
-    best->heapIndex = -1;
-    return best;
-}
-
 void AStar::Open(Node* n) {
+    grid->Touch(*n);
     n->isOpened = true;
-    n->openOrder = ++m_opened;
-    openList.push_back(n);
-    if (m_heap) {
-        n->heapIndex = int32_t(openList.size() - 1);
-        SiftUp(openList.size() - 1);
+    if (m_queue == Queue::List) {
+        openList.push_back(n);
+        m_listF.push_back(n->f);
+    } else {
+        Push(n);
+        ++m_live;
     }
 }
 
 void AStar::Improved(Node* n) {
-    // A short list is re-sorted after the expansion anyway; a heap entry only ever gets cheaper.
-    if (m_heap) SiftUp(std::size_t(n->heapIndex));
+    // The old entry stays behind and is recognised as stale by its f.
+    if (m_queue != Queue::List) {
+        Push(n);
+        return;
+    }
+    m_listImproved = true;
+    for (std::size_t i = 0; i < openList.size(); ++i)
+        if (openList[i] == n) m_listF[i] = n->f;
+}
+
+void AStar::Push(Node* n) {
+    if (m_queue == Queue::Heap) {
+        PushHeap(n);
+        return;
+    }
+    const int f = int(n->f);
+    const std::size_t h = std::size_t(n->h);
+    Level& level = m_levels[std::size_t(f % kLevels)];
+    if (f < m_lowF || f >= m_lowF + kLevels || h >= level.byH.size()) {
+        // Outside what whole-step costs allow; stay correct with the general queue.
+        BucketsToHeap();
+        PushHeap(n);
+        return;
+    }
+    if (level.entries == 0 || h < level.lowestH) level.lowestH = h;
+    level.byH[h].items.push_back(n);
+    ++level.entries;
+}
+
+void AStar::PushHeap(Node* n) {
+    m_heap.push_back({(uint64_t(Bits(n->f)) << 32) | uint64_t(~Bits(n->g)), n});
+    std::push_heap(m_heap.begin(), m_heap.end(), HeapAfter{});
+}
+
+Node* AStar::PopBest() {
+    switch (m_queue) {
+    case Queue::List: {
+        Node* n = openList.back();
+        openList.pop_back();
+        m_listF.pop_back();
+        return n;
+    }
+    case Queue::Buckets:
+        for (;;) {
+            Level& level = m_levels[std::size_t(m_lowF % kLevels)];
+            if (level.entries == 0) {
+                ++m_lowF;
+                continue;
+            }
+            Bucket& bucket = level.byH[level.lowestH];
+            if (bucket.empty()) {
+                bucket.clear();
+                ++level.lowestH;
+                continue;
+            }
+            Node* n = bucket.items[bucket.head++];
+            --level.entries;
+            if (!n->isClosed && int(n->f) == m_lowF) {
+                --m_live;
+                return n;
+            }
+        }
+    case Queue::Heap:
+        for (;;) {
+            std::pop_heap(m_heap.begin(), m_heap.end(), HeapAfter{});
+            const HeapEntry e = m_heap.back();
+            m_heap.pop_back();
+            if (!e.node->isClosed && uint32_t(e.key >> 32) == Bits(e.node->f)) {
+                --m_live;
+                return e.node;
+            }
+        }
+    }
+    return nullptr;
 }
 
 // The exact steps decide which of several equal-f nodes stands last, and so the route drawn.
-void AStar::SortShortList() {
+// Every procedure leaves the list in descending order, so after taking the last entry the old
+// entries are still in order; insertion sort does nothing on them and may start after them.
+void AStar::SortShortList(std::size_t sortedPrefix) {
     auto& v = openList;
+    auto& f = m_listF;
     const std::size_t n = v.size();
     if (n < 2) return;
+    auto swap = [&](std::size_t a, std::size_t b) {
+        std::swap(v[a], v[b]);
+        std::swap(f[a], f[b]);
+    };
     if (n == 2) {
-        if (v[0]->f < v[1]->f) std::swap(v[0], v[1]);
+        if (f[0] < f[1]) swap(0, 1);
         return;
     }
     if (n == 3) {
-        if (v[0]->f < v[1]->f) std::swap(v[0], v[1]);
-        if (v[0]->f < v[2]->f) std::swap(v[0], v[2]);
-        if (v[1]->f < v[2]->f) std::swap(v[1], v[2]);
+        if (f[0] < f[1]) swap(0, 1);
+        if (f[0] < f[2]) swap(0, 2);
+        if (f[1] < f[2]) swap(1, 2);
         return;
     }
-    for (std::size_t i = 1; i < n; ++i) {
+    for (std::size_t i = std::max<std::size_t>(sortedPrefix, 1); i < n; ++i) {
         Node* key = v[i];
+        const float keyF = f[i];
         std::size_t j = i;
-        while (j > 0 && v[j - 1]->f < key->f) {
+        while (j > 0 && f[j - 1] < keyF) {
             v[j] = v[j - 1];
+            f[j] = f[j - 1];
             --j;
         }
         v[j] = key;
+        f[j] = keyF;
     }
 }
 
-void AStar::EnterHeap() {
-    m_heap = true;
-    for (std::size_t i = 0; i < openList.size(); ++i) openList[i]->heapIndex = int32_t(i);
-    for (std::size_t i = openList.size() / 2; i-- > 0;) SiftDown(i);
-}
-
-void AStar::LeaveHeap() {
-    m_heap = false;
-    std::sort(openList.begin(), openList.end(), [](const Node* a, const Node* b) { return Better(b, a); });
-    for (Node* n : openList) n->heapIndex = -1;
-}
-
-void AStar::SiftUp(std::size_t i) {
-    Node* n = openList[i];
-    while (i > 0) {
-        const std::size_t parent = (i - 1) / 2;
-        if (!Better(n, openList[parent])) break;
-        Place(i, openList[parent]);
-        i = parent;
+// Entries are pushed from the list's end, so among equals the one the list would have taken next
+// is the oldest in the queue.
+void AStar::EnterQueue() {
+    SortShortList(0);
+    m_live = openList.size();
+    m_queue = m_wholeSteps ? Queue::Buckets : Queue::Heap;
+    if (m_queue == Queue::Buckets) {
+        m_lowF = int(openList.back()->f);
+        const std::size_t hs = std::size_t(grid->col) + std::size_t(grid->row);
+        for (Level& level : m_levels) {
+            if (level.byH.size() < hs) level.byH.resize(hs);
+            level.entries = 0;
+            level.lowestH = 0;
+        }
     }
-    Place(i, n);
+    for (auto it = openList.rbegin(); it != openList.rend(); ++it) Push(*it);
+    openList.clear();
+    m_listF.clear();
 }
 
-void AStar::SiftDown(std::size_t i) {
-    const std::size_t size = openList.size();
-    Node* n = openList[i];
-    for (;;) {
-        std::size_t child = 2 * i + 1;
-        if (child >= size) break;
-        if (child + 1 < size && Better(openList[child + 1], openList[child])) ++child;
-        if (!Better(openList[child], n)) break;
-        Place(i, openList[child]);
-        i = child;
+template <class F> void AStar::ForEachQueued(F&& f) {
+    // Highest f first, within it the largest h, within that the newest entry: the reverse of the
+    // order in which the queue hands them out.
+    for (int k = kLevels - 1; k >= 0; --k) {
+        Level& level = m_levels[std::size_t((m_lowF + k) % kLevels)];
+        if (level.entries == 0) continue;
+        for (std::size_t h = level.byH.size(); h-- > level.lowestH;) {
+            Bucket& bucket = level.byH[h];
+            for (std::size_t i = bucket.items.size(); i-- > bucket.head;) {
+                Node* n = bucket.items[i];
+                if (!n->isClosed && int(n->f) == m_lowF + k) f(n);
+            }
+            bucket.clear();
+        }
+        level.entries = 0;
     }
-    Place(i, n);
+}
+
+void AStar::LeaveQueue() {
+    openList.clear();
+    m_listF.clear();
+    if (m_queue == Queue::Buckets) {
+        ForEachQueued([this](Node* n) {
+            openList.push_back(n);
+            m_listF.push_back(n->f);
+        });
+    } else {
+        std::sort(m_heap.begin(), m_heap.end(), [](const HeapEntry& a, const HeapEntry& b) { return a.key > b.key; });
+        for (const HeapEntry& e : m_heap)
+            if (!e.node->isClosed && uint32_t(e.key >> 32) == Bits(e.node->f)) {
+                openList.push_back(e.node);
+                m_listF.push_back(e.node->f);
+            }
+        m_heap.clear();
+    }
+    m_queue = Queue::List;
+    m_live = 0;
+}
+
+void AStar::BucketsToHeap() {
+    m_queue = Queue::Heap;
+    m_heap.clear();
+    ForEachQueued([this](Node* n) { PushHeap(n); });
+}
+
+void AStar::ResetQueue() {
+    openList.clear();
+    m_listF.clear();
+    m_heap.clear();
+    if (m_queue == Queue::Buckets) ForEachQueued([](Node*) {});
+    m_queue = Queue::List;
+    m_live = 0;
 }
 
 } // namespace game

@@ -11,27 +11,22 @@ Grid::Grid(int32_t c, int32_t r) : col(c < 0 ? 0 : c), row(r < 0 ? 0 : r) {
 }
 
 void Grid::Clear() {
-    for (Node& n : m_nodes)
-        if (n.isWalk) n.ResetSearch();
+    std::size_t kept = 0;
+    for (Node* n : m_touched) {
+        if (n->isWalk) {
+            n->ResetSearch();
+            n->touched = false;
+        } else {
+            m_touched[kept++] = n;
+        }
+    }
+    m_touched.resize(kept);
 }
 
-Grid::Neighbours Grid::find(const Node& node, DiagonalMovement diagonalMovement) {
-    Neighbours out;
-    const int32_t x = node.x, y = node.y;
-    auto add = [&](int32_t nx, int32_t ny) {
-        if (isWalk(nx, ny)) {
-            out.items[std::size_t(out.count++)] = &getNode(nx, ny);
-            return true;
-        }
-        return false;
-    };
-    const bool s0 = add(x, y + 1);
-    const bool s1 = add(x + 1, y);
-    const bool s2 = add(x, y - 1);
-    const bool s3 = add(x - 1, y);
-
+void Grid::AddDiagonals(Neighbours& out, int32_t x, int32_t y, DiagonalMovement mode, bool s0, bool s1, bool s2,
+                        bool s3) {
     bool d0 = false, d1 = false, d2 = false, d3 = false;
-    switch (diagonalMovement) {
+    switch (mode) {
     case DiagonalMovement::ALWAYS: d0 = d1 = d2 = d3 = true; break;
     case DiagonalMovement::NEVER: break;
     case DiagonalMovement::IFATMOSTONEOBSTACLE:
@@ -47,11 +42,10 @@ Grid::Neighbours Grid::find(const Node& node, DiagonalMovement diagonalMovement)
         d3 = s2 && s3;
         break;
     }
-    if (d0) add(x - 1, y + 1);
-    if (d1) add(x + 1, y + 1);
-    if (d2) add(x + 1, y - 1);
-    if (d3) add(x - 1, y - 1);
-    return out;
+    if (d0) Add(out, x - 1, y + 1);
+    if (d1) Add(out, x + 1, y + 1);
+    if (d2) Add(out, x + 1, y - 1);
+    if (d3) Add(out, x - 1, y - 1);
 }
 
 } // namespace game

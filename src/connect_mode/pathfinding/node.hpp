@@ -17,19 +17,15 @@ public:
     bool isWalk = false;
     bool isOpened = false;
     bool isClosed = false;
+    /// On the grid's list of nodes whose search state a search has changed.
+    bool touched = false;
     Node* parent = nullptr;
-
-    /// Bookkeeping of the finder's open list: heap slot, and the order in which it was opened.
-    int32_t heapIndex = -1;
-    uint32_t openOrder = 0;
 
     /// Back to the state before any search; the walkability is kept.
     void ResetSearch() {
         g = h = f = 0;
         isOpened = isClosed = false;
         parent = nullptr;
-        heapIndex = -1;
-        openOrder = 0;
     }
 };
 
