@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/anim/particle_burst.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -410,6 +411,28 @@ void DrawMesh(const MeshRenderer& m, const Space& sp, float widthScale) {
     Geometry(nullptr, ov, oi);
 }
 
+// Every piece as a turned rectangle, all in one draw call.
+void DrawParticles(const ParticleBurst& burst, const Space& sp) {
+    const auto& parts = burst.particles();
+    if (parts.empty()) return;
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    v.reserve(parts.size() * 4);
+    idx.reserve(parts.size() * 6);
+    for (const Particle& p : parts) {
+        Color c = p.color;
+        c.a *= p.alpha;
+        SDL_Color sc = ToSdl(c);
+        Affine2 m = Affine2::TRS(p.position, p.rotation, {1, 1});
+        Vector2 h = p.size * 0.5f;
+        int base = int(v.size());
+        for (Vector2 corner : {Vector2{-h.x, -h.y}, Vector2{-h.x, h.y}, Vector2{h.x, h.y}, Vector2{h.x, -h.y}})
+            v.push_back({sp(m.Apply(corner)), sc, {0, 0}});
+        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    Geometry(nullptr, v, idx);
+}
+
 Color TintOf(const Graphic& g) {
     if (auto* b = g.gameObject().GetComponent<Button>(); b && b->enabled())
         if (!b->targetGraphic || b->targetGraphic.get() == &g) return b->CurrentTint();
@@ -457,6 +480,7 @@ void DrawCanvasTree(GameObject& o, const Affine2& parent) {
         if (dynamic_cast<Image*>(c.get()) || dynamic_cast<Text*>(c.get())) DrawGraphicWithOutline(*c, sp);
         else if (auto* l = dynamic_cast<LineRenderer*>(c.get())) DrawLine(*l, sp, 1.0f);
         else if (auto* mesh = dynamic_cast<MeshRenderer*>(c.get())) DrawMesh(*mesh, sp, 1.0f);
+        else if (auto* burst = dynamic_cast<ParticleBurst*>(c.get())) DrawParticles(*burst, sp);
     }
     for (Transform* ch : o.transform().children()) DrawCanvasTree(ch->gameObject(), m);
 }
@@ -475,6 +499,7 @@ void CollectWorld(GameObject& o, const Affine2& parent, std::vector<WorldItem>& 
         if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) out.push_back({s, m, s->sortingOrder});
         else if (auto* l = dynamic_cast<LineRenderer*>(c.get())) out.push_back({l, m, l->sortingOrder});
         else if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) out.push_back({mr, m, mr->sortingOrder});
+        else if (auto* pb = dynamic_cast<ParticleBurst*>(c.get())) out.push_back({pb, m, 100});
     }
     for (Transform* ch : o.transform().children()) CollectWorld(ch->gameObject(), m, out);
 }
@@ -503,6 +528,8 @@ void DrawWorld(Camera* cam) {
             DrawLine(*l, sp, ppu);
         } else if (auto* m = dynamic_cast<MeshRenderer*>(it.c)) {
             DrawMesh(*m, sp, ppu);
+        } else if (auto* pb = dynamic_cast<ParticleBurst*>(it.c)) {
+            DrawParticles(*pb, sp);
         }
     }
 }
