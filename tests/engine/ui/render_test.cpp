@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/anim/particle_burst.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/canvas.hpp"
@@ -62,6 +63,30 @@ TEST(Render, SampleSceneScreenshotHasTheEmojiColoursAndText) {
     auto button = px(300, 1300);
     EXPECT_EQ(button, (std::array<int, 3>{255, 138, 61}));
     SDL_FreeSurface(rgba);
+}
+
+TEST(Render, ConfettiPiecesAreDrawnOnTheCanvas) {
+    testing_support::TestGame game;
+    auto& cam = GameObject::Create("cam");
+    cam.AddComponent<Camera>().backgroundColor = Color::black();
+    auto& canvas = Canvas::Create("Canvas");
+    auto& go = GameObject::Create("Confetti", canvas);
+    go.AddComponent<ParticleBurst>().count = 200;
+    game.Seconds(0.3f);
+    auto file = std::filesystem::temp_directory_path() / "linkmoji_confetti_test.png";
+    ASSERT_TRUE(game.Screenshot(file));
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(shot);
+    int lit = 0;
+    for (int y = 0; y < rgba->h; y += 3)
+        for (int x = 0; x < rgba->w; x += 3) {
+            auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            if (p[0] + p[1] + p[2] > 150) ++lit;
+        }
+    SDL_FreeSurface(rgba);
+    EXPECT_GT(lit, 200);
 }
 
 TEST(Render, RadialFillDrawsOnlyTheFilledSweepFromTheTop) {
