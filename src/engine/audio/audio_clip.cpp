@@ -41,22 +41,22 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const void* data
         Log::Warning("Audio clip \"" + name + "\" is not a usable WAV file: it is empty");
         return nullptr;
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
         Log::Warning("Audio clip \"" + name + "\" is not a usable WAV file: " + SDL_GetError());
         return nullptr;
     }
     // One sample format inside the engine: every backend converts from 16-bit only.
     std::vector<std::int16_t> samples;
-    const int channels = spec.channels;
-    const int frequency = spec.freq;
+    const int channels = wav.channels;
+    const int frequency = wav.freq;
     bool ok = channels > 0 && frequency > 0;
     if (ok) {
         SDL_AudioStream* stream =
-            SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq);
+            SDL_NewAudioStream(wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq);
         ok = stream && SDL_AudioStreamPut(stream, buffer, int(length)) == 0 && SDL_AudioStreamFlush(stream) == 0;
         if (ok) {
             const int available = SDL_AudioStreamAvailable(stream);
