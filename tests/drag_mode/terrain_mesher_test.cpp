@@ -329,6 +329,11 @@ TEST(TerrainMesher, ShrinkingAndGrowingTheGridRebuildsCleanly) {
     m.GenerateMesh(FreshRegion(64, 9, 0.1f), 0.1f);
     EXPECT_EQ(m.outlineCount(), 1);
     ExpectSoundOutlines(m);
+    // Fewer nodes than before but more squares.
+    m.GenerateMesh(FreshRegion(2, 200, 0.1f), 0.1f);
+    m.GenerateMesh(FreshRegion(19, 19, 0.1f), 0.1f);
+    EXPECT_EQ(m.outlineCount(), 1);
+    ExpectSoundOutlines(m);
     m.GenerateMesh(DensityMap(), 0.1f);
     EXPECT_EQ(m.outlineCount(), 0);
     EXPECT_TRUE(m.vertices().empty());

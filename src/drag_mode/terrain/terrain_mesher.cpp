@@ -59,27 +59,56 @@ void TerrainMesher::SquareGrid::Prepare(const DensityMap& map, float squareSize)
         m_ny = ny;
         const size_t nodes = size_t(nx) * size_t(ny);
         m_surface.resize(nodes);
-        m_active.resize(nodes);
         m_config.resize(size_t(squareCountX()) * size_t(squareCountY()));
-        m_slotVertex.resize(nodes * 3);
+        m_columns.resize(size_t(ny) * 5);
+        m_activeColumns.resize(size_t(ny) * 2);
+        m_rowY.resize(size_t(ny));
     }
     m_size = squareSize;
     m_halfWidth = float(nx) * squareSize / 2;
     m_halfHeight = float(ny) * squareSize / 2;
-    std::fill(m_slotVertex.begin(), m_slotVertex.end(), -1);
+    m_slotTableStale = true;
+    for (int y = 0; y < ny; ++y) m_rowY[size_t(y)] = CornerPosition(0, y).y;
 
     const std::span<const float> values = map.values();
     std::copy(values.begin(), values.end(), m_surface.begin());
-    for (size_t i = 0; i < m_surface.size(); ++i) m_active[i] = m_surface[i] >= isoLevel ? 1 : 0;
-
+    if (nx < 2 || ny < 2) return;
+    // Solid flags a node column at a time, then each square's configuration from the flags of its
+    // two columns; both loops are plain byte work the compiler vectorises. Local pointers, as
+    // byte stores would otherwise make the vectors reload their data.
+    const float* const surface = m_surface.data();
+    uint8_t* left = m_activeColumns.data();
+    uint8_t* right = left + ny;
+    uint8_t* const configs = m_config.data();
     const int sx = squareCountX(), sy = squareCountY();
+    for (int y = 0; y < ny; ++y) left[y] = surface[y] >= isoLevel ? 1 : 0;
     for (int x = 0; x < sx; ++x) {
-        const uint8_t* left = m_active.data() + size_t(x) * size_t(ny);
-        const uint8_t* right = left + ny;
-        uint8_t* config = m_config.data() + size_t(x) * size_t(sy);
+        const float* next = surface + size_t(x + 1) * size_t(ny);
+        for (int y = 0; y < ny; ++y) right[y] = next[y] >= isoLevel ? 1 : 0;
+        uint8_t* config = configs + size_t(x) * size_t(sy);
         for (int y = 0; y < sy; ++y)
             config[y] = uint8_t((left[y + 1] << 3) | (right[y + 1] << 2) | (right[y] << 1) | left[y]);
+        std::swap(left, right);
     }
+}
+
+void TerrainMesher::SquareGrid::EnsureSlotTable() const {
+    if (!m_slotTableStale) return;
+    // Points are numbered in the order squares first use them; this is the plain form of what
+    // the build does quickly, and must agree with it.
+    m_slotVertex.assign(size_t(m_nx) * size_t(m_ny) * 3, -1);
+    int next = 0;
+    const int sx = squareCountX(), sy = squareCountY();
+    for (int x = 0; x < sx; ++x)
+        for (int y = 0; y < sy; ++y) {
+            const PointList& list = kConfigurations[configuration(x, y)];
+            for (int k = 0; k < list.count; ++k) {
+                const PointRef p = list.points[k];
+                int& v = m_slotVertex[size_t(SlotIndex(NodeIndex(x + p.dx, y + p.dy), p.slot))];
+                if (v < 0) v = next++;
+            }
+        }
+    m_slotTableStale = false;
 }
 
 engine::Vector3 TerrainMesher::SquareGrid::CornerPosition(int x, int y) const {
@@ -87,7 +116,7 @@ engine::Vector3 TerrainMesher::SquareGrid::CornerPosition(int x, int y) const {
 }
 
 engine::Vector3 TerrainMesher::SquareGrid::SlotPosition(int x, int y, int slot) const {
-    engine::Vector3 p = CornerPosition(x, y);
+    engine::Vector3 p{-m_halfWidth + float(x) * m_size + m_size / 2, m_rowY[size_t(y)], 0};
     const float own = m_surface[size_t(NodeIndex(x, y))];
     if (slot == Above) {
         const float up = y + 1 < m_ny ? m_surface[size_t(NodeIndex(x, y + 1))] : 0.0f;
@@ -100,7 +129,8 @@ engine::Vector3 TerrainMesher::SquareGrid::SlotPosition(int x, int y, int slot) 
 }
 
 TerrainMesher::Node TerrainMesher::SquareGrid::SlotNode(int x, int y, int slot) const {
-    return {SlotPosition(x, y, slot), m_slotVertex[size_t(NodeIndex(x, y)) * 3 + size_t(slot)]};
+    EnsureSlotTable();
+    return {SlotPosition(x, y, slot), m_slotVertex[size_t(SlotIndex(NodeIndex(x, y), slot))]};
 }
 
 TerrainMesher::ControlNode TerrainMesher::SquareGrid::controlNode(int x, int y) const {
@@ -140,20 +170,23 @@ std::span<const engine::Vector2> TerrainMesher::path(int i) const {
 }
 
 void TerrainMesher::Reserve() {
-    const int nodes = m_grid.nodeCountX() * m_grid.nodeCountY();
-    if (nodes <= m_reservedNodes) return;
-    m_reservedNodes = nodes;
+    // A grid with fewer nodes can still have more squares (a square grid after a thin one).
+    const size_t nodes = size_t(m_grid.nodeCountX()) * size_t(m_grid.nodeCountY());
+    const size_t squareCount = size_t(m_grid.squareCountX()) * size_t(m_grid.squareCountY());
+    if (nodes <= m_reservedNodes && squareCount <= m_reservedSquares) return;
+    m_reservedNodes = std::max(m_reservedNodes, nodes);
+    m_reservedSquares = std::max(m_reservedSquares, squareCount);
     // Worst cases, so that no later build of this grid size ever grows a buffer: every node gives
     // at most three vertices, every square at most four triangles, and each outline has at least
     // two vertices of its own, so outline edges never outnumber vertices.
-    const size_t v = size_t(nodes) * 3;
-    const size_t squares = size_t(m_grid.squareCountX()) * size_t(m_grid.squareCountY());
-    m_vertices.reserve(v);
-    m_checked.reserve(v);
-    m_triangles.reserve(squares * 12);
-    m_dictionaryTriangles.reserve(squares * 4);
-    m_dictionaryStart.reserve(v + 1);
-    m_dictionaryEntries.reserve(squares * 12);
+    const size_t v = m_reservedNodes * 3;
+    const size_t squares = m_reservedSquares;
+    m_vertices.resize(v);
+    m_checked.resize(v);
+    m_triangles.resize(squares * 12);
+    m_dictionaryRows.reset(new int[v * kRowStride]);
+    m_dictionaryLength.resize(v);
+    m_recorded.reserve(v);
     m_outlineIndices.reserve(v + v / 2 + 1);
     m_outlineOffsets.reserve(v / 2 + 2);
     m_wallVertices.reserve(v * 4);
@@ -170,90 +203,152 @@ void TerrainMesher::GenerateMesh(const DensityMap& map, float squareSize) {
     m_colliderEnabled = true;
     m_grid.Prepare(map, squareSize);
     Reserve();
-    m_vertices.clear();
-    m_checked.clear();
-    m_triangles.clear();
-    m_dictionaryTriangles.clear();
     Triangulate();
-    BuildTriangleDictionary();
     CalculateMeshOutlines();
     CreateWallMesh();
 }
 
-int TerrainMesher::AssignVertex(int x, int y, int slot) {
-    int& vertex = m_grid.m_slotVertex[size_t(m_grid.NodeIndex(x, y)) * 3 + size_t(slot)];
-    if (vertex < 0) {
-        vertex = int(m_vertices.size());
-        m_vertices.push_back(m_grid.SlotPosition(x, y, slot));
-        m_checked.push_back(0);
-    }
-    return vertex;
-}
-
 void TerrainMesher::Triangulate() {
-    const int sx = m_grid.squareCountX(), sy = m_grid.squareCountY();
+    const int sx = m_grid.squareCountX(), sy = m_grid.squareCountY(), ny = m_grid.nodeCountY();
+    const float size = m_grid.m_size, halfWidth = m_grid.m_halfWidth;
+    engine::Vector3* const vertices = m_vertices.data();
+    uint16_t* const checked = m_checked.data();
+    int* const triangles = m_triangles.data();
+    for (int v : m_recorded) m_dictionaryLength[size_t(v)] = 0;
+    m_recorded.clear();
+
+    // A column of squares only ever touches the points of its two node columns, so the vertex
+    // of each point is kept in small per-column tables (-1: not numbered yet): corners and the
+    // points on vertical edges of the left and right node columns, and the points on the
+    // horizontal edges between them. The right tables become the left ones of the next column.
+    Columns columns;
+    columns.leftCorner = m_grid.m_columns.data();
+    columns.rightCorner = columns.leftCorner + ny;
+    columns.leftAbove = columns.rightCorner + ny;
+    columns.rightAbove = columns.leftAbove + ny;
+    columns.across = columns.rightAbove + ny;
+    std::fill(columns.leftCorner, columns.leftCorner + size_t(ny) * 5, -1);
+    // Kept in locals for the loop below; the shared counts are only used around mixed squares.
+    int vertexCount = 0;
+    size_t indexCount = 0;
+    Counts counts;
+
+    // A corner of a fully solid square: numbered if new, and checked, since it cannot lie on an
+    // outline.
+    auto solidCorner = [&](int& entry, float px, float py) {
+        if (entry < 0) {
+            entry = vertexCount;
+            vertices[vertexCount++] = {px, py, 0};
+        }
+        checked[entry] = 1;
+        return entry;
+    };
+
+    const float* const rowY = m_grid.m_rowY.data();
     for (int x = 0; x < sx; ++x) {
         const uint8_t* config = m_grid.m_config.data() + size_t(x) * size_t(sy);
+        int* const leftCorner = columns.leftCorner;
+        int* const rightCorner = columns.rightCorner;
+        const float left = -halfWidth + float(x) * size + size / 2;
+        const float right = -halfWidth + float(x + 1) * size + size / 2;
+        // Within a run of solid squares up the column, a square's bottom corners are the top
+        // corners of the one below, so only its top corners need looking at.
+        bool belowSolid = false;
+        int belowTopLeft = -1, belowTopRight = -1;
         for (int y = 0; y < sy; ++y) {
             const int c = config[y];
+            if (c == kSolid) {
+                const float top = rowY[y + 1];
+                const int vtl = solidCorner(leftCorner[y + 1], left, top);
+                const int vtr = solidCorner(rightCorner[y + 1], right, top);
+                int vbr = belowTopRight, vbl = belowTopLeft;
+                if (!belowSolid) {
+                    const float bottom = rowY[y];
+                    vbr = solidCorner(rightCorner[y], right, bottom);
+                    vbl = solidCorner(leftCorner[y], left, bottom);
+                }
+                int* t = triangles + indexCount;
+                t[0] = vtl, t[1] = vtr, t[2] = vbr, t[3] = vtl, t[4] = vbr, t[5] = vbl;
+                indexCount += 6;
+                belowSolid = true;
+                belowTopLeft = vtl;
+                belowTopRight = vtr;
+                continue;
+            }
+            belowSolid = false;
             if (c == 0) continue;
-            const PointList& list = kConfigurations[c];
-            int v[6];
-            for (int k = 0; k < list.count; ++k) {
-                const PointRef p = list.points[k];
-                v[k] = AssignVertex(x + p.dx, y + p.dy, p.slot);
-            }
-            for (int k = 2; k < list.count; ++k) {
-                if (c != kSolid) m_dictionaryTriangles.push_back(int(m_triangles.size() / 3));
-                m_triangles.push_back(v[0]);
-                m_triangles.push_back(v[k - 1]);
-                m_triangles.push_back(v[k]);
-            }
-            if (c == kSolid)
-                for (int k = 0; k < 4; ++k) m_checked[size_t(v[k])] = 1;
+            counts.vertices = vertexCount;
+            counts.indices = indexCount;
+            MixedSquare(x, y, c, columns, counts);
+            vertexCount = counts.vertices;
+            indexCount = counts.indices;
         }
+        std::swap(columns.leftCorner, columns.rightCorner);
+        std::swap(columns.leftAbove, columns.rightAbove);
+        std::fill(columns.rightCorner, columns.rightCorner + ny, -1);
+        std::fill(columns.rightAbove, columns.rightAbove + ny, -1);
+        std::fill(columns.across, columns.across + ny, -1);
     }
+    m_vertexCount = size_t(vertexCount);
+    m_indexCount = indexCount;
 }
 
-void TerrainMesher::BuildTriangleDictionary() {
-    // Only triangles of partly solid squares are indexed. A fully solid square's four vertices are
-    // all checked before outlines are traced, and the tracer only ever looks up the triangles of
-    // unchecked vertices, so those triangles could never be asked for.
-    const size_t vertexCount = m_vertices.size();
-    m_dictionaryStart.assign(vertexCount + 1, 0);
-    for (int t : m_dictionaryTriangles)
-        for (int j = 0; j < 3; ++j) ++m_dictionaryStart[size_t(m_triangles[size_t(t) * 3 + j]) + 1];
-    for (size_t v = 1; v <= vertexCount; ++v) m_dictionaryStart[v] += m_dictionaryStart[v - 1];
-    m_dictionaryEntries.resize(m_dictionaryTriangles.size() * 3);
-    // Filling in triangle order keeps each vertex's triangles in recorded order; the start of each
-    // group is used as its write cursor and restored afterwards.
-    for (int t : m_dictionaryTriangles)
-        for (int j = 0; j < 3; ++j) {
-            int& cursor = m_dictionaryStart[size_t(m_triangles[size_t(t) * 3 + j])];
-            m_dictionaryEntries[size_t(cursor++)] = t;
+// Out of line: partly solid squares are few, and keeping their work out of the solid loop leaves
+// that loop its registers.
+[[gnu::noinline]] void TerrainMesher::MixedSquare(int x, int y, int configuration, const Columns& columns,
+                                                  Counts& counts) {
+    const PointList& list = kConfigurations[configuration];
+    int v[6];
+    for (int k = 0; k < list.count; ++k) {
+        const PointRef p = list.points[k];
+        const int py = y + p.dy;
+        int& entry = p.slot == kCorner ? (p.dx ? columns.rightCorner[py] : columns.leftCorner[py])
+                   : p.slot == kAbove  ? (p.dx ? columns.rightAbove[py] : columns.leftAbove[py])
+                                       : columns.across[py];
+        if (entry < 0) {
+            entry = counts.vertices++;
+            m_vertices[size_t(entry)] = m_grid.SlotPosition(x + p.dx, py, p.slot);
+            m_checked[size_t(entry)] = 0;
         }
-    for (size_t v = vertexCount; v > 0; --v) m_dictionaryStart[v] = m_dictionaryStart[v - 1];
-    m_dictionaryStart[0] = 0;
+        v[k] = entry;
+    }
+    // Only triangles of partly solid squares are recorded. A fully solid square's four vertices
+    // are all checked before outlines are traced, and the tracer only ever looks up the triangles
+    // of unchecked vertices, so those triangles could never be asked for.
+    int* const rows = m_dictionaryRows.get();
+    for (int k = 2; k < list.count; ++k) {
+        const int a = v[0], b = v[k - 1], c = v[k];
+        for (int vertex : {a, b, c}) {
+            uint16_t& length = m_dictionaryLength[size_t(vertex)];
+            if (length == 0) m_recorded.push_back(vertex);
+            if (length == kMaxTrianglesPerVertex) continue; // cannot happen; never write past the row
+            int* entry = rows + size_t(vertex) * kRowStride + size_t(length++) * 3;
+            entry[0] = a, entry[1] = b, entry[2] = c;
+        }
+        m_triangles[counts.indices++] = a;
+        m_triangles[counts.indices++] = b;
+        m_triangles[counts.indices++] = c;
+    }
 }
 
 bool TerrainMesher::IsOutlineEdge(int vertexA, int vertexB) const {
+    const int* tri = m_dictionaryRows.get() + size_t(vertexA) * kRowStride;
+    const int* const end = tri + size_t(m_dictionaryLength[size_t(vertexA)]) * 3;
     int shared = 0;
-    for (int e = m_dictionaryStart[size_t(vertexA)]; e < m_dictionaryStart[size_t(vertexA) + 1]; ++e) {
-        const int* tri = m_triangles.data() + size_t(m_dictionaryEntries[size_t(e)]) * 3;
+    for (; tri != end; tri += 3)
         if (tri[0] == vertexB || tri[1] == vertexB || tri[2] == vertexB)
             if (++shared > 1) return false;
-    }
     return shared == 1;
 }
 
 int TerrainMesher::GetConnectedOutlineVertex(int vertexIndex) const {
-    for (int e = m_dictionaryStart[size_t(vertexIndex)]; e < m_dictionaryStart[size_t(vertexIndex) + 1]; ++e) {
-        const int* tri = m_triangles.data() + size_t(m_dictionaryEntries[size_t(e)]) * 3;
+    const int* tri = m_dictionaryRows.get() + size_t(vertexIndex) * kRowStride;
+    const int* const end = tri + size_t(m_dictionaryLength[size_t(vertexIndex)]) * 3;
+    for (; tri != end; tri += 3)
         for (int j = 0; j < 3; ++j) {
             const int w = tri[j];
             if (w != vertexIndex && !m_checked[size_t(w)] && IsOutlineEdge(vertexIndex, w)) return w;
         }
-    }
     return -1;
 }
 
@@ -261,9 +356,13 @@ void TerrainMesher::CalculateMeshOutlines() {
     m_outlineIndices.clear();
     m_outlineOffsets.clear();
     m_outlineOffsets.push_back(0);
-    const int vertexCount = int(m_vertices.size());
+    const int vertexCount = int(m_vertexCount);
+    const uint16_t* const checked = m_checked.data();
     for (int v = 0; v < vertexCount; ++v) {
-        if (m_checked[size_t(v)]) continue;
+        // Most vertices are checked corners of solid squares: skip them four at a time.
+        while (v + 4 <= vertexCount && checked[v] && checked[v + 1] && checked[v + 2] && checked[v + 3]) v += 4;
+        if (v >= vertexCount) break;
+        if (checked[v]) continue;
         int next = GetConnectedOutlineVertex(v);
         if (next < 0) continue;
         m_checked[size_t(v)] = 1;
@@ -279,27 +378,38 @@ void TerrainMesher::CalculateMeshOutlines() {
 }
 
 void TerrainMesher::CreateWallMesh() {
-    m_wallVertices.clear();
-    m_wallTriangles.clear();
-    m_pathPoints.clear();
-    m_pathOffsets.clear();
-    m_pathOffsets.push_back(0);
+    const size_t outlines = size_t(outlineCount());
+    const size_t edges = m_outlineIndices.size() - outlines;
+    // Sized exactly, then written through pointers; within the reserved capacity.
+    m_wallVertices.resize(edges * 4);
+    m_wallTriangles.resize(edges * 6);
+    m_pathPoints.resize(edges);
+    m_pathOffsets.resize(outlines + 1);
+    engine::Vector3* wall = m_wallVertices.data();
+    int* wallTriangles = m_wallTriangles.data();
+    engine::Vector2* path = m_pathPoints.data();
+    const engine::Vector3* vertices = m_vertices.data();
     const engine::Vector3 depth{0, 0, wallHeight};
-    for (int o = 0; o < outlineCount(); ++o) {
-        const std::span<const int> line = outline(o);
+    int k = 0;
+    m_pathOffsets[0] = 0;
+    for (size_t o = 0; o < outlines; ++o) {
+        const std::span<const int> line = outline(int(o));
         for (size_t i = 0; i + 1 < line.size(); ++i) {
-            const engine::Vector3 p = m_vertices[size_t(line[i])], q = m_vertices[size_t(line[i + 1])];
-            const int k = int(m_wallVertices.size());
-            m_wallVertices.push_back(p);
-            m_wallVertices.push_back(q);
-            m_wallVertices.push_back(p + depth);
-            m_wallVertices.push_back(q + depth);
-            for (int index : {k, k + 2, k + 3, k + 3, k + 1, k}) m_wallTriangles.push_back(index);
+            const engine::Vector3 p = vertices[line[i]], q = vertices[line[i + 1]];
+            wall[0] = p;
+            wall[1] = q;
+            wall[2] = p + depth;
+            wall[3] = q + depth;
+            wall += 4;
+            wallTriangles[0] = k, wallTriangles[1] = k + 2, wallTriangles[2] = k + 3;
+            wallTriangles[3] = k + 3, wallTriangles[4] = k + 1, wallTriangles[5] = k;
+            wallTriangles += 6;
+            k += 4;
             // Only each edge's start: the outline's closing repeat never becomes a path point,
             // so the path is closed without a duplicate.
-            m_pathPoints.push_back({p.x, p.y});
+            *path++ = {p.x, p.y};
         }
-        m_pathOffsets.push_back(int(m_pathPoints.size()));
+        m_pathOffsets[o + 1] = int(path - m_pathPoints.data());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -47,8 +48,8 @@ public:
         }
     };
 
-    /// The grid of the last build, kept flat: densities, one configuration per square and the
-    /// vertex given to each node (corner, above, right). Control nodes and squares are read as values.
+    /// The grid of the last build, kept flat: densities and one configuration per square. Control
+    /// nodes and squares are read as values, with the vertex each point got in that build.
     class SquareGrid {
     public:
         int nodeCountX() const { return m_nx; }
@@ -66,17 +67,24 @@ public:
         enum Slot : int { Corner = 0, Above = 1, Right = 2 };
         void Prepare(const DensityMap& map, float squareSize);
         int NodeIndex(int x, int y) const { return x * m_ny + y; }
+        // Slot-major: all corners first, then all above points, then all right points.
+        int SlotIndex(int node, int slot) const { return slot * m_nx * m_ny + node; }
         engine::Vector3 CornerPosition(int x, int y) const;
         // Position of one of the three points of node (x, y).
         engine::Vector3 SlotPosition(int x, int y, int slot) const;
         Node SlotNode(int x, int y, int slot) const;
+        // Numbers the points again, the way a build does, the first time a view asks.
+        void EnsureSlotTable() const;
 
         int m_nx = 0, m_ny = 0;
         float m_size = 1, m_halfWidth = 0, m_halfHeight = 0;
-        std::vector<float> m_surface;       // per node
-        std::vector<uint8_t> m_active;      // per node
-        std::vector<uint8_t> m_config;      // per square, x-major
-        std::vector<int> m_slotVertex;      // 3 per node, -1 when the point is not a vertex
+        std::vector<float> m_surface;   // per node
+        std::vector<uint8_t> m_config;  // per square, x-major
+        std::vector<int> m_columns;     // the build's per-column point tables
+        std::vector<uint8_t> m_activeColumns; // two node columns of solid flags
+        std::vector<float> m_rowY;      // y of each node row
+        mutable std::vector<int> m_slotVertex; // per SlotIndex: vertex or -1, for the views
+        mutable bool m_slotTableStale = true;
     };
 
     /// Depth of the wall band along +z, world units.
@@ -89,10 +97,10 @@ public:
     void GenerateMesh(const DensityMap& map, float squareSize);
 
     const SquareGrid& squareGrid() const { return m_grid; }
-    std::span<const engine::Vector3> vertices() const { return m_vertices; }
+    std::span<const engine::Vector3> vertices() const { return {m_vertices.data(), m_vertexCount}; }
     /// Three indices per triangle, clockwise seen from the camera (y up, looking along +z).
-    std::span<const int> triangles() const { return m_triangles; }
-    int triangleCount() const { return int(m_triangles.size() / 3); }
+    std::span<const int> triangles() const { return {m_triangles.data(), m_indexCount}; }
+    int triangleCount() const { return int(m_indexCount / 3); }
     Triangle triangle(int i) const {
         return {m_triangles[size_t(i) * 3], m_triangles[size_t(i) * 3 + 1], m_triangles[size_t(i) * 3 + 2]};
     }
@@ -120,29 +128,52 @@ public:
     bool colliderEnabled() const { return m_colliderEnabled; }
 
 private:
+    // The build's per-column point tables (see Triangulate) and its running counts.
+    struct Columns {
+        int* leftCorner;
+        int* rightCorner;
+        int* leftAbove;
+        int* rightAbove;
+        int* across;
+    };
+    struct Counts {
+        int vertices = 0;
+        size_t indices = 0;
+    };
     void Reserve();
     void Triangulate();
-    int AssignVertex(int x, int y, int slot);
-    void BuildTriangleDictionary();
+    void MixedSquare(int x, int y, int configuration, const Columns& columns, Counts& counts);
     void CalculateMeshOutlines();
     int GetConnectedOutlineVertex(int vertexIndex) const;
     bool IsOutlineEdge(int vertexA, int vertexB) const;
     void CreateWallMesh();
 
     SquareGrid m_grid;
+    // Sized for the worst case of the grid and filled through the counts, so the hot loops
+    // write through plain pointers.
     std::vector<engine::Vector3> m_vertices;
     std::vector<int> m_triangles;
-    std::vector<uint8_t> m_checked;        // per vertex
-    std::vector<int> m_dictionaryTriangles; // triangles that need a dictionary entry
-    std::vector<int> m_dictionaryStart;     // per vertex + 1
-    std::vector<int> m_dictionaryEntries;   // triangle numbers, grouped by vertex, in recorded order
+    // 16-bit flags and lengths: byte-sized stores may alias anything, which would make the
+    // compiler reload every pointer after each one in the hot loops.
+    std::vector<uint16_t> m_checked; // per vertex
+    // The triangles of each vertex, in recorded order, each as its three vertex indices: a fixed
+    // row of kMaxTrianglesPerVertex triangles per vertex and its length. A corner lies in at most
+    // 4 triangles of the square it is the top-left of and 2 of each other square, an edge point
+    // in at most 6, so 10 always suffice. Rows are left uninitialised.
+    // Lengths are all 0 between builds: each build zeroes those it used, listed in m_recorded.
+    static constexpr int kMaxTrianglesPerVertex = 10;
+    static constexpr int kRowStride = kMaxTrianglesPerVertex * 3;
+    std::unique_ptr<int[]> m_dictionaryRows;
+    std::vector<uint16_t> m_dictionaryLength; // per vertex
+    std::vector<int> m_recorded;
+    size_t m_vertexCount = 0, m_indexCount = 0;
     std::vector<int> m_outlineIndices, m_outlineOffsets{0};
     std::vector<engine::Vector3> m_wallVertices;
     std::vector<int> m_wallTriangles;
     std::vector<engine::Vector2> m_pathPoints;
     std::vector<int> m_pathOffsets{0};
     bool m_colliderEnabled = true;
-    int m_reservedNodes = -1;
+    size_t m_reservedNodes = 0, m_reservedSquares = 0;
 };
 
 } // namespace game

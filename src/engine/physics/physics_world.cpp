@@ -118,6 +118,11 @@ void PhysicsWorld::ApplyPendingChanges() {
         ColliderSlot& c = m_colliders[slot];
         if (!c.live || !c.dirty) continue;
         c.dirty = false;
+        if (c.kind == ShapeKind::Polygon && !c.materialChanged) {
+            ReplaceLoops(slot);
+            continue;
+        }
+        c.materialChanged = false;
         DestroyFixtures(slot, true);
         BuildFixtures(slot);
     }
@@ -560,6 +565,7 @@ void PhysicsWorld::SetMaterial(ColliderHandle collider, float density, float fri
     c->def.density = std::max(density, 0.0f);
     c->def.friction = std::max(friction, 0.0f);
     c->def.bounciness = std::max(bounciness, 0.0f);
+    c->materialChanged = true;
     MarkDirty(collider.index);
 }
 
@@ -653,27 +659,109 @@ void PhysicsWorld::MarkDirty(uint32_t slot) {
 void PhysicsWorld::DestroyFixtures(uint32_t slot, bool replacing) {
     ColliderSlot& c = m_colliders[slot];
     b2Body* body = m_bodies[c.body].body;
-    if (!body) {
-        c.fixtures.clear();
-        return;
+    if (body) {
+        m_replacing = replacing;
+        for (b2Fixture* f : c.fixtures) body->DestroyFixture(f);
+        m_replacing = false;
     }
-    m_replacing = replacing;
-    for (b2Fixture* f : c.fixtures) body->DestroyFixture(f);
-    m_replacing = false;
-    m_colliders[slot].fixtures.clear();
+    ColliderSlot& after = m_colliders[slot];
+    after.fixtures.clear();
+    after.loops.clear();
 }
 
-void PhysicsWorld::BuildFixtures(uint32_t slot) {
-    ColliderSlot& c = m_colliders[slot];
-    b2Body* body = m_bodies[c.body].body;
-    if (!body || !c.enabled || !c.fixtures.empty()) return;
+b2FixtureDef PhysicsWorld::FixtureDefOf(uint32_t slot) const {
+    const ColliderSlot& c = m_colliders[slot];
     b2FixtureDef fd;
     fd.density = std::max(c.def.density, 0.0f);
     fd.friction = std::max(c.def.friction, 0.0f);
     fd.restitution = std::max(c.def.bounciness, 0.0f);
     fd.isSensor = c.def.isTrigger;
     fd.userData.pointer = uintptr_t(slot) + 1;
+    return fd;
+}
 
+std::vector<std::vector<Vector2>> PhysicsWorld::LoopsOf(const ColliderSlot& c) {
+    const int pathCount = int(c.offsets.size()) - 1;
+    std::vector<std::vector<b2Vec2>> loops;
+    loops.reserve(size_t(pathCount));
+    std::vector<b2Vec2> loop;
+    for (int i = 0; i < pathCount; ++i) {
+        const size_t b = size_t(c.offsets[size_t(i)]), e = size_t(c.offsets[size_t(i) + 1]);
+        const std::span<const Vector2> points = std::span<const Vector2>(c.points).subspan(b, e - b);
+        if (CleanLoop(points, loop)) {
+            for (b2Vec2& v : loop) v += ToB2(c.def.offset);
+            loops.push_back(loop);
+        } else if (!points.empty()) {
+            Log::Warning("physics: a collider path with fewer than three usable points was left out");
+        }
+    }
+    // Chain edges collide only on their right-hand side, so each loop must run with the filled
+    // area on its left: counter-clockwise around solid ground, clockwise around a hole. Whether a
+    // loop bounds a hole follows from how many other loops enclose it.
+    for (size_t i = 0; i < loops.size(); ++i) {
+        int depth = 0;
+        for (size_t j = 0; j < loops.size(); ++j)
+            if (j != i && Contains(loops[j], loops[i][0])) ++depth;
+        const bool wantCounterClockwise = depth % 2 == 0;
+        if ((SignedArea(loops[i]) > 0) != wantCounterClockwise) std::reverse(loops[i].begin(), loops[i].end());
+    }
+    std::vector<std::vector<Vector2>> out(loops.size());
+    for (size_t i = 0; i < loops.size(); ++i) {
+        out[i].reserve(loops[i].size());
+        for (const b2Vec2& v : loops[i]) out[i].push_back(FromB2(v));
+    }
+    return out;
+}
+
+void PhysicsWorld::AddLoopFixture(uint32_t slot, std::vector<Vector2> loop) {
+    ColliderSlot& c = m_colliders[slot];
+    std::vector<b2Vec2> vertices;
+    vertices.reserve(loop.size());
+    for (Vector2 v : loop) vertices.push_back(ToB2(v));
+    b2ChainShape shape;
+    shape.CreateLoop(vertices.data(), int32(vertices.size()));
+    b2FixtureDef fd = FixtureDefOf(slot);
+    fd.shape = &shape;
+    c.fixtures.push_back(m_bodies[c.body].body->CreateFixture(&fd));
+    c.loops.push_back(std::move(loop));
+}
+
+void PhysicsWorld::ReplaceLoops(uint32_t slot) {
+    ColliderSlot& c = m_colliders[slot];
+    b2Body* body = m_bodies[c.body].body;
+    if (!body || !c.enabled) return;
+    std::vector<std::vector<Vector2>> wanted = LoopsOf(c);
+    // A cut usually changes one outline of a region; loops that came out the same keep their
+    // chain, which saves rebuilding its broad-phase entries.
+    std::vector<bool> taken(wanted.size(), false);
+    std::vector<b2Fixture*> keptFixtures;
+    std::vector<std::vector<Vector2>> keptLoops;
+    m_replacing = true;
+    for (size_t i = 0; i < c.fixtures.size(); ++i) {
+        size_t match = wanted.size();
+        for (size_t j = 0; j < wanted.size() && match == wanted.size(); ++j)
+            if (!taken[j] && wanted[j] == c.loops[i]) match = j;
+        if (match < wanted.size()) {
+            taken[match] = true;
+            keptFixtures.push_back(c.fixtures[i]);
+            keptLoops.push_back(std::move(c.loops[i]));
+        } else {
+            body->DestroyFixture(c.fixtures[i]);
+        }
+    }
+    m_replacing = false;
+    ColliderSlot& after = m_colliders[slot];
+    after.fixtures = std::move(keptFixtures);
+    after.loops = std::move(keptLoops);
+    for (size_t j = 0; j < wanted.size(); ++j)
+        if (!taken[j]) AddLoopFixture(slot, std::move(wanted[j]));
+}
+
+void PhysicsWorld::BuildFixtures(uint32_t slot) {
+    ColliderSlot& c = m_colliders[slot];
+    b2Body* body = m_bodies[c.body].body;
+    if (!body || !c.enabled || !c.fixtures.empty()) return;
+    b2FixtureDef fd = FixtureDefOf(slot);
     switch (c.kind) {
     case ShapeKind::Circle: {
         b2CircleShape shape;
@@ -691,39 +779,9 @@ void PhysicsWorld::BuildFixtures(uint32_t slot) {
         c.fixtures.push_back(body->CreateFixture(&fd));
         break;
     }
-    case ShapeKind::Polygon: {
-        const int pathCount = int(c.offsets.size()) - 1;
-        std::vector<std::vector<b2Vec2>> loops;
-        loops.reserve(size_t(pathCount));
-        for (int i = 0; i < pathCount; ++i) {
-            const size_t b = size_t(c.offsets[size_t(i)]), e = size_t(c.offsets[size_t(i) + 1]);
-            std::vector<b2Vec2> loop;
-            const std::span<const Vector2> points = std::span<const Vector2>(c.points).subspan(b, e - b);
-            if (CleanLoop(points, loop)) {
-                for (b2Vec2& v : loop) v += ToB2(c.def.offset);
-                loops.push_back(std::move(loop));
-            } else if (!points.empty()) {
-                Log::Warning("physics: a collider path with fewer than three usable points was left out");
-            }
-        }
-        // Chain edges collide only on their right-hand side, so each loop must run with the
-        // filled area on its left: counter-clockwise around solid ground, clockwise around a
-        // hole. Whether a loop bounds a hole follows from how many other loops enclose it.
-        for (size_t i = 0; i < loops.size(); ++i) {
-            int depth = 0;
-            for (size_t j = 0; j < loops.size(); ++j)
-                if (j != i && Contains(loops[j], loops[i][0])) ++depth;
-            const bool wantCounterClockwise = depth % 2 == 0;
-            if ((SignedArea(loops[i]) > 0) != wantCounterClockwise) std::reverse(loops[i].begin(), loops[i].end());
-        }
-        for (const auto& loop : loops) {
-            b2ChainShape shape;
-            shape.CreateLoop(loop.data(), int32(loop.size()));
-            fd.shape = &shape;
-            c.fixtures.push_back(body->CreateFixture(&fd));
-        }
+    case ShapeKind::Polygon:
+        for (auto& loop : LoopsOf(c)) AddLoopFixture(slot, std::move(loop));
         break;
-    }
     }
 }
 

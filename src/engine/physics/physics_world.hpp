@@ -12,6 +12,7 @@ class b2World;
 class b2Body;
 class b2Fixture;
 class b2Contact;
+struct b2FixtureDef;
 
 namespace engine {
 
@@ -134,8 +135,10 @@ private:
         std::vector<Vector2> points;
         std::vector<int> offsets{0};
         std::vector<b2Fixture*> fixtures;
+        std::vector<std::vector<Vector2>> loops; // polygons: the loop each fixture was made from
         bool enabled = true;
         bool dirty = false;
+        bool materialChanged = false;
     };
     struct PairState {
         uint32_t first = 0, second = 0; // collider slots in the order of the Enter event
@@ -156,6 +159,11 @@ private:
     bool Unlocked(const char* what) const;
 
     void BuildFixtures(uint32_t slot);
+    b2FixtureDef FixtureDefOf(uint32_t slot) const;
+    // A polygon's paths cleaned into chain loops, each wound with its filled side on the left.
+    static std::vector<std::vector<Vector2>> LoopsOf(const ColliderSlot& c);
+    void AddLoopFixture(uint32_t slot, std::vector<Vector2> loop);
+    void ReplaceLoops(uint32_t slot);
     void DestroyFixtures(uint32_t slot, bool replacing);
     void MarkDirty(uint32_t slot);
     void ApplyPendingChanges();
