@@ -30,14 +30,26 @@ State& S() {
     return *s;
 }
 
-// The world gives no notice of a reset, but its clock restarts: a frame count below the last
-// one seen means every tween and ticker belongs to a world that is gone.
-void DropIfReset() {
+// The world gives no notice of a reset, but its clock restarts. Every frame raises the systems
+// update once, so the frame count grows from one tick to the next; a count that does not (or,
+// when a tween is added, one below the last tick's) means the tweens and tickers belong to a
+// world that is gone.
+void Drop(State& s) {
+    s.tweens.clear();
+    s.tickers.clear();
+}
+
+void DropIfResetBeforeAdd() {
     State& s = S();
     if (Time::frameCount < s.lastFrame) {
-        s.tweens.clear();
-        s.tickers.clear();
+        Drop(s);
+        s.lastFrame = Time::frameCount;
     }
+}
+
+void DropIfResetBeforeTick() {
+    State& s = S();
+    if (Time::frameCount <= s.lastFrame) Drop(s);
     s.lastFrame = Time::frameCount;
 }
 
@@ -53,14 +65,14 @@ void AnimSystem::Hook() {
 void AnimSystem::AddTween(std::shared_ptr<TweenCore> tween) {
     if (!tween) return;
     Hook();
-    DropIfReset();
+    DropIfResetBeforeAdd();
     S().tweens.push_back(std::move(tween));
 }
 
 void AnimSystem::AddTicker(Component* owner, std::function<void(float, float)> tick) {
     if (!owner || !tick) return;
     Hook();
-    DropIfReset();
+    DropIfResetBeforeAdd();
     S().tickers.push_back({Ref<Component>(owner), std::move(tick)});
 }
 
@@ -72,7 +84,7 @@ void AnimSystem::Clear() {
 }
 
 void AnimSystem::Tick(float scaledSeconds) {
-    DropIfReset();
+    DropIfResetBeforeTick();
     State& s = S();
     const float unscaled = Time::unscaledDeltaTime;
 

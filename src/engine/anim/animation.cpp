@@ -30,6 +30,7 @@ AnimationClip* Animation::GetClip(std::string_view name) const {
 bool Animation::Play() {
     if (!clip) return false;
     EnsureTicking();
+    m_autoPlayPending = false;
     m_player.Play(gameObject(), clip);
     return true;
 }
@@ -44,6 +45,7 @@ bool Animation::Play(std::string_view name) {
         return false;
     }
     EnsureTicking();
+    m_autoPlayPending = false;
     m_player.Play(gameObject(), std::move(found));
     return true;
 }
@@ -66,11 +68,12 @@ void Animation::RegisterEvent(std::string function, std::function<void()> call, 
 
 void Animation::Awake() { EnsureTicking(); }
 
-void Animation::OnEnable() {
-    if (playAutomatically && clip) Play();
-}
+void Animation::OnEnable() { m_autoPlayPending = true; }
 
-void Animation::OnDisable() { m_player.Stop(); }
+void Animation::OnDisable() {
+    m_autoPlayPending = false;
+    m_player.Stop();
+}
 
 void Animation::EnsureTicking() {
     if (m_ticking) return;
@@ -79,6 +82,10 @@ void Animation::EnsureTicking() {
 }
 
 void Animation::Tick(float scaled, float unscaled) {
+    if (m_autoPlayPending) {
+        m_autoPlayPending = false;
+        if (playAutomatically) Play();
+    }
     if (!m_player.playing()) return;
     const float dt = (ignoreTimeScale ? unscaled : scaled) * std::max(speed, 0.0f);
     m_player.Advance(dt, [this](const std::string& f) {

@@ -13,8 +13,9 @@
 namespace engine {
 
 /// Plays named clips on its object and the object's children, one at a time. With
-/// `playAutomatically` the default clip starts each time the component is enabled; disabling it
-/// stops playback where it is. Clip events call the receivers registered here by name.
+/// `playAutomatically` the default clip starts in the first frame after the component is enabled
+/// (so clips added just after AddComponent count), unless a clip was played meanwhile;
+/// disabling it stops playback where it is. Clip events call the receivers registered here by name.
 class Animation : public Component {
 public:
     /// The default clip (the first one added, unless set).
@@ -57,6 +58,7 @@ private:
     ClipPlayer m_player;
     AnimationEvents m_events;
     bool m_ticking = false;
+    bool m_autoPlayPending = false;
 };
 
 } // namespace engine

@@ -81,6 +81,7 @@ bool Animator::Play(std::string_view state) {
         return false;
     }
     EnsureTicking();
+    m_enterDefaultPending = false;
     Enter(std::string(state));
     return true;
 }
@@ -118,11 +119,12 @@ void Animator::RegisterEvent(std::string function, std::function<void()> call, C
 
 void Animator::Awake() { EnsureTicking(); }
 
-void Animator::OnEnable() {
-    if (!defaultState.empty() && FindState(defaultState)) Enter(defaultState);
-}
+void Animator::OnEnable() { m_enterDefaultPending = true; }
 
-void Animator::OnDisable() { m_player.Stop(); }
+void Animator::OnDisable() {
+    m_enterDefaultPending = false;
+    m_player.Stop();
+}
 
 void Animator::EnsureTicking() {
     if (m_ticking) return;
@@ -131,6 +133,10 @@ void Animator::EnsureTicking() {
 }
 
 void Animator::Tick(float scaled, float unscaled) {
+    if (m_enterDefaultPending) {
+        m_enterDefaultPending = false;
+        if (FindState(defaultState)) Enter(defaultState);
+    }
     for (const AnimatorRule& rule : m_rules) {
         if (!rule.from.empty() && rule.from != m_current) continue;
         bool usesTrigger = false;

@@ -17,8 +17,8 @@ namespace engine {
 
 /// A small animation state machine on its object. States are clips (named after them); rules map
 /// parameters (triggers, integers, floats, bools) to the state to play, checked in the order they
-/// were added, at most one move a frame, in the systems update after Update. When enabled it
-/// enters `defaultState`. A state that does not loop may name a state to follow when it ends; a
+/// were added, at most one move a frame, in the systems update after Update. In the first frame
+/// after it is enabled it enters `defaultState` (unless a state was played meanwhile). A state that does not loop may name a state to follow when it ends; a
 /// state may instead be held at the point a float parameter gives (0..1 of its length).
 class Animator : public Component {
 public:
@@ -78,6 +78,7 @@ private:
     ClipPlayer m_player;
     AnimationEvents m_events;
     bool m_ticking = false;
+    bool m_enterDefaultPending = false;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,9 @@ struct AnimatorCondition {
 /// A rule with a trigger fires once per setting of it, even into the state already playing; the
 /// trigger is used up. A rule without one moves only into a state that is not already current.
 struct AnimatorRule {
+    AnimatorRule(std::string to, std::vector<AnimatorCondition> when, std::string from = {})
+        : to(std::move(to)), when(std::move(when)), from(std::move(from)) {}
+
     std::string to;
     std::vector<AnimatorCondition> when;
     std::string from; ///< empty: from any state

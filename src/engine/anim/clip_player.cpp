@@ -1,5 +1,6 @@
 #include "engine/anim/clip_player.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
@@ -67,19 +68,21 @@ bool ClipPlayer::Advance(float seconds, const std::function<void(const std::stri
         to = 0;
         finished = true;
     } else {
-        // Each pass that ends in this frame reports its events before the next one begins.
+        // Each pass that ends in this frame reports its events before the next one begins. Frame
+        // times summed in float fall a hair short of a key time; such a frame still reaches it.
+        constexpr double kSlack = 1e-6;
         int passes = 0;
-        while (clip->loop && to >= len) {
+        while (clip->loop && to + kSlack >= len) {
             if (++passes > 1000) {
                 to = std::fmod(to, len);
                 from = -1;
                 break;
             }
             Collect(from, len, passed);
-            to -= len;
+            to = std::max(to - len, 0.0);
             from = -1;
         }
-        if (!clip->loop && to >= len) {
+        if (!clip->loop && to + kSlack >= len) {
             to = len;
             finished = true;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/anim_system.hpp"
 #include "engine/core/game_object.hpp"
@@ -41,7 +42,9 @@ void ParticleBurst::Play() {
     }
 }
 
-void ParticleBurst::Stop() { m_particles.clear(); }
+void ParticleBurst::Stop() {
+    m_particles.clear();
+}
 
 void ParticleBurst::Simulate(float seconds) {
     if (m_particles.empty() || seconds <= 0) return;
@@ -65,14 +68,21 @@ void ParticleBurst::Simulate(float seconds) {
 
 void ParticleBurst::Awake() { EnsureTicking(); }
 
-void ParticleBurst::OnEnable() {
-    if (playOnEnable) Play();
+void ParticleBurst::OnEnable() { m_enablePending = true; }
+
+void ParticleBurst::Tick(float seconds) {
+    if (std::exchange(m_enablePending, false) && playOnEnable) {
+        // A burst born this frame starts at the origin; it flies from the next frame on.
+        Play();
+        return;
+    }
+    Simulate(seconds);
 }
 
 void ParticleBurst::EnsureTicking() {
     if (m_ticking) return;
     m_ticking = true;
-    AnimSystem::AddTicker(this, [this](float scaled, float unscaled) { Simulate(ignoreTimeScale ? unscaled : scaled); });
+    AnimSystem::AddTicker(this, [this](float scaled, float unscaled) { Tick(ignoreTimeScale ? unscaled : scaled); });
 }
 
 } // namespace engine

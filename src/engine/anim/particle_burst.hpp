@@ -24,7 +24,8 @@ struct Particle {
 };
 
 /// A burst of confetti: Play throws `count` pieces out of the object's origin, which fly, fall,
-/// spin and fade out. Each piece's start is drawn from the engine's random generator, and the
+/// spin and fade out. With `playOnEnable` a burst starts in the first frame after the component
+/// is enabled (so settings made just after AddComponent count). Each piece's start is drawn from the engine's random generator, and the
 /// flight is stepped with the frame time, so a seeded headless run repeats exactly. The renderer
 /// draws `particles()`.
 class ParticleBurst : public Component {
@@ -65,8 +66,11 @@ public:
 private:
     void EnsureTicking();
 
+    void Tick(float seconds);
+
     std::vector<Particle> m_particles;
     bool m_ticking = false;
+    bool m_enablePending = false;
 };
 
 } // namespace engine

@@ -70,34 +70,47 @@ void SequenceCore::Render(double from, double to, bool fire) {
 void SequenceCore::RewindPass() { Play(std::max(double(duration), 0.0), 0, false); }
 
 void SequenceCore::Play(double from, double to, bool fire) {
-    // `from` is -1 when the pass has just begun, so items at 0 are reached too.
-    if (to >= from) {
-        for (size_t i = 0; i < m_items.size() && !interrupted(); ++i) {
+    // `from` is -1 when the pass has just begun, so items at 0 are reached too. Frame times
+    // summed in float fall a hair short of an item's time, so the window reaches a hair further
+    // in the direction of play: a callback is passed once (the next window starts a hair further
+    // on too), and a tween a hair from its end is put at its end. Touching a tween once more at a
+    // boundary changes nothing.
+    constexpr double kSlack = 1e-6;
+    auto place = [&](const Item& it, double full) {
+        double t = to - it.start;
+        if (t + kSlack >= full) t = full;
+        if (t - kSlack <= 0) t = 0;
+        it.tween->Goto(std::clamp(t, 0.0, full), fire);
+    };
+    const bool forward = to >= from;
+    const double shift = forward ? kSlack : -kSlack;
+    const double lo = from < 0 ? from : from + shift;
+    const double hi = to + shift;
+    if (forward) {
+        for (size_t i = 0; i < m_items.size() && !killed; ++i) {
             const Item& it = m_items[i];
             if (it.callback) {
-                if (fire && from < it.start && it.start <= to) {
+                if (fire && lo < it.start && it.start <= hi) {
                     auto cb = it.callback;
                     cb();
                 }
                 continue;
             }
             const double full = it.tween->FullDuration();
-            if (it.start <= to && it.start + full > from && !it.tween->TargetLost())
-                it.tween->Goto(std::min(to - it.start, full), fire);
+            if (it.start <= hi && it.start + full > from - kSlack && !it.tween->TargetLost()) place(it, full);
         }
     } else {
-        for (size_t i = m_items.size(); i-- > 0 && !interrupted();) {
+        for (size_t i = m_items.size(); i-- > 0 && !killed;) {
             const Item& it = m_items[i];
             if (it.callback) {
-                if (fire && to <= it.start && it.start < from) {
+                if (fire && hi <= it.start && it.start < lo) {
                     auto cb = it.callback;
                     cb();
                 }
                 continue;
             }
             const double full = it.tween->FullDuration();
-            if (it.start + full >= to && it.start < from && !it.tween->TargetLost())
-                it.tween->Goto(std::clamp(to - it.start, 0.0, full), fire);
+            if (it.start < from + kSlack && it.start + full >= to - kSlack && !it.tween->TargetLost()) place(it, full);
         }
     }
 }

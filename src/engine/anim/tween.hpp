@@ -32,7 +32,7 @@ public:
     Tween& OnStart(std::function<void()> callback);
     /// Called after every frame the tween plays.
     Tween& OnUpdate(std::function<void()> callback);
-    /// Called at the end of each pass of a looping tween.
+    /// Called at the end of each pass, the last one included (before OnComplete).
     Tween& OnStepComplete(std::function<void()> callback);
     /// Called once, when the last pass ends (or on Complete / Kill(true)).
     Tween& OnComplete(std::function<void()> callback);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/game_object.hpp"
 
@@ -94,7 +95,7 @@ void TweenCore::Goto(double t, bool fire) {
     int tp = 0;
     double tpos = 0;
     Split(local, tp, tpos);
-    auto stop = [this] { return killed || m_pendingComplete; };
+    auto stop = [this] { return killed; };
     const bool forward = tp > m_pass || (tp == m_pass && tpos >= m_pos);
     if (forward) {
         while (m_pass < tp && !stop()) {
@@ -124,24 +125,23 @@ void TweenCore::Goto(double t, bool fire) {
         m_pos = tpos;
         RenderPass(m_pass, from, tpos, fire);
     }
+    const bool atEnd = !Infinite() && m_pass == Passes() - 1 && m_pos >= d;
+    // Still busy: a Complete asked from OnUpdate waits until this move is done.
+    if (fire && !killed) Call(onUpdate);
     m_busy = false;
-
+    if (killed) return;
+    if (atEnd && !completed) {
+        completed = true;
+        if (fire) Call(onStepComplete);
+        if (fire && !killed) Call(onComplete);
+    } else if (!atEnd) {
+        completed = false;
+    }
     if (m_pendingComplete && !killed) {
         m_pendingComplete = false;
         const bool kill = std::exchange(m_pendingKill, false);
         CompleteNow();
         if (kill) Kill(false);
-        return;
-    }
-    if (killed) return;
-    const bool atEnd = !Infinite() && m_pass == Passes() - 1 && m_pos >= d;
-    if (fire) Call(onUpdate);
-    if (killed) return;
-    if (atEnd && !completed) {
-        completed = true;
-        if (fire) Call(onComplete);
-    } else if (!atEnd) {
-        completed = false;
     }
 }
 
@@ -164,12 +164,13 @@ void TweenCore::CompleteNow() {
     const double from = m_pos;
     m_pos = d;
     RenderPass(m_pass, from, d, true);
+    completed = true;
+    if (!killed) Call(onUpdate);
     m_busy = false;
     m_pendingComplete = false;
-    if (killed) return;
-    completed = true;
-    Call(onUpdate);
+    if (!killed) Call(onStepComplete);
     if (!killed) Call(onComplete);
+    if (std::exchange(m_pendingKill, false)) Kill(false);
 }
 
 void TweenCore::Kill(bool complete) {

@@ -63,8 +63,6 @@ protected:
     virtual void Render(double from, double to, bool fire) = 0;
     /// Puts everything back at the start of a pass before a restarting loop.
     virtual void RewindPass() {}
-    /// A callback killed or completed this tween while it was rendering: render no further.
-    bool interrupted() const { return killed || m_pendingComplete; }
 
 private:
     void EnsureStarted(bool fire);
@@ -74,7 +72,7 @@ private:
     void Finish(bool fire);
 
     bool m_started = false;
-    bool m_busy = false;            ///< inside Goto: a Complete asked by a callback waits for it
+    bool m_busy = false; ///< inside Goto: a Complete asked by a callback waits until the frame's move is done
     bool m_pendingComplete = false;
     bool m_pendingKill = false;
     int m_pass = 0;
