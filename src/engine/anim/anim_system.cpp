@@ -95,7 +95,12 @@ void AnimSystem::Tick(float scaledSeconds) {
         std::shared_ptr<TweenCore> t = s.tweens[i];
         if (!t->killed && !t->nested) t->Tick(scaledSeconds, unscaled);
     }
-    std::erase_if(s.tweens, [](const std::shared_ptr<TweenCore>& t) { return t->killed || t->nested || t->TargetLost(); });
+    std::erase_if(s.tweens, [](const std::shared_ptr<TweenCore>& t) {
+        if (t->nested) return true;
+        if (!t->killed && !t->TargetLost()) return false;
+        t->Release();
+        return true;
+    });
 
     const size_t nk = s.tickers.size();
     for (size_t i = 0; i < nk && i < s.tickers.size(); ++i) {

@@ -67,6 +67,14 @@ void SequenceCore::Render(double from, double to, bool fire) {
     Play(f, std::clamp(to, 0.0, 1.0) * d, fire);
 }
 
+void SequenceCore::Release() {
+    TweenCore::Release();
+    for (Item& it : m_items) {
+        if (it.tween) it.tween->Release();
+        it.callback = nullptr;
+    }
+}
+
 void SequenceCore::RewindPass() { Play(std::max(double(duration), 0.0), 0, false); }
 
 void SequenceCore::Play(double from, double to, bool fire) {

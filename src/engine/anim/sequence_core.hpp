@@ -24,6 +24,7 @@ public:
     /// Start of the item added last (where a joined tween goes).
     double lastStart() const { return m_lastStart; }
     bool Targets(const GameObject* obj) const override;
+    void Release() override;
 
 protected:
     void Startup() override;

@@ -188,4 +188,8 @@ void TweenCore::Kill(bool complete) {
     Call(onKill);
 }
 
+void TweenCore::Release() {
+    onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
+}
+
 } // namespace engine

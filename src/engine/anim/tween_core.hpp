@@ -54,6 +54,9 @@ public:
     void CompleteNow();
     /// Stops for good; with `complete` it first jumps to the end. OnKill follows.
     void Kill(bool complete);
+    /// Lets go of every callback and value function of a tween that is over (called outside
+    /// them), so a handle kept inside one of them does not keep the tween alive.
+    virtual void Release();
 
 protected:
     /// Reads the start values (at the first moment the tween plays, after its delay).

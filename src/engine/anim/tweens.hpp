@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/anim/sequence.hpp"
 #include "engine/anim/tween.hpp"
@@ -35,12 +36,14 @@ public:
     /// Alpha of a canvas graphic.
     static Tween FadeTo(Graphic& graphic, float alpha, float seconds);
 
-    /// Any value with a TweenLerp overload (float, double, int, Vector2, Vector3, Color).
-    template <class T>
-    static Tween To(std::function<T()> getter, std::function<void(T)> setter, T target, float seconds) {
+    /// Any value with a TweenLerp overload (float, double, int, Vector2, Vector3, Color), its type
+    /// taken from `target`: `getter` returns it, `setter` takes it. Bind it with SetTarget when
+    /// the value belongs to an object.
+    template <class T, class Getter, class Setter>
+    static Tween To(Getter&& getter, Setter&& setter, T target, float seconds) {
         auto core = std::make_shared<ValueTween<T>>();
-        core->getter = std::move(getter);
-        core->setter = std::move(setter);
+        core->getter = std::function<T()>(std::forward<Getter>(getter));
+        core->setter = std::function<void(T)>(std::forward<Setter>(setter));
         core->end = target;
         return Register(std::move(core), seconds);
     }

@@ -31,6 +31,12 @@ public:
     T end{};
     bool fixedStart = false; ///< `start` was given; the getter is not read
 
+    void Release() override {
+        TweenCore::Release();
+        getter = nullptr;
+        setter = nullptr;
+    }
+
 protected:
     void Startup() override {
         if (!fixedStart && getter) start = getter();

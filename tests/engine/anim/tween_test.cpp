@@ -77,7 +77,7 @@ TEST_F(AnimTween, WorldMoveUnderAScaledParentLandsOnTheWorldPoint) {
 
 TEST_F(AnimTween, DelayWaitsAndReadsTheStartValueWhenItBegins) {
     float value = 0;
-    Tween t = Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f)
+    Tween t = Tweens::To([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f)
                   .SetEase(Ease::Linear)
                   .SetDelay(0.5f);
     Frames(4, 0.1f);
