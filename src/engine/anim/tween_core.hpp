@@ -72,7 +72,6 @@ private:
     void Split(double local, int& pass, double& pos) const;
     double Mapped(int pass, double pos) const;
     void RenderPass(int pass, double from, double to, bool fire);
-    void Finish(bool fire);
 
     bool m_started = false;
     bool m_busy = false; ///< inside Goto: a Complete asked by a callback waits until the frame's move is done

@@ -38,12 +38,8 @@ std::vector<std::shared_ptr<TweenCore>> Live() {
 
 } // namespace
 
-Tween Tweens::Register(std::shared_ptr<TweenCore> core, float seconds, GameObject* target) {
+Tween Tweens::Register(std::shared_ptr<TweenCore> core, float seconds) {
     core->duration = seconds > 0 ? seconds : 0;
-    if (target) {
-        core->target = target;
-        core->hasTarget = true;
-    }
     AnimSystem::AddTween(core);
     return Tween(std::move(core));
 }

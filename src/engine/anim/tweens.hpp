@@ -60,7 +60,7 @@ public:
     static int activeCount();
 
 private:
-    static Tween Register(std::shared_ptr<TweenCore> core, float seconds, GameObject* target = nullptr);
+    static Tween Register(std::shared_ptr<TweenCore> core, float seconds);
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/anim_system.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -25,7 +26,7 @@ protected:
         engine::Random::InitState(7);
     }
     void TearDown() override {
-        engine::Tweens::KillAll();
+        engine::AnimSystem::Clear(); // without callbacks: they hold references into the test body
         engine::World::Reset();
         engine::Log::SetEcho(true);
     }
