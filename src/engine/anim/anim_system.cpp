@@ -21,7 +21,6 @@ struct State {
     std::vector<std::shared_ptr<TweenCore>> tweens;
     std::vector<Ticker> tickers;
     bool hooked = false;
-    int lastFrame = 0;
 };
 
 State& S() {
@@ -30,27 +29,9 @@ State& S() {
     return *s;
 }
 
-// The world gives no notice of a reset, but its clock restarts. Every frame raises the systems
-// update once, so the frame count grows from one tick to the next; a count that does not (or,
-// when a tween is added, one below the last tick's) means the tweens and tickers belong to a
-// world that is gone.
 void Drop(State& s) {
     s.tweens.clear();
     s.tickers.clear();
-}
-
-void DropIfResetBeforeAdd() {
-    State& s = S();
-    if (Time::frameCount < s.lastFrame) {
-        Drop(s);
-        s.lastFrame = Time::frameCount;
-    }
-}
-
-void DropIfResetBeforeTick() {
-    State& s = S();
-    if (Time::frameCount <= s.lastFrame) Drop(s);
-    s.lastFrame = Time::frameCount;
 }
 
 } // namespace
@@ -60,19 +41,19 @@ void AnimSystem::Hook() {
     if (s.hooked) return;
     s.hooked = true;
     World::Get().onSystemsUpdate.Subscribe([](float dt) { Tick(dt); });
+    // Tweens and tickers belong to the world that made them.
+    World::Get().onReset.Subscribe([] { Drop(S()); });
 }
 
 void AnimSystem::AddTween(std::shared_ptr<TweenCore> tween) {
     if (!tween) return;
     Hook();
-    DropIfResetBeforeAdd();
     S().tweens.push_back(std::move(tween));
 }
 
 void AnimSystem::AddTicker(Component* owner, std::function<void(float, float)> tick) {
     if (!owner || !tick) return;
     Hook();
-    DropIfResetBeforeAdd();
     S().tickers.push_back({Ref<Component>(owner), std::move(tick)});
 }
 
@@ -84,7 +65,6 @@ void AnimSystem::Clear() {
 }
 
 void AnimSystem::Tick(float scaledSeconds) {
-    DropIfResetBeforeTick();
     State& s = S();
     const float unscaled = Time::unscaledDeltaTime;
 

@@ -37,6 +37,7 @@ World& World::Get() {
 
 void World::Reset() {
     World& w = Get();
+    w.onReset.Invoke();
     w.m_resetting = true;
     while (!w.m_roots.empty()) w.DestroyNow(w.m_roots.back().get());
     for (auto& t : w.m_tasks) t->Kill();

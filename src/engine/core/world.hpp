@@ -42,6 +42,8 @@ public:
     std::string activeSceneName() const;
     bool sceneLoadPending() const { return m_pendingScene >= 0; }
 
+    /// Raised at the start of Reset, before any object is destroyed (systems drop their state).
+    Event<> onReset;
     /// Raised each frame after Start calls, before fixed steps and Update (input is handled here).
     Event<> onFrameStart;
     /// Raised per fixed step after components' FixedUpdate (physics steps here), seconds.
