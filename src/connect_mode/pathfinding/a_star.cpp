@@ -115,7 +115,9 @@ void AStar::Push(Node* n) {
         PushHeap(n);
         return;
     }
-    if (level.entries == 0 || h < level.lowestH) level.lowestH = h;
+    if (level.entries == 0) level.lowestH = level.highestH = h;
+    level.lowestH = std::min(level.lowestH, h);
+    level.highestH = std::max(level.highestH, h);
     level.byH[h].items.push_back(n);
     ++level.entries;
 }
@@ -229,7 +231,7 @@ template <class F> void AStar::ForEachQueued(F&& f) {
     for (int k = kLevels - 1; k >= 0; --k) {
         Level& level = m_levels[std::size_t((m_lowF + k) % kLevels)];
         if (level.entries == 0) continue;
-        for (std::size_t h = level.byH.size(); h-- > level.lowestH;) {
+        for (std::size_t h = level.highestH + 1; h-- > level.lowestH;) {
             Bucket& bucket = level.byH[h];
             for (std::size_t i = bucket.items.size(); i-- > bucket.head;) {
                 Node* n = bucket.items[i];

@@ -77,7 +77,8 @@ private:
     struct Level {
         std::vector<Bucket> byH;
         std::size_t entries = 0;
-        std::size_t lowestH = 0;
+        std::size_t lowestH = 0;  ///< no entry below
+        std::size_t highestH = 0; ///< no entry above
     };
 
     std::size_t OpenCount() const { return m_queue == Queue::List ? openList.size() : m_live; }
