@@ -9,12 +9,13 @@
 namespace game {
 namespace {
 
+// Costs are never negative, and the bits of a non-negative float order like the float itself.
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+
+// True when a comes out of the heap after b.
 struct HeapAfter {
     bool operator()(const auto& a, const auto& b) const { return a.key > b.key; }
 };
-
-// Costs are never negative, and the bits of a non-negative float order like the float itself.
-uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 
 } // namespace
 
@@ -31,8 +32,6 @@ const std::vector<Node*>& AStar::Find(AVec2 startPos, AVec2 endPos) {
     m_path.clear();
     ResetQueue();
     if (!grid->isInside(startPos.x, startPos.y) || !grid->isInside(endPos.x, endPos.y)) return m_path;
-    m_wholeSteps = diagonalMovement == DiagonalMovement::NEVER &&
-                   (heuristicType == HeuristicType::MANHATTAN || heuristicType == HeuristicType::CHEBYSHEV);
     grid->Clear();
 
     Node* start = &grid->getNode(startPos.x, startPos.y);
@@ -67,13 +66,9 @@ const std::vector<Node*>& AStar::Find(AVec2 startPos, AVec2 endPos) {
             }
         }
 
-        if (m_queue == Queue::List && openList.size() > kSortedListLimit) {
-            EnterQueue();
-        } else if (m_queue != Queue::List && m_live <= kSortedListLimit) {
-            LeaveQueue();
-        } else if (m_queue == Queue::List) {
-            SortShortList(m_listImproved ? 0 : kept);
-        }
+        if (!m_heapMode && openList.size() > kSortedListLimit) EnterHeap();
+        else if (m_heapMode && m_live <= kSortedListLimit) LeaveHeap();
+        else if (!m_heapMode) SortShortList(m_listImproved ? 0 : kept);
     }
     return m_path;
 }
@@ -81,45 +76,24 @@ const std::vector<Node*>& AStar::Find(AVec2 startPos, AVec2 endPos) {
 void AStar::Open(Node* n) {
     grid->Touch(*n);
     n->isOpened = true;
-    if (m_queue == Queue::List) {
+    if (m_heapMode) {
+        PushHeap(n);
+        ++m_live;
+    } else {
         openList.push_back(n);
         m_listF.push_back(n->f);
-    } else {
-        Push(n);
-        ++m_live;
     }
 }
 
 void AStar::Improved(Node* n) {
-    // The old entry stays behind and is recognised as stale by its f.
-    if (m_queue != Queue::List) {
-        Push(n);
+    // In the heap the old entry stays behind and is recognised as stale by its f.
+    if (m_heapMode) {
+        PushHeap(n);
         return;
     }
     m_listImproved = true;
     for (std::size_t i = 0; i < openList.size(); ++i)
         if (openList[i] == n) m_listF[i] = n->f;
-}
-
-void AStar::Push(Node* n) {
-    if (m_queue == Queue::Heap) {
-        PushHeap(n);
-        return;
-    }
-    const int f = int(n->f);
-    const std::size_t h = std::size_t(n->h);
-    Level& level = m_levels[std::size_t(f % kLevels)];
-    if (f < m_lowF || f >= m_lowF + kLevels || h >= level.byH.size()) {
-        // Outside what whole-step costs allow; stay correct with the general queue.
-        BucketsToHeap();
-        PushHeap(n);
-        return;
-    }
-    if (level.entries == 0) level.lowestH = level.highestH = h;
-    level.lowestH = std::min(level.lowestH, h);
-    level.highestH = std::max(level.highestH, h);
-    level.byH[h].items.push_back(n);
-    ++level.entries;
 }
 
 void AStar::PushHeap(Node* n) {
@@ -128,45 +102,21 @@ void AStar::PushHeap(Node* n) {
 }
 
 Node* AStar::PopBest() {
-    switch (m_queue) {
-    case Queue::List: {
+    if (!m_heapMode) {
         Node* n = openList.back();
         openList.pop_back();
         m_listF.pop_back();
         return n;
     }
-    case Queue::Buckets:
-        for (;;) {
-            Level& level = m_levels[std::size_t(m_lowF % kLevels)];
-            if (level.entries == 0) {
-                ++m_lowF;
-                continue;
-            }
-            Bucket& bucket = level.byH[level.lowestH];
-            if (bucket.empty()) {
-                bucket.clear();
-                ++level.lowestH;
-                continue;
-            }
-            Node* n = bucket.items[bucket.head++];
-            --level.entries;
-            if (!n->isClosed && int(n->f) == m_lowF) {
-                --m_live;
-                return n;
-            }
-        }
-    case Queue::Heap:
-        for (;;) {
-            std::pop_heap(m_heap.begin(), m_heap.end(), HeapAfter{});
-            const HeapEntry e = m_heap.back();
-            m_heap.pop_back();
-            if (!e.node->isClosed && uint32_t(e.key >> 32) == Bits(e.node->f)) {
-                --m_live;
-                return e.node;
-            }
+    for (;;) {
+        std::pop_heap(m_heap.begin(), m_heap.end(), HeapAfter{});
+        const HeapEntry e = m_heap.back();
+        m_heap.pop_back();
+        if (!e.node->isClosed && uint32_t(e.key >> 32) == Bits(e.node->f)) {
+            --m_live;
+            return e.node;
         }
     }
-    return nullptr;
 }
 
 // The exact steps decide which of several equal-f nodes stands last, and so the route drawn.
@@ -205,77 +155,35 @@ void AStar::SortShortList(std::size_t sortedPrefix) {
     }
 }
 
-// Entries are pushed from the list's end, so among equals the one the list would have taken next
-// is the oldest in the queue.
-void AStar::EnterQueue() {
-    SortShortList(0);
+void AStar::EnterHeap() {
+    m_heapMode = true;
     m_live = openList.size();
-    m_queue = m_wholeSteps ? Queue::Buckets : Queue::Heap;
-    if (m_queue == Queue::Buckets) {
-        m_lowF = int(openList.back()->f);
-        const std::size_t hs = std::size_t(grid->col) + std::size_t(grid->row);
-        for (Level& level : m_levels) {
-            if (level.byH.size() < hs) level.byH.resize(hs);
-            level.entries = 0;
-            level.lowestH = 0;
-        }
-    }
-    for (auto it = openList.rbegin(); it != openList.rend(); ++it) Push(*it);
+    for (Node* n : openList) PushHeap(n);
     openList.clear();
     m_listF.clear();
 }
 
-template <class F> void AStar::ForEachQueued(F&& f) {
-    // Highest f first, within it the largest h, within that the newest entry: the reverse of the
-    // order in which the queue hands them out.
-    for (int k = kLevels - 1; k >= 0; --k) {
-        Level& level = m_levels[std::size_t((m_lowF + k) % kLevels)];
-        if (level.entries == 0) continue;
-        for (std::size_t h = level.highestH + 1; h-- > level.lowestH;) {
-            Bucket& bucket = level.byH[h];
-            for (std::size_t i = bucket.items.size(); i-- > bucket.head;) {
-                Node* n = bucket.items[i];
-                if (!n->isClosed && int(n->f) == m_lowF + k) f(n);
-            }
-            bucket.clear();
-        }
-        level.entries = 0;
-    }
-}
-
-void AStar::LeaveQueue() {
+// Back to a list in descending order: the entry the heap would hand out next stands last.
+void AStar::LeaveHeap() {
     openList.clear();
     m_listF.clear();
-    if (m_queue == Queue::Buckets) {
-        ForEachQueued([this](Node* n) {
-            openList.push_back(n);
-            m_listF.push_back(n->f);
-        });
-    } else {
-        std::sort(m_heap.begin(), m_heap.end(), [](const HeapEntry& a, const HeapEntry& b) { return a.key > b.key; });
-        for (const HeapEntry& e : m_heap)
-            if (!e.node->isClosed && uint32_t(e.key >> 32) == Bits(e.node->f)) {
-                openList.push_back(e.node);
-                m_listF.push_back(e.node->f);
-            }
-        m_heap.clear();
+    std::sort(m_heap.begin(), m_heap.end(), HeapAfter{});
+    for (auto it = m_heap.rbegin(); it != m_heap.rend(); ++it) {
+        Node* n = it->node;
+        if (n->isClosed || uint32_t(it->key >> 32) != Bits(n->f)) continue;
+        openList.push_back(n);
+        m_listF.push_back(n->f);
     }
-    m_queue = Queue::List;
-    m_live = 0;
-}
-
-void AStar::BucketsToHeap() {
-    m_queue = Queue::Heap;
     m_heap.clear();
-    ForEachQueued([this](Node* n) { PushHeap(n); });
+    m_heapMode = false;
+    m_live = 0;
 }
 
 void AStar::ResetQueue() {
     openList.clear();
     m_listF.clear();
     m_heap.clear();
-    if (m_queue == Queue::Buckets) ForEachQueued([](Node*) {});
-    m_queue = Queue::List;
+    m_heapMode = false;
     m_live = 0;
 }
 

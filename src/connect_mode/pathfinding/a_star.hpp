@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,10 +17,9 @@ namespace game {
 ///
 /// Up to kSortedListLimit open nodes are kept in a list sorted by f descending and the last entry
 /// is taken, with the list's exact sorting steps deciding between equal f. Beyond that the open
-/// nodes move to a priority queue that hands out the lowest f and, among equal f, the largest g
-/// (the node nearest the end). With whole-step costs (four neighbours and the Manhattan or
-/// Chebyshev estimate, as on the connect board) the queue is a set of buckets by f and h, and the
-/// node opened first wins a remaining tie; otherwise it is a binary heap.
+/// nodes move to a binary heap that hands out the lowest f and, among equal f, the largest g (the
+/// node nearest the end); a tie beyond that falls to the heap's own order, which depends only on
+/// the order of the pushes, so a search always gives the same route.
 class AStar {
 public:
     static constexpr std::size_t kSortedListLimit = 16;
@@ -48,61 +46,34 @@ public:
     static float octile(float dx, float dy);
     static float chebyshev(float dx, float dy);
 
-    /// The open nodes while they are few (see above); empty while the priority queue holds them.
+    /// The open nodes while they are few (see above); empty while the heap holds them.
     std::vector<Node*> openList;
     Grid* grid;
     DiagonalMovement diagonalMovement;
     HeuristicType heuristicType;
 
 private:
-    enum class Queue { List, Buckets, Heap };
     struct HeapEntry {
         uint64_t key; ///< bits of f, then the inverted bits of g: lowest f, then largest g
         Node* node;
     };
-    /// Whole-step costs grow f by at most 2 per step and the estimate is consistent, so the open
-    /// nodes' f never spans more than three values: a ring of three levels, each with one bucket
-    /// per value of h.
-    static constexpr int kLevels = 3;
-    /// First in, first out: among equal f and h the node opened first goes first.
-    struct Bucket {
-        std::vector<Node*> items;
-        std::size_t head = 0;
-        bool empty() const { return head == items.size(); }
-        void clear() {
-            items.clear();
-            head = 0;
-        }
-    };
-    struct Level {
-        std::vector<Bucket> byH;
-        std::size_t entries = 0;
-        std::size_t lowestH = 0;  ///< no entry below
-        std::size_t highestH = 0; ///< no entry above
-    };
 
-    std::size_t OpenCount() const { return m_queue == Queue::List ? openList.size() : m_live; }
+    std::size_t OpenCount() const { return m_heapMode ? m_live : openList.size(); }
     Node* PopBest();
     void Open(Node* n);
     void Improved(Node* n);
-    void Push(Node* n);
     void PushHeap(Node* n);
     void SortShortList(std::size_t sortedPrefix);
-    void EnterQueue();
-    void LeaveQueue();
-    void BucketsToHeap();
-    template <class F> void ForEachQueued(F&& f);
+    void EnterHeap();
+    void LeaveHeap();
     void ResetQueue();
 
     std::vector<Node*> m_path;
     std::vector<float> m_listF; ///< f of each openList entry, so that sorting reads no node
-    Queue m_queue = Queue::List;
-    bool m_wholeSteps = false;
+    bool m_heapMode = false;
     bool m_listImproved = false; ///< a listed node got cheaper during this expansion
-    std::size_t m_live = 0;      ///< open nodes while queued (the queue may also hold stale entries)
+    std::size_t m_live = 0;      ///< open nodes while in the heap (it may also hold stale entries)
     std::vector<HeapEntry> m_heap;
-    std::array<Level, kLevels> m_levels;
-    int m_lowF = 0; ///< f of the ring's lowest level
 };
 
 } // namespace game
