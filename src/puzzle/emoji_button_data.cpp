@@ -6,6 +6,7 @@
 #include "engine/ui/pointer_event_data.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/touch_input_manager.hpp"
+#include "shell/vibration_manager.hpp"
 
 namespace game {
 using namespace engine;
@@ -55,6 +56,10 @@ void EmojiButtonData::GenratePairingSound() {
     EmojiButtonData* partner = IsPairedTo.get();
     bool right = partner && partner->myId == myId;
     PlayRandom(myAudioSource.get(), right ? CorrectPairedSounds : WrongPairedSounds);
+    if (auto v = VibrationManager::instance) {
+        if (right) v->VibrateOnCorrectConnect();
+        else v->VibrateOnWrongConnect();
+    }
 }
 
 void EmojiButtonData::PlayAnimation() { m_popTime = 0; }
