@@ -67,16 +67,45 @@ void AutoPlayer::EndOfLevel(bool won) {
     m_report.push_back(line);
 }
 
-bool AutoPlayer::PlayBoard() {
-    auto gm = GameplayManager::instance;
-    auto spawner = EmojiButtonSpawnerManager::instance;
-    if (!gm || !spawner || !gm->GameInProgress) return false;
+void AutoPlayer::NoteLevel() {
     if (auto data = GameDataHandler::instance; data && m_levelInPlay != data->GetCurrentLevel()) {
         m_levelInPlay = data->GetCurrentLevel();
         m_goldAtStart = data->GetGoldValue();
         m_links = 0;
         m_ended = false;
     }
+}
+
+bool AutoPlayer::DismissPopups() {
+    // Topmost first: a notice over a panel, the panels over the board, the follow-up screens
+    // over the win screen. Every offer that needs a video is declined: there is none to watch.
+    if (Shown("OutOfCashBase")) return ClickIfShown("BtnOutOfCashOk");
+    if (Shown("AutoSolverOutOfPanal")) return ClickIfShown("AutoSolverOutOfPanalClose");
+    if (Shown("HintOutOfPanal")) return ClickIfShown("HintOutOfPanalClose");
+    if (Shown("RateUsSreen")) return ClickIfShown("BtnRateUsScreenLater");
+    if (Shown("WinRewardsScreen")) return ClickIfShown("BtnRewardsNext") || ClickIfShown("BtnRewardsNoThanks");
+    if (Shown("Ads2xPopup")) return ClickIfShown("BtnAds2xNoThanks");
+    return false;
+}
+
+bool AutoPlayer::FollowIntroduction() {
+    // The dark overlay of levels 2 and 3 keeps the board out of reach until the help it points
+    // at is pressed.
+    auto gm = GameplayManager::instance;
+    if (!gm || !gm->GameInProgress || !Shown("PerksTutorialBaseBlack")) return false;
+    NoteLevel();
+    if (ClickIfShown("AutoSolverBtn")) {
+        ++m_links;
+        return true;
+    }
+    return ClickIfShown("HintBtn");
+}
+
+bool AutoPlayer::PlayBoard() {
+    auto gm = GameplayManager::instance;
+    auto spawner = EmojiButtonSpawnerManager::instance;
+    if (!gm || !spawner || !gm->GameInProgress) return false;
+    NoteLevel();
     auto rows = spawner->ToUseRows();
     // Link the topmost left emoji that is not yet with its partner, by dragging onto it.
     for (auto& row : rows) {
@@ -109,6 +138,7 @@ void AutoPlayer::Tick() {
     }
     if (done()) return;
     if (ClickIfShown("BtnPrivacyAccept")) return;
+    if (DismissPopups()) return;
     if (Shown("WinScreen")) {
         EndOfLevel(true);
         auto gm = GameplayManager::instance;
@@ -123,6 +153,7 @@ void AutoPlayer::Tick() {
         ClickIfShown("BtnLoseNext");
         return;
     }
+    if (FollowIntroduction()) return;
     if (PlayBoard()) return;
     if (ClickIfShown("BtnPlayMode_Main")) return;
 }

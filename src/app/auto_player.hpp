@@ -8,8 +8,9 @@
 namespace app {
 
 /// Plays the game by itself through pointer input only, as a player would: accepts the privacy
-/// screen, presses play, links every left emoji to its partner by dragging, and presses on
-/// through the end-of-level screens. One Tick per frame, before the frame runs.
+/// screen, presses play, follows the introductions of the helps, links every left emoji to its
+/// partner by dragging, declines the offers that need a video, dismisses the rate-us screen and
+/// presses on through the end-of-level screens. One Tick per frame, before the frame runs.
 class AutoPlayer {
 public:
     explicit AutoPlayer(int levels) : m_levelsWanted(levels) {}
@@ -29,6 +30,10 @@ private:
     bool ClickIfShown(const char* name);
     void Click(engine::Vector2 at);
     void Drag(engine::Vector2 from, engine::Vector2 to);
+    /// Starts the count of a level the first time it is seen in play.
+    void NoteLevel();
+    bool DismissPopups();
+    bool FollowIntroduction();
     bool PlayBoard();
     void EndOfLevel(bool won);
 

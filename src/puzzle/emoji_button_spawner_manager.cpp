@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "puzzle/perks_manager.hpp"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void EmojiButtonSpawnerManager::SpawnEmojiButtonPairs(int N, const MissionDataSe
     // A level never has more pairs than its record or the board has rows.
     N = std::min({N, int(record.EmojiSetsToUse.size()), int(EmojiButtonPairObjects.size())});
     NumberOfPairsSpwaned = N;
+    if (auto perks = PerksManager::instance) perks->ToUseEmojiButtonPairObjects = ToUseRows();
     if (N <= 0) {
         engine::Log::Error("level record has no pairs to spawn");
         return;

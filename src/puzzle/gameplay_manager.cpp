@@ -7,7 +7,9 @@
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "mediation/custom_ads_script.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
+#include "puzzle/perks_manager.hpp"
 #include "puzzle/touch_input_manager.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/mission_data_manager.hpp"
@@ -76,11 +78,16 @@ void GameplayManager::SetupAllUiButtons() {
         bind(ui.PauseScreenHomeBtn, &GameplayManager::OnHomeBtn);
         bind(ui.PauseScreenRestartBtn, &GameplayManager::OnRestart);
         bind(ui.BtnWinNext, &GameplayManager::OnBtnWin);
+        bind(ui.BtnWinClaimNext, &GameplayManager::OnBtnWinClaim);
+        bind(ui.BtnRewardsClaim, &GameplayManager::OnBtnRewardsClaim);
+        bind(ui.BtnRewardsNoThanks, &GameplayManager::OnBtnRewardsNoThanks);
+        bind(ui.BtnRewardsNext, &GameplayManager::OnBtnRewardsNext);
         bind(ui.BtnLoseNext, &GameplayManager::OnBtnLoseNext);
         bind(ui.BtnLoseSkip, &GameplayManager::OnBtnLoseSkip);
         bind(BtnSpecialLevelYes, &GameplayManager::OnBtnSpecialLevelYes);
         bind(BtnSpecialLevelNoThanks, &GameplayManager::OnBtnSpecialLevelNoThanks);
         bind(ui.BtnInGameSkip, &GameplayManager::OnBtnGameSkip);
+        bind(BtnAds2xNoThanks, &GameplayManager::OnBtnAds2xNoThanks);
     }
     CheckIfCanRestart_Coins();
     auto data = GameDataHandler::instance;
@@ -109,6 +116,8 @@ void GameplayManager::SetHeader(int n) {
     if (WinScreenLevelNumberText) WinScreenLevelNumberText->text = (n <= 9 ? "LEVEL 0" : "LEVEL ") + num;
     if (auto catalogue = MissionDataManager::instance; catalogue && MainCamera)
         MainCamera->backgroundColor = catalogue->SetAndGetCurrentBackgroundColor();
+    if (ToShowLevelStyleInProgresion) ShowStyleLevelPointsInProgresion();
+    else ShowStyleLevelPointsInScroll();
 }
 
 void GameplayManager::StartGamePlay() {
@@ -135,6 +144,7 @@ void GameplayManager::StartGamePlay() {
             // The board may hold fewer rows than the record has pairs.
             PairsLeftToMake = NumberOfPairsToSpawnThisLevel = spawner->NumberOfPairsSpwaned;
         }
+        if (auto perks = PerksManager::instance) perks->ShowTutorialHint(0.2f);
         break;
     default:
         // The special styles arrive with their own boards; until then such a record plays as
@@ -142,7 +152,13 @@ void GameplayManager::StartGamePlay() {
         Log::Error("level style " + std::to_string(int(CurrentMissionSet.myMissionType)) + " is not available");
         break;
     }
+    if (auto perks = PerksManager::instance) perks->PerksSetup(CurrentMissionSet);
     GameInProgress = true;
+    if (TorvexMediation::CustomAdsScript::Instance) {
+        using TorvexMediation::CustomAdsScript;
+        CanShowSpecialMissionPopUp = CustomAdsScript::GetRemoteValue(CustomAdsScript::SLevelPopup).BooleanValue();
+        CanShowAds2xPopUp = CustomAdsScript::GetRemoteValue(CustomAdsScript::Ads2xPopup).BooleanValue();
+    }
     if (CanShowSpecialMissionPopUp && PlayerPrefs::GetInt(SpecialMissionString, 0) < data->GetCurrentLevel() &&
         CurrentMissionSet.myMissionType != MissionType::Normal &&
         CurrentMissionSet.myMissionType != MissionType::Special3ConnectEmoji)

@@ -2,13 +2,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "puzzle/gameplay_ui_refrecnces.hpp"
+#include "puzzle/level_point_data_set.hpp"
+#include "puzzle/map_level_point_data_set.hpp"
+#include "puzzle/rewards_scroller_script.hpp"
 #include "shell/mission_data.hpp"
 
 namespace game {
@@ -44,9 +49,31 @@ public:
     bool CanShowAds2xPopUp = false;
     bool GameInProgress = false;
     bool SpecialLevelStarted = false;
-    int TotalRewards = 0;
+    int TotalRewards = 0; ///< coins earned by this level, before any multiplier
     /// Levels the scene times (the timer runs on these); see StartTimer.
     int TimedLevelEvery = 10;
+
+    // End of a level: win and lose screens, rewards, progress strip and level map.
+    engine::Ref<RewardsScrollerScript> rewardsScrollerScript;
+    engine::Ref<engine::GameObject> RateUsSreen;
+    engine::Ref<engine::GameObject> Ads2xPopup;
+    engine::Ref<engine::Animation> Ads2xFillerBaseAnim; ///< pulse played on each countdown step
+    engine::Ref<engine::Image> Ads2xFiller;              ///< countdown ring
+    engine::Ref<engine::Text> Ads2xText;
+    engine::Ref<engine::Button> BtnAds2xNoThanks;
+    bool ShouldGiveAds2xReward = false;
+    bool Ads2xRewardVideoDone = false;
+    engine::Ref<engine::Image> LevelFillImage;
+    std::vector<engine::Ref<LevelPointDataSet>> ToShowLevelPoints; ///< the header strip's five points
+    bool ToShowLevelStyleInProgresion = true;
+    int ToSetLevelNoStart = 1;
+    engine::Ref<engine::GameObject> LevelScrollAnimDummyShow;
+    engine::Ref<engine::GameObject> MapLeveShowCaseScreen;
+    std::vector<engine::Ref<MapLevelPointDataSet>> ToShowMapLevelPoints;
+    /// Coins of a win without the multiplier; the remote special-level flag raises them.
+    static constexpr int kWinReward = 100, kWinRewardSpecial = 150;
+    /// Coins of the gift screen's video.
+    static constexpr int kGiftReward = 500;
 
     void Awake() override;
     void Start() override;
@@ -79,9 +106,26 @@ public:
     void ShowWinScreen();
     void ShowLoseScreen();
     void OnBtnWin();
+    void OnBtnWinClaim();
+    void OnBtnWinClaim_Proceess();
+    void OnBtnRewardsClaim();
+    void OnBtnRewardsClaim_Proceess();
+    void OnBtnRewardsNoThanks();
+    void OnBtnRewardsNext();
+    void setuifalse();
     void OnBtnLoseNext();
     void OnBtnLoseSkip();
     void OnBtnLoseSkip_Process();
+    void OnBtnAds2xNoThanks() { ShouldGiveAds2xReward = false; }
+    void OnPopupShowAds_Process() { Ads2xRewardVideoDone = true; }
+    void OnRateUsClicked();
+    void OnRateUsCancel();
+    /// Fills the level map: a point every five levels, show-case emoji every twenty.
+    void SetMapLevelShowCaseingObjects();
+    /// Fills the header strip with the five levels of the current block.
+    void ShowStyleLevelPointsInProgresion();
+    /// Fills the header strip with a window around the current level.
+    void ShowStyleLevelPointsInScroll();
 
 private:
     void SetupAllUiButtons();
@@ -92,7 +136,11 @@ private:
     engine::Task ShowWinScreen_Process();
     engine::Task ShowLoseScreen_Process();
     engine::Task CountUp(engine::Ref<engine::Text> total, engine::Ref<engine::Text> solved, int startBalance);
+    engine::Task Ads2xOffer();
+    void InterstitialRule(int levelJustPlayed);
+    void LeaveWinScreen(float reloadDelaySeconds);
     bool m_buttonsWired = false;
+    bool m_winRewardGranted = false;
 };
 
 } // namespace game

@@ -1,20 +1,63 @@
+#include <string>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "shell/game_data_handler.hpp"
+#include "shell/vibration_manager.hpp"
 
-// The end of a level: the win and lose sequences and their screens' buttons.
+// The end of a level: the win and lose sequences, the double-reward offer, the follow-up
+// screens and the buttons that pay the reward and move on.
 namespace game {
 using namespace engine;
+using TorvexMediation::CustomAdsScript;
 
 namespace {
+constexpr float kCelebrationSeconds = 2.5f;
+constexpr float kFollowUpScreenDelay = 0.35f;
+constexpr float kBeforeCountUp = 0.8f;
+constexpr float kCountUpStepSeconds = 0.025f;
+constexpr int kCountUpParts = 15;
+constexpr int kAds2xCountdown = 5;
+constexpr float kClaimReloadSeconds = 5;
+
+// The ad facade (rewarded videos, interstitials, level-end analytics, the store page) is not in
+// this build yet. Every request goes through one of these so the facade can take them over;
+// until then the sequences take their no-facade paths: no offer is paid, no interstitial shows.
+bool AdFacadeExists() { return false; }
+void ShowRewardedVideo(const char* videoType, const char* eventText) {
+    Log::Info(std::string("rewarded video \"") + eventText + "\" (" + videoType +
+              ") requested; no ad facade, nothing shown");
+}
+void ShowMediationInterstitial() {
+    Log::Info("interstitial (Mediation, with timer, timer reset) requested; no ad facade");
+}
+void SendLevelEnd(const char* event, const char* levelType) {
+    Log::Info(std::string(event) + " (\"" + levelType + "\") not sent; no ad facade");
+}
+void OpenLink_RateUs() { Log::Info("link \"rate us\" requested; no ad facade, nothing opened"); }
+// Mode-unlock popups after a win arrive with the play-mode unlocks; until then none is shown.
+bool ModeUnlockPopupShown(int /*level*/) { return false; }
+
+void Show(const Ref<GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
 void ShowOneOf(const std::vector<Ref<GameObject>>& list) {
     if (list.empty()) return;
     if (auto& o = list[size_t(Random::Range(0, int(list.size())))]) o->SetActive(true);
 }
 void SetText(const Ref<Text>& t, int v) {
     if (t) t->text = std::to_string(v);
+}
+int Balance() {
+    auto data = GameDataHandler::instance;
+    return data ? data->GetGoldValue() : 0;
+}
+int CurrentLevel() {
+    auto data = GameDataHandler::instance;
+    return data ? data->GetCurrentLevel() : 1;
 }
 } // namespace
 
@@ -23,68 +66,191 @@ void GameplayManager::ShowLoseScreen() { StartCoroutine(ShowLoseScreen_Process()
 
 Task GameplayManager::CountUp(Ref<Text> total, Ref<Text> solved, int startBalance) {
     int shown = 0;
-    const int step = TotalRewards / 15;
-    SetText(total, 0);
-    SetText(solved, 0);
-    // A step of 0 (a reward below 15) would never end; count such rewards in one go.
+    const int step = TotalRewards / kCountUpParts;
+    // A step of 0 (a reward below 15) would never end; such rewards are shown in one go.
     while (shown < TotalRewards && step > 0) {
         SetText(total, startBalance + shown);
         SetText(solved, shown);
-        co_await WaitForSeconds{0.025f};
+        co_await WaitForSeconds{kCountUpStepSeconds};
         shown += step;
     }
     SetText(total, startBalance + TotalRewards);
     SetText(solved, TotalRewards);
 }
 
+void GameplayManager::InterstitialRule(int levelJustPlayed) {
+    if (!AdFacadeExists()) return;
+    auto ads = CustomAdsScript::Instance;
+    const bool firstRun = ads && ads->IsGameStartedFirstTime;
+    const auto afterLevel = CustomAdsScript::GetRemoteValue(CustomAdsScript::AdShowAfterLvl).LongValue();
+    if (!firstRun || afterLevel < levelJustPlayed) ShowMediationInterstitial();
+}
+
+Task GameplayManager::Ads2xOffer() {
+    Show(Ads2xPopup, true);
+    int countdown = kAds2xCountdown;
+    ShouldGiveAds2xReward = true;
+    co_await WaitForSeconds{1};
+    for (;;) {
+        countdown -= 1;
+        SetText(Ads2xText, countdown);
+        if (Ads2xFiller) Ads2xFiller->fillAmount = float(countdown) / float(kAds2xCountdown);
+        if (Ads2xFillerBaseAnim) Ads2xFillerBaseAnim->Play();
+        if (countdown >= 1 && ShouldGiveAds2xReward) {
+            co_await WaitForSeconds{1};
+            continue;
+        }
+        co_await WaitForSeconds{0.5f};
+        break;
+    }
+    if (!AdFacadeExists()) {
+        ShouldGiveAds2xReward = false;
+        Show(Ads2xPopup, false);
+        co_return;
+    }
+    if (!ShouldGiveAds2xReward) {
+        Show(Ads2xPopup, false);
+        co_return;
+    }
+    ShowRewardedVideo("Ads2xPopupOnNormal", "Ads 2x Popup");
+    co_await WaitForSeconds{1.5f};
+    // A video closed early pays nothing; the decline button stays up to end the wait.
+    co_await WaitUntil{[this] { return Ads2xRewardVideoDone || !ShouldGiveAds2xReward; }};
+    Show(Ads2xPopup, false);
+}
+
 Task GameplayManager::ShowWinScreen_Process() {
     auto& ui = AllGameplayUiRefrences;
     GameInProgress = false;
     if (auto data = GameDataHandler::instance) data->GotoNextLevel();
-    if (ui.ScreenBlokcer) ui.ScreenBlokcer->SetActive(true);
+    const int n = CurrentLevel(); // the level just won is n − 1
+    Show(ui.ScreenBlokcer, true);
     ShowOneOf(ui.WinConfettieObjects);
-    co_await WaitForSeconds{2.5f};
-    if (ui.WinScreen) ui.WinScreen->SetActive(true);
-    TotalRewards = CanShowSpecialMissionPopUp ? 150 : 100;
-    int start = GameDataHandler::instance ? GameDataHandler::instance->GetGoldValue() : 0;
+    co_await WaitForSeconds{kCelebrationSeconds};
+
+    if (CanShowAds2xPopUp && n - 1 >= 4) co_await Ads2xOffer();
+
+    if (auto v = VibrationManager::instance) v->VibrateOnWin();
+    Show(ui.WinScreen, true);
+    TotalRewards = CanShowSpecialMissionPopUp ? kWinRewardSpecial : kWinReward;
+    if (ShouldGiveAds2xReward) TotalRewards *= 2;
+    const int start = Balance();
+    SetText(ui.WinTotalText, 0);
+    SetText(ui.WinSolvedCorrectText, 0);
+    InterstitialRule(n - 1);
+
+    if (n == 4) {
+        co_await WaitForSeconds{kFollowUpScreenDelay};
+        Show(RateUsSreen, true);
+    }
+    if (n - 1 <= 5 && (n - 1) % 5 == 0) {
+        co_await WaitForSeconds{kFollowUpScreenDelay};
+        Show(ui.WinRewardsScreen, true);
+    }
+    if (n - 1 >= 6 && n % 5 == 0) {
+        co_await WaitForSeconds{kFollowUpScreenDelay};
+        Show(ui.WinRewardsScreen, true);
+    }
+    co_await WaitForSeconds{kBeforeCountUp};
     co_await CountUp(ui.WinTotalText, ui.WinSolvedCorrectText, start);
+    if (AdFacadeExists()) SendLevelEnd("SendLevel_EndWin", "normal");
 }
 
 Task GameplayManager::ShowLoseScreen_Process() {
     auto& ui = AllGameplayUiRefrences;
     GameInProgress = false;
-    if (ui.ScreenBlokcer) ui.ScreenBlokcer->SetActive(true);
+    Show(ui.ScreenBlokcer, true);
     ShowOneOf(ui.LoseConfettieObjects);
-    co_await WaitForSeconds{2.5f};
-    if (ui.LoseScreen) ui.LoseScreen->SetActive(true);
+    co_await WaitForSeconds{kCelebrationSeconds};
+
+    if (auto v = VibrationManager::instance) v->VibrateOnLose();
+    Show(ui.LoseScreen, true);
     TotalRewards = 0;
-    int start = GameDataHandler::instance ? GameDataHandler::instance->GetGoldValue() : 0;
+    const int start = Balance();
     SetText(ui.LoseTotalText, 0);
     SetText(ui.LoseSolvedCorrectText, 0);
-    co_await WaitForSeconds{0.8f};
+    InterstitialRule(CurrentLevel());
+    co_await WaitForSeconds{kBeforeCountUp};
     co_await CountUp(ui.LoseTotalText, ui.LoseSolvedCorrectText, start);
+    if (AdFacadeExists()) SendLevelEnd("SendLevel_EndLose", "normal");
+}
+
+void GameplayManager::LeaveWinScreen(float reloadDelaySeconds) {
+    if (ModeUnlockPopupShown(CurrentLevel())) {
+        ShouldStartGameplay = false;
+        return;
+    }
+    if (reloadDelaySeconds <= 0)
+        LoadScene();
+    else
+        Invoke("LoadScene", reloadDelaySeconds, [this] { LoadScene(); });
 }
 
 void GameplayManager::OnBtnWin() {
-    if (auto data = GameDataHandler::instance) data->AddGoldValue(TotalRewards);
-    if (AllGameplayUiRefrences.WinScreen) AllGameplayUiRefrences.WinScreen->SetActive(false);
-    LoadScene();
+    // The reward is paid once: after a claimed multiplier the screen waits for its reload, and
+    // a press of next meanwhile must not pay the level a second time.
+    if (!m_winRewardGranted) {
+        m_winRewardGranted = true;
+        if (auto data = GameDataHandler::instance) data->AddGoldValue(TotalRewards);
+    }
+    Show(AllGameplayUiRefrences.WinScreen, false);
+    LeaveWinScreen(0);
 }
+
+void GameplayManager::OnBtnWinClaim() {
+    if (rewardsScrollerScript) rewardsScrollerScript->OnBtnGiveRewardShow(AllGameplayUiRefrences.BtnWinClaimNext.get());
+    ShowRewardedVideo("WinClaimReward", "Win Claim Reward");
+}
+
+void GameplayManager::OnBtnWinClaim_Proceess() {
+    if (m_winRewardGranted) return;
+    m_winRewardGranted = true;
+    const int multiplier = rewardsScrollerScript ? rewardsScrollerScript->MultiValue : 1;
+    Log::Info("TotalRewards1 " + std::to_string(TotalRewards));
+    Log::Info("GetGoldValue " + std::to_string(Balance()));
+    TotalRewards = TotalRewards * multiplier;
+    Log::Info("TotalRewards2 " + std::to_string(TotalRewards));
+    SetText(AllGameplayUiRefrences.WinTotalText, Balance() + TotalRewards);
+    if (auto data = GameDataHandler::instance) data->AddGoldValue(TotalRewards);
+    Invoke("setuifalse", kClaimReloadSeconds, [this] { setuifalse(); });
+    LeaveWinScreen(kClaimReloadSeconds);
+}
+
+void GameplayManager::OnBtnRewardsClaim() { ShowRewardedVideo("WinScreenReward", "Win Screen Reward"); }
+
+void GameplayManager::OnBtnRewardsClaim_Proceess() {
+    if (auto data = GameDataHandler::instance) data->AddGoldValue(kGiftReward);
+    if (auto& anim = AllGameplayUiRefrences.WinRewardsScreenAnim) anim->SetTrigger("Open");
+}
+
+void GameplayManager::OnBtnRewardsNoThanks() { Show(AllGameplayUiRefrences.WinRewardsScreen, false); }
+
+void GameplayManager::OnBtnRewardsNext() {
+    Log::Info("winscreenfalse");
+    Show(AllGameplayUiRefrences.WinRewardsScreen, false);
+}
+
+void GameplayManager::setuifalse() { Show(AllGameplayUiRefrences.WinRewardsScreen, false); }
 
 void GameplayManager::OnBtnLoseNext() {
     if (auto data = GameDataHandler::instance) data->AddGoldValue(TotalRewards);
-    if (AllGameplayUiRefrences.LoseScreen) AllGameplayUiRefrences.LoseScreen->SetActive(false);
+    Show(AllGameplayUiRefrences.LoseScreen, false);
     LoadScene();
 }
 
-void GameplayManager::OnBtnLoseSkip() {
-    Log::Info("rewarded video \"Lose Skip Reward\" (LoseSkipReward) requested; no ad service, nothing shown");
-}
+void GameplayManager::OnBtnLoseSkip() { ShowRewardedVideo("LoseSkipReward", "Lose Skip Reward"); }
 
 void GameplayManager::OnBtnLoseSkip_Process() {
     if (auto data = GameDataHandler::instance) data->GotoNextLevel();
-    if (AllGameplayUiRefrences.LoseScreen) AllGameplayUiRefrences.LoseScreen->SetActive(false);
+    Show(AllGameplayUiRefrences.LoseScreen, false);
     LoadScene();
 }
+
+void GameplayManager::OnRateUsClicked() {
+    OpenLink_RateUs();
+    Show(RateUsSreen, false);
+}
+
+void GameplayManager::OnRateUsCancel() { Show(RateUsSreen, false); }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
@@ -23,7 +24,8 @@ struct GameplayUiRefrecnces {
     engine::Ref<engine::GameObject> WinScreen;
     engine::Ref<engine::Button> BtnWinNext, BtnWinClaimNext;
     engine::Ref<engine::Text> WinSolvedCorrectText, WinTotalText;
-    engine::Ref<engine::GameObject> WinRewardsScreen;
+    engine::Ref<engine::GameObject> WinRewardsScreen; ///< the gift screen
+    engine::Ref<engine::Animator> WinRewardsScreenAnim; ///< its trigger "Open" opens the gift
     engine::Ref<engine::Button> BtnRewardsClaim, BtnRewardsNoThanks, BtnRewardsNext;
     engine::Ref<engine::GameObject> LoseScreen;
     engine::Ref<engine::Button> BtnLoseNext, BtnLoseSkip;

@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/input.hpp"
 #include "puzzle/gameplay_manager.hpp"
+#include "puzzle/perks_manager.hpp"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void TouchInputManager::Update() {
 void TouchInputManager::SelectEmojiButton(EmojiButtonData* b) {
     SelectedEmojiButton = b;
     HasSelectedEmojiButton = b != nullptr;
+    if (auto perks = PerksManager::instance; b && perks && perks->IsHintActive) perks->IsHintActive = false;
     SelectedEmojiButtonToConnectTo = nullptr;
 }
 
@@ -48,6 +50,7 @@ void TouchInputManager::ClearTouchHand() {
     if (t == MissionType::Normal) {
         if (EmojiButtonData* b = SelectedEmojiButton.get()) b->RemoveSelected();
         SelectEmojiButton(nullptr);
+        if (auto perks = PerksManager::instance) perks->ShowTutorialHint(0.1f);
     } else if (t == MissionType::Special3ConnectEmoji) {
         HasSelectedEmojiButton3Connect = false;
     }

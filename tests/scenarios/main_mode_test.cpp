@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.hpp"
+#include "engine/audio/null/null_audio_backend.hpp"
 #include "engine/core/log.hpp"
+#include "platform/haptics.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/input.hpp"
@@ -80,9 +83,11 @@ TEST_F(MainMode, FirstRunSeedsCoinsHelpsAndLevelOne) {
 }
 
 TEST_F(MainMode, AWonLevelAdvancesTheStoredLevelAndNextPlaysIt) {
+    PlayerPrefs::SetInt("Hint_", 1);
     StartLevel(3);
     const int n = Rows();
     ASSERT_GE(n, 2);
+    game.Click("HintBtn"); // level 3 introduces the hint over the board
     for (int r = 0; r < n; ++r) {
         EXPECT_EQ(Gm().PairsLeftToMake, n - r);
         Link(Left(r), Right(PartnerRow(r)));
@@ -92,8 +97,9 @@ TEST_F(MainMode, AWonLevelAdvancesTheStoredLevelAndNextPlaysIt) {
     EXPECT_EQ(PlayerPrefs::GetInt("_Level"), 4) << "a won level counts at once";
     ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("WinScreen"); }, 4));
     EXPECT_EQ(game.TextOf("WinScreenLevelNumberText"), "LEVEL 03");
-    game.Seconds(1);
+    game.Seconds(2);
     EXPECT_EQ(game.TextOf("WinSolvedCorrectText"), "100");
+    game.Click("BtnRateUsScreenLater"); // level 3 asks for a rating over the win screen
     game.Click("BtnWinNext");
     game.Frames(2);
     EXPECT_EQ(PlayerPrefs::GetInt("Gold_"), 10100);
