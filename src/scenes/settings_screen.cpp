@@ -14,7 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr Vector2 kSwitchSize{220, 110};
-constexpr Color kSwitchOff = Color::Bytes(206, 212, 218);
+constexpr Color kSwitchOff = Color::Bytes(222, 226, 230);
+constexpr Color kSwitchOffText = Color::Bytes(134, 142, 150);
 
 void ClickSound(Button& b, ClickType kind) { b.gameObject().AddComponent<Audio_OnClick>().ClickSoundTypeIs = kind; }
 
@@ -28,7 +29,7 @@ Button& MakeSwitchFace(const std::string& name, GameObject& parent, bool onLook)
     auto& knob = MakePanel("Knob", pill.gameObject(), {86, 86}, {onLook ? 55.0f : -55.0f, 0}, Color::white(), 43);
     knob.raycastTarget = false;
     MakeText("Text", pill.gameObject(), onLook ? "ON" : "OFF", 36, {100, 60}, {onLook ? -45.0f : 45.0f, 0},
-             Color::white());
+             onLook ? Color::white() : kSwitchOffText);
     auto& button = root.AddComponent<Button>();
     button.targetGraphic = pill;
     ClickSound(button, ClickType::ShopSelect);
