@@ -6,6 +6,7 @@
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/print.hpp"
 #include "platform/firebase_analytics.hpp"
+#include "platform/service_host.hpp"
 #include "platform/services_settings.hpp"
 
 namespace TorvexMediation {
@@ -134,7 +135,9 @@ void FirebaseManager::InitializeFirebaseVariables() {
 }
 
 ConfigValue FirebaseManager::GetKey(std::string_view key) {
-    ConfigValue v = RemoteConfig::DefaultInstance().GetValue(key);
+    // Reading never starts the service: a read while the app shuts down must not create objects.
+    ConfigValue v = platform::ServiceHost::Find() ? RemoteConfig::DefaultInstance().GetValue(key)
+                                                  : ConfigValue(std::string(key), "", ConfigValue::Source::Static);
     if (v.source() != ConfigValue::Source::Static) return v;
     if (auto d = CustomAdsScript::DefaultOf(key)) {
         std::string text = platform::ConfigDefaultText(*d);

@@ -21,6 +21,8 @@ ServiceHost& ServiceHost::Get() {
     return host;
 }
 
+ServiceHost* ServiceHost::Find() { return g_host.get(); }
+
 void ServiceHost::After(double seconds, std::function<void()> answer) {
     // A frame's clock has already advanced when game code runs, so "now" would fire within this
     // same frame's Update pass; the minimum keeps every answer asynchronous, as a real SDK's is.

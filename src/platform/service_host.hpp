@@ -17,6 +17,8 @@ class ServiceHost : public engine::Component {
 public:
     /// The host, created on first use.
     static ServiceHost& Get();
+    /// The host when it exists (nothing is created), else null.
+    static ServiceHost* Find();
 
     /// Calls `answer` once `seconds` of real time have passed, at the earliest in the next frame.
     void After(double seconds, std::function<void()> answer);
