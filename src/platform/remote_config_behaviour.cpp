@@ -27,6 +27,10 @@ std::string_view DependencyStatusName(DependencyStatus status) {
 }
 
 RemoteConfigBehaviour RemoteConfigBehaviour::Load() {
+    static unsigned loaded = 0;
+    static RemoteConfigBehaviour kept;
+    if (loaded == ServicesSettings::Generation()) return kept;
+
     RemoteConfigBehaviour b;
     SettingsSection s = ServicesSettings::Section("remoteConfig");
     s.WarnUnknown({"dependencyStatus", "dependencySeconds", "defaultsSeconds", "fetch", "fetchSeconds", "errorMessage",
@@ -51,6 +55,8 @@ RemoteConfigBehaviour RemoteConfigBehaviour::Load() {
     b.errorMessage = s.Text("errorMessage", b.errorMessage);
     b.throttleSeconds = s.Number("throttleSeconds", b.throttleSeconds, 0, 30 * kLongest);
     b.activateSeconds = s.Number("activateSeconds", b.activateSeconds, 0, kLongest);
+    kept = b;
+    loaded = ServicesSettings::Generation();
     return b;
 }
 

@@ -32,7 +32,8 @@ struct RemoteConfigBehaviour {
     double throttleSeconds = 3600;      ///< a throttled fetch may be retried this long after it
     double activateSeconds = 0.0;       ///< time activation takes (next frame at least)
 
-    /// Reads the section; bad fields are logged and keep these defaults.
+    /// Reads the section (once per choice of settings); bad fields are logged and keep these
+    /// defaults.
     static RemoteConfigBehaviour Load();
 };
 

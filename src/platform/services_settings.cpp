@@ -17,6 +17,7 @@ struct Store {
     std::optional<std::filesystem::path> file; // empty: the default file
     std::optional<json> root;                  // parsed (or given) settings
     std::string testName;
+    unsigned generation = 1;
 };
 
 Store& TheStore() {
@@ -152,6 +153,7 @@ std::optional<std::string> ServicesSettings::UseFile(const std::filesystem::path
     s.file = file;
     s.root.reset();
     s.testName.clear();
+    ++s.generation;
     return std::nullopt;
 }
 
@@ -160,6 +162,7 @@ void ServicesSettings::UseDefaultFile() {
     s.file.reset();
     s.root.reset();
     s.testName.clear();
+    ++s.generation;
 }
 
 void ServicesSettings::UseJson(json root, std::string name) {
@@ -171,6 +174,7 @@ void ServicesSettings::UseJson(json root, std::string name) {
         root = json::object();
     }
     s.root = std::move(root);
+    ++s.generation;
 }
 
 SettingsSection ServicesSettings::Section(std::string_view name) {
@@ -184,6 +188,8 @@ SettingsSection ServicesSettings::Section(std::string_view name) {
     }
     return SettingsSection(SourceName(), std::string(name), *it);
 }
+
+unsigned ServicesSettings::Generation() { return TheStore().generation; }
 
 std::string ServicesSettings::SourceName() {
     const Store& s = TheStore();

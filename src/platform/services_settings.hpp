@@ -60,6 +60,9 @@ public:
     static SettingsSection Section(std::string_view name);
     /// File name (or test name) used in messages.
     static std::string SourceName();
+    /// Changes whenever another file or JSON is chosen, so a reader can keep what it parsed (and
+    /// report a bad field once) until then.
+    static unsigned Generation();
 };
 
 } // namespace platform

@@ -115,6 +115,15 @@ TEST_F(FirebaseManagerTest, TheBoundDefaultsToTenSecondsAndABadSettingIsLogged) 
     EXPECT_TRUE(Log::Contains("mediation.remoteConfigTimeoutSeconds must be a number"));
 }
 
+TEST_F(FirebaseManagerTest, ABadServiceSettingIsReportedOnceAndTheHealthyDefaultApplies) {
+    Services({{"remoteConfig", {{"fetchSeconds", "slow"}, {"fecth", "error"}}}});
+    Firebase().ConfigFireBase();
+    ASSERT_TRUE(RunUntil([] { return Finished(); }, 3));
+    EXPECT_EQ(State(), InitializationProcess::Successfull);
+    EXPECT_EQ(Log::Count("remoteConfig.fetchSeconds must be a number"), 1);
+    EXPECT_EQ(Log::Count("remoteConfig.fecth is not a setting"), 1);
+}
+
 TEST_F(FirebaseManagerTest, ASecondStartDoesNothing) {
     Firebase().ConfigFireBase();
     ASSERT_TRUE(RunUntil([] { return Finished(); }, 3));
