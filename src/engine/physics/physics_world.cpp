@@ -58,6 +58,12 @@ bool Contains(const std::vector<b2Vec2>& poly, b2Vec2 q) {
     return in;
 }
 
+// Box2D leaves a sleeping body asleep when what it rests on moves or goes away; wake whatever
+// touches `body` so that it notices.
+void WakeTouching(b2Body* body) {
+    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+}
+
 } // namespace
 
 class PhysicsWorld::Listener : public b2ContactListener {
@@ -328,6 +334,7 @@ void PhysicsWorld::DestroyBody(BodyHandle body) {
     if (!s || !Unlocked("DestroyBody")) return;
     // Box2D ends the touching contacts while it destroys the body, with the colliders still
     // known here, so their Exit events carry the right owners.
+    WakeTouching(s->body);
     m_world->DestroyBody(s->body);
     s = &m_bodies[body.index];
     s->body = nullptr;
@@ -384,6 +391,7 @@ float PhysicsWorld::GetRotation(BodyHandle body) const {
 void PhysicsWorld::SetTransform(BodyHandle body, Vector2 position, float degrees) {
     BodySlot* s = LiveBody(body);
     if (!s || !Unlocked("SetTransform") || !Finite(position) || !Finite(degrees)) return;
+    WakeTouching(s->body);
     s->body->SetTransform(ToB2(position), degrees * Mathf::Deg2Rad);
     s->body->SetAwake(true);
 }
@@ -449,7 +457,9 @@ bool PhysicsWorld::IsAwake(BodyHandle body) const {
 
 void PhysicsWorld::SetBodyEnabled(BodyHandle body, bool enabled) {
     BodySlot* s = LiveBody(body);
-    if (s && Unlocked("SetBodyEnabled")) s->body->SetEnabled(enabled);
+    if (!s || !Unlocked("SetBodyEnabled")) return;
+    if (!enabled) WakeTouching(s->body);
+    s->body->SetEnabled(enabled);
 }
 
 bool PhysicsWorld::IsBodyEnabled(BodyHandle body) const {
@@ -660,6 +670,7 @@ void PhysicsWorld::DestroyFixtures(uint32_t slot, bool replacing) {
     ColliderSlot& c = m_colliders[slot];
     b2Body* body = m_bodies[c.body].body;
     if (body) {
+        if (!c.fixtures.empty()) WakeTouching(body);
         m_replacing = replacing;
         for (b2Fixture* f : c.fixtures) body->DestroyFixture(f);
         m_replacing = false;
@@ -736,6 +747,7 @@ void PhysicsWorld::ReplaceLoops(uint32_t slot) {
     std::vector<bool> taken(wanted.size(), false);
     std::vector<b2Fixture*> keptFixtures;
     std::vector<std::vector<Vector2>> keptLoops;
+    WakeTouching(body);
     m_replacing = true;
     for (size_t i = 0; i < c.fixtures.size(); ++i) {
         size_t match = wanted.size();

@@ -302,10 +302,13 @@ TEST(PhysicsWorld, SwitchingAColliderOffEndsItsPairsAndOnAgainRestoresIt) {
     BodyHandle ball = Ball(w, {0, 1.5f});
     std::vector<ContactEvent> events;
     Simulate(w, 60, &events);
+    // Resting long enough puts the ball to sleep; losing its ground must still wake it.
+    ASSERT_FALSE(w.IsAwake(ball));
     w.SetColliderEnabled(g.collider, false);
     EXPECT_EQ(w.ShapeCount(g.collider), 0);
-    Simulate(w, 1, &events);
+    Simulate(w, 10, &events);
     EXPECT_EQ(Count(events, ContactEvent::Kind::CollisionExit), 1);
+    EXPECT_LT(w.GetPosition(ball).y, 1.2f);
     w.SetColliderEnabled(g.collider, true);
     EXPECT_EQ(w.ShapeCount(g.collider), 1);
     w.SetTransform(ball, {0, 1.5f}, 0);
