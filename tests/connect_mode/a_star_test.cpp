@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <random>
@@ -74,8 +75,8 @@ TEST(ConnectAStar, BlockedStartLeftFromAnEarlierSearchDoesNotLeakIntoTheRoute) {
     EXPECT_EQ(Text(Route(finder, {2, 2}, {2, 4})), "(2,2)(2,3)(2,4)");
 }
 
-// Beyond the sorted-list length the open nodes move to buckets (whole-step estimates) or a heap
-// (the others) and back; the routes must stay shortest either way.
+// Beyond the sorted-list length the open nodes move to a heap and back; the routes must stay
+// shortest, also for a second search by the same finder.
 class ConnectAStarLarge : public ::testing::TestWithParam<HeuristicType> {};
 
 TEST_P(ConnectAStarLarge, ClutteredGridsGiveShortestRoutes) {
@@ -118,8 +119,12 @@ TEST_P(ConnectAStarLarge, ClutteredGridsGiveShortestRoutes) {
             EXPECT_EQ(std::abs(route[i]->x - route[i - 1]->x) + std::abs(route[i]->y - route[i - 1]->y), 1);
             EXPECT_TRUE(route[i]->isWalk);
         }
-        // The same finder and grid again, the other way: nothing may be left from the last search.
+        // The same finder and grid again: nothing may be left from the last search, and the same
+        // ends give the same route.
+        const std::vector<Node*> first(route.begin(), route.end());
         EXPECT_EQ(int(finder.Find({n - 1, n - 1}, {0, 0}).size()), best + 1) << "round " << round;
+        const auto& again = finder.Find({0, 0}, {n - 1, n - 1});
+        EXPECT_TRUE(std::equal(first.begin(), first.end(), again.begin(), again.end())) << "round " << round;
     }
 }
 

@@ -97,7 +97,13 @@ void AStar::Improved(Node* n) {
 }
 
 void AStar::PushHeap(Node* n) {
-    m_heap.push_back({(uint64_t(Bits(n->f)) << 32) | uint64_t(~Bits(n->g)), n});
+    const HeapEntry e{(uint64_t(Bits(n->f)) << 32) | uint64_t(~Bits(n->g)), n};
+    const bool best = m_front.empty() ? m_heap.empty() || e.key < m_heap.front().key : e.key < m_front.back().key;
+    if (best) {
+        m_front.push_back(e);
+        return;
+    }
+    m_heap.push_back(e);
     std::push_heap(m_heap.begin(), m_heap.end(), HeapAfter{});
 }
 
@@ -109,9 +115,15 @@ Node* AStar::PopBest() {
         return n;
     }
     for (;;) {
-        std::pop_heap(m_heap.begin(), m_heap.end(), HeapAfter{});
-        const HeapEntry e = m_heap.back();
-        m_heap.pop_back();
+        HeapEntry e;
+        if (!m_front.empty() && (m_heap.empty() || m_front.back().key <= m_heap.front().key)) {
+            e = m_front.back();
+            m_front.pop_back();
+        } else {
+            std::pop_heap(m_heap.begin(), m_heap.end(), HeapAfter{});
+            e = m_heap.back();
+            m_heap.pop_back();
+        }
         if (!e.node->isClosed && uint32_t(e.key >> 32) == Bits(e.node->f)) {
             --m_live;
             return e.node;
@@ -167,6 +179,8 @@ void AStar::EnterHeap() {
 void AStar::LeaveHeap() {
     openList.clear();
     m_listF.clear();
+    m_heap.insert(m_heap.end(), m_front.begin(), m_front.end());
+    m_front.clear();
     std::sort(m_heap.begin(), m_heap.end(), HeapAfter{});
     for (auto it = m_heap.rbegin(); it != m_heap.rend(); ++it) {
         Node* n = it->node;
@@ -183,6 +197,7 @@ void AStar::ResetQueue() {
     openList.clear();
     m_listF.clear();
     m_heap.clear();
+    m_front.clear();
     m_heapMode = false;
     m_live = 0;
 }

@@ -19,7 +19,9 @@ namespace game {
 /// is taken, with the list's exact sorting steps deciding between equal f. Beyond that the open
 /// nodes move to a binary heap that hands out the lowest f and, among equal f, the largest g (the
 /// node nearest the end); a tie beyond that falls to the heap's own order, which depends only on
-/// the order of the pushes, so a search always gives the same route.
+/// the order of the pushes, so a search always gives the same route. A node that is better than
+/// every queued node, as the step straight on towards the end often is, waits on a small stack in
+/// front of the heap instead of being sifted through it; the same rule decides what comes out.
 class AStar {
 public:
     static constexpr std::size_t kSortedListLimit = 16;
@@ -74,6 +76,7 @@ private:
     bool m_listImproved = false; ///< a listed node got cheaper during this expansion
     std::size_t m_live = 0;      ///< open nodes while in the heap (it may also hold stale entries)
     std::vector<HeapEntry> m_heap;
+    std::vector<HeapEntry> m_front; ///< best entries, keys not increasing towards the back
 };
 
 } // namespace game
