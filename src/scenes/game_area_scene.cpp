@@ -532,11 +532,11 @@ void BuildPerks(GameObject& area, GameObject& canvas, GameObject& lines, PerksMa
     perks.AutoSolverBuyWithCoin = coin;
     perks.AutoSolverBuyWithAds = ads;
 
-    auto& cash = Popup("OutOfCashBase", canvas, {760, 620}, "Not enough coins", Look::Bad);
-    MakeEmoji("Icon", cash, "🪙", {140, 140}, {0, 90});
+    auto& cash = Popup("OutOfCashBase", canvas, {760, 680}, "Not enough coins", Look::Bad);
+    MakeEmoji("Icon", cash, "🪙", {130, 130}, {0, 60});
     MakeText("Message", cash, "You need " + std::to_string(PerksManager::kPerkPrice) + " coins for this.", 46,
-             {660, 90}, {0, -40}, Look::Ink);
-    auto& ok = MakeButton("BtnOutOfCashOk", cash, "OK", {360, 130}, {0, -190}, Look::Primary, 60);
+             {660, 90}, {0, -60}, Look::Ink);
+    auto& ok = MakeButton("BtnOutOfCashOk", cash, "OK", {360, 130}, {0, -210}, Look::Primary, 60);
     OnClick(ok, [&cash] { ClosePopupOf(cash); });
     perks.OutOfCashBase = cash.transform().parent()->gameObject();
 }
