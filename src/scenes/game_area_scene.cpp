@@ -22,6 +22,10 @@
 #include "puzzle/rewards_scroller_script.hpp"
 #include "puzzle/touch_input_manager.hpp"
 #include "scenes/app_objects.hpp"
+#include "scenes/exit_dialog.hpp"
+#include "scenes/settings_screen.hpp"
+#include "shell/audio_manager.hpp"
+#include "shell/main_menu_handler.hpp"
 #include "scenes/ui_factory.hpp"
 #include "shell/camera_orthagraphic_size_corrector.hpp"
 #include "shell/game_data_handler.hpp"
@@ -556,7 +560,10 @@ void BuildGameAreaScene() {
     auto& managers = GameObject::Create("GameplayManager");
     auto& audio = managers.AddComponent<AudioSource>();
     audio.playOnAwake = false;
-    audio.outputAudioMixerGroup = AudioMixer::Main().FindGroup(AudioMixer::kSfxGroup);
+    // Through the audio manager's sound group, so the player's sound setting reaches the links.
+    audio.outputAudioMixerGroup = Audio_Manager::instance && Audio_Manager::instance->audioMixerForSound
+                                      ? Audio_Manager::instance->audioMixerForSound
+                                      : AudioMixer::Main().FindGroup(AudioMixer::kSfxGroup);
     auto& gm = managers.AddComponent<GameplayManager>();
     auto& spawner = managers.AddComponent<EmojiButtonSpawnerManager>();
     auto& touch = managers.AddComponent<TouchInputManager>();
@@ -601,9 +608,12 @@ void BuildGameAreaScene() {
     auto& mapButton = MakeButton("BtnLevelMap", menu, "Level Map", {560, 130}, {0, -780}, Look::Good, 58);
     auto& settings = MakeButton("BtnSettings", menu, "", {120, 120}, {450, 770}, Look::Card);
     MakeEmoji("Icon", settings.gameObject(), "⚙️", {80, 80});
-    OnClick(play, [] {
-        if (auto g = GameplayManager::instance) g->StartGamePlay();
-    });
+    // The mode buttons go through the main menu's handler.
+    auto& menuHandler = menu.AddComponent<MainMenuHandler>();
+    OnClick(play, [&menuHandler] { menuHandler.OnBtnPlayMode_Main(); });
+    OnClick(*GameObject::FindAnywhere("BtnPlayMode_Drag")->GetComponent<Button>(), [&menuHandler] { menuHandler.OnBtnPlayMode_Drag(); });
+    OnClick(*GameObject::FindAnywhere("BtnPlayMode_Connect")->GetComponent<Button>(),
+            [&menuHandler] { menuHandler.OnBtnPlayMode_Connect(); });
 
     // The level board and its header.
     auto& area = GameObject::Create("GameArea", safe);
@@ -708,13 +718,14 @@ void BuildGameAreaScene() {
     ui.BtnLoseSkip = MakeButton("BtnLoseSkip", lose, "SKIP LEVEL", {560, 130}, {0, -370}, Look::Secondary, 54);
 
     // Pause screen.
-    auto& pauseCard = Popup("PauseScreen", canvas, {820, 1000}, "Paused");
+    auto& pauseCard = Popup("PauseScreen", canvas, {860, 1460}, "Paused");
     ui.PauseScreen = pauseCard.transform().parent()->gameObject();
-    ui.PauseScreenResumeBtn = MakeButton("PauseScreenResumeBtn", pauseCard, "RESUME", {560, 150}, {0, 190}, Look::Good, 64);
+    ui.PauseScreenResumeBtn = MakeButton("PauseScreenResumeBtn", pauseCard, "RESUME", {560, 150}, {0, 420}, Look::Good, 64);
     ui.PauseScreenRestartBtn = MakeButton("PauseScreenRestartBtn", pauseCard,
-                                          "RESTART  " + std::to_string(ui.PauseScreenRestartBtnValue), {560, 150}, {0, 10},
+                                          "RESTART  " + std::to_string(ui.PauseScreenRestartBtnValue), {560, 150}, {0, 240},
                                           Look::Secondary, 60);
-    ui.PauseScreenHomeBtn = MakeButton("PauseScreenHomeBtn", pauseCard, "HOME", {560, 150}, {0, -170}, Look::Primary, 64);
+    ui.PauseScreenHomeBtn = MakeButton("PauseScreenHomeBtn", pauseCard, "HOME", {560, 150}, {0, 60}, Look::Primary, 64);
+    AddSoundToggles(pauseCard).transform().SetAnchoredPosition({0, -350});
 
     // Popups.
     auto& special = Popup("SpecialLevelPopup", canvas, {860, 760}, "Special level!", Look::Accent);
@@ -742,6 +753,13 @@ void BuildGameAreaScene() {
         map->SetActive(true);
         g->SetMapLevelShowCaseingObjects();
     });
+
+    auto& settingsScreen = BuildSettingsScreen(canvas);
+    OnClick(settings, [screen = Ref<GameObject>(settingsScreen)] {
+        if (screen) screen->SetActive(true);
+    });
+    // Last, so it covers everything: Escape or closing the window asks before quitting.
+    BuildExitDialog(canvas);
 
     // Scene bindings that run once the controller has decided what to show.
     auto& bindings = GameObject::Create("SceneBindings");

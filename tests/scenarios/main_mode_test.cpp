@@ -82,6 +82,21 @@ TEST_F(MainMode, FirstRunSeedsCoinsHelpsAndLevelOne) {
     EXPECT_EQ(game.TextOf("LevelNumberText"), "LEVEL : 01");
 }
 
+TEST_F(MainMode, EachLinkSoundsAndVibratesRightOrWrongAtOnce) {
+    StartLevel(7);
+    auto& sound = Audio::UseNull();
+    const int right0 = platform::Haptics::PlayedCount(platform::HapticPattern::Warning);
+    const int wrong0 = platform::Haptics::PlayedCount(platform::HapticPattern::Selection);
+    Link(Left(0), Right(PartnerRow(0)));
+    EXPECT_EQ(sound.CountPlays("CorrectPairedSound1") + sound.CountPlays("CorrectPairedSound2") +
+                  sound.CountPlays("CorrectPairedSound3"), 1);
+    EXPECT_EQ(platform::Haptics::PlayedCount(platform::HapticPattern::Warning), right0 + 1);
+    Link(Left(1), Right(PartnerRow(2)));
+    EXPECT_EQ(sound.CountPlays("WrongPairedSound1") + sound.CountPlays("WrongPairedSound2"), 1);
+    EXPECT_EQ(platform::Haptics::PlayedCount(platform::HapticPattern::Selection), wrong0 + 1);
+    EXPECT_FALSE(Left(1).IsWrong) << "a wrong link turns red only at the board check";
+}
+
 TEST_F(MainMode, AWonLevelAdvancesTheStoredLevelAndNextPlaysIt) {
     PlayerPrefs::SetInt("Hint_", 1);
     StartLevel(3);

@@ -433,9 +433,15 @@ void DrawParticles(const ParticleBurst& burst, const Space& sp) {
     Geometry(nullptr, v, idx);
 }
 
+// A button tints its target graphic, which may sit on the button's object or on a child of it.
 Color TintOf(const Graphic& g) {
-    if (auto* b = g.gameObject().GetComponent<Button>(); b && b->enabled())
-        if (!b->targetGraphic || b->targetGraphic.get() == &g) return b->CurrentTint();
+    for (Transform* t = &g.transform(); t; t = t->parent()) {
+        if (auto* b = t->gameObject().GetComponent<Button>(); b && b->enabled()) {
+            if (b->targetGraphic.get() == &g || (!b->targetGraphic && t == &g.transform())) return b->CurrentTint();
+            if (t != &g.transform()) break;
+        }
+        if (t != &g.transform()) break; // only the graphic's own object and its parent
+    }
     return Color::white();
 }
 
