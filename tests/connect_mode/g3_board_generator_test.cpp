@@ -220,6 +220,19 @@ TEST_F(ConnectBoard, SolvingAColourCutsAPathInItsWay) {
     EXPECT_EQ(model.Path()[0].back().index, 15);
 }
 
+TEST_F(ConnectBoard, OneFreeCellOrOneOpenPathIsNotWonUntilReleaseLinksIt) {
+    Draw(19, {20, 15});
+    Draw(16, {6, 8});
+    Draw(13, {14, 4, 0, 10});
+    EXPECT_EQ(Cell(17).type, NT::NONE);
+    EXPECT_FALSE(model.CheckIsVictory()) << "cell 17 is free";
+    Draw(12, {17});
+    EXPECT_FALSE(model.CheckIsVictory()) << "every cell covered, dot 18 not joined";
+    EXPECT_EQ(victories, 0);
+    model.CheckUpPos(At(17));
+    EXPECT_EQ(victories, 1);
+}
+
 // Every dot paired, two cells free (with all dots paired the count of free cells is always even).
 TEST_F(ConnectBoard, EveryDotPairedWithCellsStillFreeIsNotWon) {
     Load(kSnakeMaps, 4, 4, 2);
