@@ -28,8 +28,20 @@ std::vector<AVec2> Route(AStar& finder, AVec2 from, AVec2 to) {
 
 std::string Text(const std::vector<AVec2>& route) {
     std::string s;
-    for (const AVec2& p : route) s += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    for (const AVec2& p : route) {
+        s += '(';
+        s += std::to_string(p.x);
+        s += ',';
+        s += std::to_string(p.y);
+        s += ')';
+    }
     return s;
+}
+
+std::string Text(const Grid::Neighbours& around) {
+    std::vector<AVec2> cells;
+    for (const Node* n : around) cells.emplace_back(n->x, n->y);
+    return Text(cells);
 }
 
 struct RouteCase {
@@ -153,19 +165,13 @@ TEST(ConnectAStar, DiagonalRulesChooseNeighboursInOrder) {
     for (const Case& c : cases) {
         Grid grid = OpenGrid(3, 3);
         grid.setWalk(1, 2, false);
-        std::string got;
-        for (const Node* n : grid.find(grid.getNode(1, 1), c.mode))
-            got += "(" + std::to_string(n->x) + "," + std::to_string(n->y) + ")";
-        EXPECT_EQ(got, c.expected) << int(c.mode);
+        EXPECT_EQ(Text(grid.find(grid.getNode(1, 1), c.mode)), c.expected) << int(c.mode);
     }
     // With (0,1) and (1,2) both blocked, the diagonal (0,2) between them has no open side.
     Grid grid = OpenGrid(3, 3);
     grid.setWalk(1, 2, false);
     grid.setWalk(0, 1, false);
-    std::string got;
-    for (const Node* n : grid.find(grid.getNode(1, 1), DiagonalMovement::IFATMOSTONEOBSTACLE))
-        got += "(" + std::to_string(n->x) + "," + std::to_string(n->y) + ")";
-    EXPECT_EQ(got, "(2,1)(1,0)(2,2)(2,0)(0,0)");
+    EXPECT_EQ(Text(grid.find(grid.getNode(1, 1), DiagonalMovement::IFATMOSTONEOBSTACLE)), "(2,1)(1,0)(2,2)(2,0)(0,0)");
 }
 
 TEST(ConnectAStar, HeuristicsAndStepCosts) {

@@ -80,7 +80,8 @@ protected:
             const Color_Node& next = model.Maps()[size_t(n.next)];
             EXPECT_EQ(next.per, cur) << "links of " << cur << " and " << n.next << " disagree";
             cur = n.next;
-            s += ">" + std::to_string(cur);
+            s += '>';
+            s += std::to_string(cur);
         }
         return s;
     }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,22 @@ namespace game::testing {
 namespace {
 
 std::string Record(int id, const std::string& maps, int row = 2, int col = 3, int target = 2, int award = 0) {
-    return "{\"ID\":" + std::to_string(id) + ",\"Next\":0,\"Level\":1,\"G003\":3,\"Row\":" + std::to_string(row) +
-           ",\"Col\":" + std::to_string(col) + ",\"Target\":" + std::to_string(target) + ",\"Maps\":\"" + maps +
-           "\",\"Award\":" + std::to_string(award) + "}";
+    std::ostringstream s;
+    s << "{\"ID\":" << id << ",\"Next\":0,\"Level\":1,\"G003\":3,\"Row\":" << row << ",\"Col\":" << col
+      << ",\"Target\":" << target << ",\"Maps\":\"" << maps << "\",\"Award\":" << award << "}";
+    return s.str();
 }
+/// The records as the file's JSON array.
+std::string Array(std::initializer_list<std::string> records, const char* between = ",") {
+    std::string s = "[";
+    for (const std::string& r : records) {
+        if (s.size() > 1) s += between;
+        s += r;
+    }
+    s += ']';
+    return s;
+}
+
 // 2 × 3, colour 1 along the top row, colour 2 along the bottom row.
 const std::string kRows = "[[1,0],[1,1],[1,0],[2,0],[2,1],[2,0]]";
 
@@ -48,7 +62,7 @@ struct BadRecord {
 class ConnectLevelsBadRecord : public ConnectLevels, public ::testing::WithParamInterface<BadRecord> {};
 
 TEST_P(ConnectLevelsBadRecord, IsReportedWithItsIdAndSkipped) {
-    const std::string text = "[" + Record(1, kRows) + "," + GetParam().record + "," + Record(3, kRows) + "]";
+    const std::string text = Array({Record(1, kRows), GetParam().record, Record(3, kRows)});
     EXPECT_EQ(Configs::LoadFromText(text, "Config/G00301"), 2u);
     EXPECT_EQ(Keys(), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(engine::Log::Count("skipped"), 1);
@@ -76,33 +90,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectLevels, ARecordThatIsNotAnObjectIsNamedByItsPlace) {
-    EXPECT_EQ(Configs::LoadFromText("[" + Record(1, kRows) + ",42," + Record(3, kRows) + "]", "Config/G00301"), 2u);
+    EXPECT_EQ(Configs::LoadFromText(Array({Record(1, kRows), "42", Record(3, kRows)}), "Config/G00301"), 2u);
     EXPECT_TRUE(engine::Log::Contains("record 2 skipped"));
 }
 
 TEST_F(ConnectLevels, ALaterRecordWithTheSameIdReplacesTheEarlierInPlace) {
     const std::string text =
-        "[" + Record(5, kRows, 2, 3, 2, 10) + "," + Record(6, kRows) + "," + Record(5, kRows, 2, 3, 2, 99) + "]";
+        Array({Record(5, kRows, 2, 3, 2, 10), Record(6, kRows), Record(5, kRows, 2, 3, 2, 99)});
     EXPECT_EQ(Configs::LoadFromText(text, "Config/G00301"), 2u);
     EXPECT_EQ(Keys(), (std::vector<std::string>{"5", "6"}));
     EXPECT_EQ(Configs::TG00301.Find("5")->Award, 99);
     // A bad duplicate does not push out the good record.
-    const std::string bad = "[" + Record(5, kRows) + "," + Record(6, kRows) + "," + Record(5, "[[1,0]]") + "]";
+    const std::string bad = Array({Record(5, kRows), Record(6, kRows), Record(5, "[[1,0]]")});
     EXPECT_EQ(Configs::LoadFromText(bad, "Config/G00301"), 2u);
     EXPECT_TRUE(Configs::TG00301.Contains("5"));
 }
 
 TEST_F(ConnectLevels, AMalformedFileEmptiesTheTableAndSaysWhere) {
-    Configs::LoadFromText("[" + Record(1, kRows) + "," + Record(2, kRows) + "]", "Config/G00301");
+    Configs::LoadFromText(Array({Record(1, kRows), Record(2, kRows)}), "Config/G00301");
     ASSERT_EQ(Configs::TG00301.size(), 2u);
-    EXPECT_EQ(Configs::LoadFromText("[\n" + Record(1, kRows) + ",\n{\"ID\": }\n]", "Config/G00301"), 0u);
+    EXPECT_EQ(Configs::LoadFromText(Array({Record(1, kRows), "{\"ID\": }"}, ",\n"), "Config/G00301"), 0u);
     EXPECT_TRUE(Configs::TG00301.empty());
-    EXPECT_TRUE(engine::Log::Contains("Config/G00301\" at line 3"));
+    EXPECT_TRUE(engine::Log::Contains("Config/G00301\" at line 2"));
     EXPECT_EQ(Configs::LoadFromText("{\"ID\":1}", "Config/G00301"), 0u) << "an object, not an array";
 }
 
 TEST_F(ConnectLevels, FewerThanTwoPlayableLevelsIsReported) {
-    EXPECT_EQ(Configs::LoadFromText("[" + Record(1, kRows) + "]", "Config/G00301"), 1u);
+    EXPECT_EQ(Configs::LoadFromText(Array({Record(1, kRows)}), "Config/G00301"), 1u);
     EXPECT_TRUE(engine::Log::Contains("needs at least 2"));
 }
 
