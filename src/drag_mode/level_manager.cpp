@@ -37,8 +37,7 @@ void LevelManager::Awake() {
         if (!tools.empty()) player = tools.front();
     }
     if (Cutter* tool = player.get()) detectionRadius = 4 - tool->radius;
-    if (engine::GameObject* env = enviroment.get())
-        env->transform().SetLocalScale({1, float(regions.size() + 1), 1});
+    if (engine::GameObject* env = enviroment.get()) env->transform().SetLocalScale({1, float(regions.size() + 1), 1});
 }
 
 void LevelManager::Update() {

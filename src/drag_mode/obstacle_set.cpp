@@ -27,11 +27,12 @@ void ObstacleSet::Validate(std::string_view file) const {
         const ObstaclePiece& p = pieces[i];
         const std::string place = "field /pieces/" + std::to_string(i);
         if (p.shape != "box" && p.shape != "circle")
-            throw engine::ContentError(std::string(file), place + "/shape", "\"box\" or \"circle\", not \"" + p.shape + "\"");
+            throw engine::ContentError(std::string(file), place + "/shape",
+                                       "\"box\" or \"circle\", not \"" + p.shape + "\"");
         if (p.position.size() != 2 || !Finite(p.position[0]) || !Finite(p.position[1]))
             throw engine::ContentError(std::string(file), place + "/position", "two numbers [x, y]");
-        if (p.shape == "box" && (p.size.size() != 2 || !(p.size[0] > 0) || !(p.size[1] > 0) || !Finite(p.size[0]) ||
-                                 !Finite(p.size[1])))
+        if (p.shape == "box" &&
+            (p.size.size() != 2 || !(p.size[0] > 0) || !(p.size[1] > 0) || !Finite(p.size[0]) || !Finite(p.size[1])))
             throw engine::ContentError(std::string(file), place + "/size", "two positive numbers [width, height]");
         if (p.shape == "circle" && (!(p.radius > 0) || !Finite(p.radius)))
             throw engine::ContentError(std::string(file), place + "/radius", "a positive number");

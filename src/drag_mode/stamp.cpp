@@ -44,8 +44,10 @@ engine::Vector2 Stamp::leftBottom() const {
 }
 
 void Stamp::CutStamp(RegionGenerator& region) const {
-    if (cutterType == CutterType::Circle) region.Cut(transform().position(), radius);
-    else region.Cut(leftTop(), rightTop(), rightBottom(), leftBottom());
+    if (cutterType == CutterType::Circle)
+        region.Cut(transform().position(), radius);
+    else
+        region.Cut(leftTop(), rightTop(), rightBottom(), leftBottom());
 }
 
 } // namespace game

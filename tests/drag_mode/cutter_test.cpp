@@ -120,7 +120,8 @@ bool Near(SDL_Color got, engine::Color want) {
 TEST_F(CarvingLevel, CarvedGroundIsDrawnAsSandWithItsEdgeAndTheHolesShowTheBackground) {
     RegionGenerator& top = RegionNamed("Region Top");
     // Three strokes across the top region.
-    const Vector2 strokes[3][2] = {{{-2.2f, 3.8f}, {2.0f, 3.2f}}, {{2.0f, 3.2f}, {-1.6f, 2.0f}}, {{-1.6f, 2.0f}, {0.8f, 1.2f}}};
+    const Vector2 strokes[3][2] = {
+        {{-2.2f, 3.8f}, {2.0f, 3.2f}}, {{2.0f, 3.2f}, {-1.6f, 2.0f}}, {{-1.6f, 2.0f}, {0.8f, 1.2f}}};
     for (const auto& s : strokes) {
         game.PressAt(Screen(s[0]));
         game.Frames(1);
@@ -133,8 +134,9 @@ TEST_F(CarvingLevel, CarvedGroundIsDrawnAsSandWithItsEdgeAndTheHolesShowTheBackg
     }
     game.Frames(30);
     const char* dir = std::getenv("LINKMOJI_SCREENSHOT_DIR");
-    const std::filesystem::path file = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) /
-                                       "drag_mode_carved_region.png";
+    const std::filesystem::path file =
+        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) /
+        "drag_mode_carved_region.png";
     ASSERT_TRUE(game.Screenshot(file));
     const auto& view = *top.GetComponent<game::TerrainView>();
     const engine::Color sky = engine::Camera::main()->backgroundColor;

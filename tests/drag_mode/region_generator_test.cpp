@@ -63,7 +63,9 @@ protected:
         return *out;
     }
     static MeshGenerator& MeshOf(RegionGenerator& r) { return *r.GetComponent<MeshGenerator>(); }
-    static engine::PolygonCollider2D& ColliderOf(RegionGenerator& r) { return *r.GetComponent<engine::PolygonCollider2D>(); }
+    static engine::PolygonCollider2D& ColliderOf(RegionGenerator& r) {
+        return *r.GetComponent<engine::PolygonCollider2D>();
+    }
 };
 
 TEST_F(Region, StartsSolidInsideAMarginAndGivesItsColliderOnePathPerOutline) {
@@ -107,7 +109,8 @@ TEST_F(Region, CutsAtWorldPositionsAndRebuildsOnlyWhenTheGroundChanged) {
 }
 
 TEST_F(Region, MakeEmptyCutsTheGroundButBuildsNothingAndKeepsTheColliderOff) {
-    RegionGenerator& r = Make({0, 0}, 30, 20, 0.1f, [](GameObject& g) { g.GetComponent<MeshGenerator>()->MakeEmpty = true; });
+    RegionGenerator& r =
+        Make({0, 0}, 30, 20, 0.1f, [](GameObject& g) { g.GetComponent<MeshGenerator>()->MakeEmpty = true; });
     game.Frames(1);
     EXPECT_TRUE(r.Cut({0, 0, 0}, 0.5f));
     EXPECT_LT(r.map.at(14, 10), 0.5f);
@@ -147,7 +150,8 @@ TEST_F(Region, StampsCutTheirShapesWhenTheLevelStarts) {
             const float d = Vector2::Distance(p, {-1.5f, 0});
             float want = before.at(x, y);
             if (d < 0.8f) want = std::min(want, d / 0.8f);
-            if (DensityMap::RectangleContains(rect.leftTop(), rect.rightTop(), rect.rightBottom(), rect.leftBottom(), p)) {
+            if (DensityMap::RectangleContains(rect.leftTop(), rect.rightTop(), rect.rightBottom(), rect.leftBottom(),
+                                              p)) {
                 want = 0;
                 ++cleared;
             }
@@ -186,7 +190,8 @@ TEST_F(Region, ABallDroppedIntoACarvedHoleRestsOnItsFloor) {
 
 TEST_F(Region, TheSameLevelAlwaysPlacesTheSameObstacles) {
     auto placed = [&](float y) {
-        RegionGenerator& r = Make({0, y}, 30, 20, 0.1f, [](GameObject& g) { g.GetComponent<RegionGenerator>()->randomObstacle = true; });
+        RegionGenerator& r =
+            Make({0, y}, 30, 20, 0.1f, [](GameObject& g) { g.GetComponent<RegionGenerator>()->randomObstacle = true; });
         game.Frames(1);
         EXPECT_EQ(r.obstacleSets.size(), 4u);
         GameObject* set = r.placedObstacles();
@@ -209,7 +214,8 @@ TEST_F(Region, TheSameLevelAlwaysPlacesTheSameObstacles) {
 TEST_F(Region, ABrokenObstacleFileIsReportedAndTheRegionGoesWithoutObstacles) {
     const auto dir = std::filesystem::temp_directory_path() / "linkmoji_prebuilds_test";
     std::filesystem::create_directories(dir / "Prebuilds");
-    std::ofstream(dir / "Prebuilds" / "a.json") << R"({"name": "Fine", "pieces": [{"shape": "circle", "radius": 0.2}]})";
+    std::ofstream(dir / "Prebuilds" / "a.json")
+        << R"({"name": "Fine", "pieces": [{"shape": "circle", "radius": 0.2}]})";
     std::ofstream(dir / "Prebuilds" / "b.json") << R"({"name": "Bad", "pieces": [{"shape": "triangle"}]})";
     engine::Resources::SetContentRoot(dir);
     try {
@@ -224,7 +230,8 @@ TEST_F(Region, ABrokenObstacleFileIsReportedAndTheRegionGoesWithoutObstacles) {
     std::ofstream(dir / "Prebuilds" / "b.json") << R"({"name": "Bad", "pieces": [ {"shape": )";
     EXPECT_THROW(ObstacleSet::LoadAll("Prebuilds"), engine::ContentError);
 
-    RegionGenerator& r = Make({0, 0}, 30, 20, 0.1f, [](GameObject& g) { g.GetComponent<RegionGenerator>()->randomObstacle = true; });
+    RegionGenerator& r =
+        Make({0, 0}, 30, 20, 0.1f, [](GameObject& g) { g.GetComponent<RegionGenerator>()->randomObstacle = true; });
     game.Frames(1);
     EXPECT_EQ(r.placedObstacles(), nullptr);
     EXPECT_TRUE(engine::Log::Contains("Prebuilds/b.json"));

@@ -109,7 +109,8 @@ TEST(TerrainMesher, FreshRegionOutlineRunsSevenTenthsOfASpacingInsideTheOuterRin
     const float X = (nx - 1) * s / 2 - 0.7f * s, Y = (ny - 1) * s / 2 - 0.7f * s;
     const auto poly = OutlinePolygon(m, 0);
     for (Vector2 p : poly) {
-        EXPECT_TRUE(std::fabs(std::fabs(p.x) - X) < 1e-5f || std::fabs(std::fabs(p.y) - Y) < 1e-5f) << p.x << "," << p.y;
+        EXPECT_TRUE(std::fabs(std::fabs(p.x) - X) < 1e-5f || std::fabs(std::fabs(p.y) - Y) < 1e-5f)
+            << p.x << "," << p.y;
         EXPECT_LE(std::fabs(p.x), X + 1e-5f);
         EXPECT_LE(std::fabs(p.y), Y + 1e-5f);
     }
@@ -173,20 +174,18 @@ TEST_P(Configuration, NumbersItsPointsInTableOrderAndFansFromTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Configuration,
-    testing::Values(ConfigurationCase{0, {}}, ConfigurationCase{1, {"CB", "BL", "CL"}},
-                    ConfigurationCase{2, {"CR", "BR", "CB"}}, ConfigurationCase{3, {"CR", "BR", "BL", "CL"}},
-                    ConfigurationCase{4, {"CT", "TR", "CR"}},
-                    ConfigurationCase{5, {"CT", "TR", "CR", "CB", "BL", "CL"}},
-                    ConfigurationCase{6, {"CT", "TR", "BR", "CB"}},
-                    ConfigurationCase{7, {"CT", "TR", "BR", "BL", "CL"}}, ConfigurationCase{8, {"TL", "CT", "CL"}},
-                    ConfigurationCase{9, {"TL", "CT", "CB", "BL"}},
-                    ConfigurationCase{10, {"TL", "CT", "CR", "BR", "CB", "CL"}},
-                    ConfigurationCase{11, {"TL", "CT", "CR", "BR", "BL"}},
-                    ConfigurationCase{12, {"TL", "TR", "CR", "CL"}},
-                    ConfigurationCase{13, {"TL", "TR", "CR", "CB", "BL"}},
-                    ConfigurationCase{14, {"TL", "TR", "BR", "CB", "CL"}},
-                    ConfigurationCase{15, {"TL", "TR", "BR", "BL"}}),
-    [](const testing::TestParamInfo<ConfigurationCase>& i) { return "Configuration" + std::to_string(i.param.configuration); });
+    testing::Values(
+        ConfigurationCase{0, {}}, ConfigurationCase{1, {"CB", "BL", "CL"}}, ConfigurationCase{2, {"CR", "BR", "CB"}},
+        ConfigurationCase{3, {"CR", "BR", "BL", "CL"}}, ConfigurationCase{4, {"CT", "TR", "CR"}},
+        ConfigurationCase{5, {"CT", "TR", "CR", "CB", "BL", "CL"}}, ConfigurationCase{6, {"CT", "TR", "BR", "CB"}},
+        ConfigurationCase{7, {"CT", "TR", "BR", "BL", "CL"}}, ConfigurationCase{8, {"TL", "CT", "CL"}},
+        ConfigurationCase{9, {"TL", "CT", "CB", "BL"}}, ConfigurationCase{10, {"TL", "CT", "CR", "BR", "CB", "CL"}},
+        ConfigurationCase{11, {"TL", "CT", "CR", "BR", "BL"}}, ConfigurationCase{12, {"TL", "TR", "CR", "CL"}},
+        ConfigurationCase{13, {"TL", "TR", "CR", "CB", "BL"}}, ConfigurationCase{14, {"TL", "TR", "BR", "CB", "CL"}},
+        ConfigurationCase{15, {"TL", "TR", "BR", "BL"}}),
+    [](const testing::TestParamInfo<ConfigurationCase>& i) {
+        return "Configuration" + std::to_string(i.param.configuration);
+    });
 
 TEST(TerrainMesher, SharedPointsOfNeighbouringSquaresAreOneVertex) {
     TerrainMesher m;
@@ -201,6 +200,34 @@ TEST(TerrainMesher, SharedPointsOfNeighbouringSquaresAreOneVertex) {
     std::map<std::pair<float, float>, int> byPosition;
     for (const Vector3& v : m.vertices()) ++byPosition[{v.x, v.y}];
     for (const auto& [pos, count] : byPosition) EXPECT_EQ(count, 1) << pos.first << "," << pos.second;
+}
+
+TEST(TerrainMesher, TheGridsPointsNameTheVerticesAtTheirPositions) {
+    DensityMap map = FreshRegion(24, 18, 0.2f);
+    map.CutCircle({0.4f, 0.1f}, 1.0f);
+    map.CutCircle({-1.5f, -0.8f}, 0.6f);
+    TerrainMesher m;
+    m.GenerateMesh(map, 0.2f);
+    const auto& grid = m.squareGrid();
+    int named = 0;
+    auto check = [&](const TerrainMesher::Node& n) {
+        if (n.vertexIndex < 0) return;
+        ASSERT_LT(size_t(n.vertexIndex), m.vertices().size());
+        EXPECT_EQ(m.vertices()[size_t(n.vertexIndex)], n.position);
+        ++named;
+    };
+    for (int x = 0; x < grid.squareCountX(); ++x)
+        for (int y = 0; y < grid.squareCountY(); ++y) {
+            const auto sq = grid.square(x, y);
+            for (const auto* n : {static_cast<const TerrainMesher::Node*>(&sq.topLeft),
+                                  static_cast<const TerrainMesher::Node*>(&sq.topRight),
+                                  static_cast<const TerrainMesher::Node*>(&sq.bottomRight),
+                                  static_cast<const TerrainMesher::Node*>(&sq.bottomLeft), &sq.centreTop,
+                                  &sq.centreRight, &sq.centreBottom, &sq.centreLeft})
+                check(*n);
+            EXPECT_EQ(sq.topLeft.active, map.at(x, y + 1) >= 0.7f);
+        }
+    EXPECT_GT(named, int(m.vertices().size()));
 }
 
 TEST(TerrainMesher, EmptiedGridHasNoOutlinesAndNoPaths) {

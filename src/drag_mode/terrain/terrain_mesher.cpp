@@ -302,9 +302,9 @@ void TerrainMesher::Triangulate() {
     for (int k = 0; k < list.count; ++k) {
         const PointRef p = list.points[k];
         const int py = y + p.dy;
-        int& entry = p.slot == kCorner ? (p.dx ? columns.rightCorner[py] : columns.leftCorner[py])
-                   : p.slot == kAbove  ? (p.dx ? columns.rightAbove[py] : columns.leftAbove[py])
-                                       : columns.across[py];
+        int& entry = p.slot == kCorner  ? (p.dx ? columns.rightCorner[py] : columns.leftCorner[py])
+                     : p.slot == kAbove ? (p.dx ? columns.rightAbove[py] : columns.leftAbove[py])
+                                        : columns.across[py];
         if (entry < 0) {
             entry = counts.vertices++;
             m_vertices[size_t(entry)] = m_grid.SlotPosition(x + p.dx, py, p.slot);

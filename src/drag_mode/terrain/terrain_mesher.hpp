@@ -78,11 +78,11 @@ public:
 
         int m_nx = 0, m_ny = 0;
         float m_size = 1, m_halfWidth = 0, m_halfHeight = 0;
-        std::vector<float> m_surface;   // per node
-        std::vector<uint8_t> m_config;  // per square, x-major
-        std::vector<int> m_columns;     // the build's per-column point tables
-        std::vector<uint8_t> m_activeColumns; // two node columns of solid flags
-        std::vector<float> m_rowY;      // y of each node row
+        std::vector<float> m_surface;          // per node
+        std::vector<uint8_t> m_config;         // per square, x-major
+        std::vector<int> m_columns;            // the build's per-column point tables
+        std::vector<uint8_t> m_activeColumns;  // two node columns of solid flags
+        std::vector<float> m_rowY;             // y of each node row
         mutable std::vector<int> m_slotVertex; // per SlotIndex: vertex or -1, for the views
         mutable bool m_slotTableStale = true;
     };

@@ -60,14 +60,18 @@ void Deliver(const ContactEvent& e) {
     if (e.isTrigger()) {
         NotifySide(*a, [&](Component& c) {
             if (!b) return;
-            if (enter) c.OnTriggerEnter2D(*b);
-            else c.OnTriggerExit2D(*b);
+            if (enter)
+                c.OnTriggerEnter2D(*b);
+            else
+                c.OnTriggerExit2D(*b);
         });
         if (!a || !b) return;
         NotifySide(*b, [&](Component& c) {
             if (!a) return;
-            if (enter) c.OnTriggerEnter2D(*a);
-            else c.OnTriggerExit2D(*a);
+            if (enter)
+                c.OnTriggerEnter2D(*a);
+            else
+                c.OnTriggerExit2D(*a);
         });
         return;
     }
@@ -88,15 +92,19 @@ void Deliver(const ContactEvent& e) {
     NotifySide(*a, [&](Component& c) {
         if (!a || !b) return;
         Collision2D col = collisionFor(*a, *b, true);
-        if (enter) c.OnCollisionEnter2D(col);
-        else c.OnCollisionExit2D(col);
+        if (enter)
+            c.OnCollisionEnter2D(col);
+        else
+            c.OnCollisionExit2D(col);
     });
     if (!a || !b) return;
     NotifySide(*b, [&](Component& c) {
         if (!a || !b) return;
         Collision2D col = collisionFor(*b, *a, false);
-        if (enter) c.OnCollisionEnter2D(col);
-        else c.OnCollisionExit2D(col);
+        if (enter)
+            c.OnCollisionEnter2D(col);
+        else
+            c.OnCollisionExit2D(col);
     });
 }
 

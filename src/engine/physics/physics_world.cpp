@@ -22,9 +22,12 @@ bool Finite(float v) { return std::isfinite(v); }
 
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+        return b2_staticBody;
+    default:
+        return b2_dynamicBody;
     }
 }
 
@@ -251,8 +254,8 @@ void PhysicsWorld::OnBeginContact(b2Contact* contact) {
     }
     // A chain touches through each of its edges; the pair is entered once, by its first contact.
     if (++p.touching == 1 && inserted)
-        QueueEvent(p.trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter, p.first,
-                   p.second, contact);
+        QueueEvent(p.trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter, p.first, p.second,
+                   contact);
 }
 
 void PhysicsWorld::OnEndContact(b2Contact* contact) {
@@ -362,9 +365,12 @@ RigidbodyType2D PhysicsWorld::GetType(BodyHandle body) const {
     const BodySlot* s = LiveBody(body);
     if (!s) return RigidbodyType2D::Static;
     switch (s->body->GetType()) {
-    case b2_kinematicBody: return RigidbodyType2D::Kinematic;
-    case b2_staticBody: return RigidbodyType2D::Static;
-    default: return RigidbodyType2D::Dynamic;
+    case b2_kinematicBody:
+        return RigidbodyType2D::Kinematic;
+    case b2_staticBody:
+        return RigidbodyType2D::Static;
+    default:
+        return RigidbodyType2D::Dynamic;
     }
 }
 
@@ -785,8 +791,9 @@ void PhysicsWorld::BuildFixtures(uint32_t slot) {
     }
     case ShapeKind::Box: {
         b2PolygonShape shape;
-        shape.SetAsBox(std::max(std::fabs(c.size.x) / 2, kMinHalfExtent), std::max(std::fabs(c.size.y) / 2, kMinHalfExtent),
-                       ToB2(c.def.offset), c.degrees * Mathf::Deg2Rad);
+        shape.SetAsBox(std::max(std::fabs(c.size.x) / 2, kMinHalfExtent),
+                       std::max(std::fabs(c.size.y) / 2, kMinHalfExtent), ToB2(c.def.offset),
+                       c.degrees * Mathf::Deg2Rad);
         fd.shape = &shape;
         c.fixtures.push_back(body->CreateFixture(&fd));
         break;

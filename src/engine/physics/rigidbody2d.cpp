@@ -6,9 +6,7 @@
 
 namespace engine {
 
-bool Rigidbody2D::HasBody() const {
-    return m_serial == Physics2D::worldSerial() && Physics2D::world().IsValid(m_body);
-}
+bool Rigidbody2D::HasBody() const { return m_serial == Physics2D::worldSerial() && Physics2D::world().IsValid(m_body); }
 
 BodyHandle Rigidbody2D::handle() const { return HasBody() ? m_body : BodyHandle{}; }
 

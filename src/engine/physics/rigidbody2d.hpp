@@ -17,7 +17,9 @@ public:
     void SetBodyType(RigidbodyType2D type);
     bool isKinematic() const { return m_type == RigidbodyType2D::Kinematic; }
     /// Kinematic or dynamic.
-    void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+    void SetIsKinematic(bool kinematic) {
+        SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    }
 
     Vector2 velocity() const;
     void SetVelocity(Vector2 velocity);

@@ -33,7 +33,9 @@ public:
         if (onEnter) onEnter(c);
     }
     void OnCollisionExit2D(Collision2D& c) override { entries.push_back({"exit", c.gameObject->tag, c.normal}); }
-    void OnTriggerEnter2D(Collider2D& other) override { entries.push_back({"triggerEnter", other.gameObject().tag, {}}); }
+    void OnTriggerEnter2D(Collider2D& other) override {
+        entries.push_back({"triggerEnter", other.gameObject().tag, {}});
+    }
     void OnTriggerExit2D(Collider2D& other) override { entries.push_back({"triggerExit", other.gameObject().tag, {}}); }
     int Count(const std::string& kind) const {
         int n = 0;

@@ -93,15 +93,16 @@ TEST_P(BallRests, OnTheChainLoopWhicheverWayItWinds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loops, BallRests,
-    testing::Values(RestCase{"OnTopCounterClockwise", {Square({0, 0}, 1, false)}, {0, 3}, 1.25f},
-                    RestCase{"OnTopClockwise", {Square({0, 0}, 1, true)}, {0, 3}, 1.25f},
-                    RestCase{"InsideAHoleClockwise", {Square({0, 0}, 5, false), Square({0, 0}, 2, true)}, {0, 1}, -1.75f},
-                    RestCase{"InsideAHoleCounterClockwise", {Square({0, 0}, 5, true), Square({0, 0}, 2, false)}, {0, 1}, -1.75f},
-                    RestCase{"OnAnIslandInAHole",
-                             {Square({0, 0}, 6, false), Square({0, 0}, 4, false), Square({0, -2}, 1, false)},
-                             {0, 2}, -0.75f},
-                    RestCase{"RepeatedClosingPointIsDropped",
-                             {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}}, {0, 3}, 1.25f}),
+    testing::Values(
+        RestCase{"OnTopCounterClockwise", {Square({0, 0}, 1, false)}, {0, 3}, 1.25f},
+        RestCase{"OnTopClockwise", {Square({0, 0}, 1, true)}, {0, 3}, 1.25f},
+        RestCase{"InsideAHoleClockwise", {Square({0, 0}, 5, false), Square({0, 0}, 2, true)}, {0, 1}, -1.75f},
+        RestCase{"InsideAHoleCounterClockwise", {Square({0, 0}, 5, true), Square({0, 0}, 2, false)}, {0, 1}, -1.75f},
+        RestCase{"OnAnIslandInAHole",
+                 {Square({0, 0}, 6, false), Square({0, 0}, 4, false), Square({0, -2}, 1, false)},
+                 {0, 2},
+                 -0.75f},
+        RestCase{"RepeatedClosingPointIsDropped", {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}}, {0, 3}, 1.25f}),
     [](const testing::TestParamInfo<RestCase>& i) { return std::string(i.param.name); });
 
 TEST(PhysicsWorld, ReplacedPathsTakeEffectAtTheNextStep) {
