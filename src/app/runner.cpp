@@ -99,6 +99,7 @@ bool PumpWindowEvents(ReplayRecorder& rec) {
 } // namespace
 
 int Run(const RunOptions& o) {
+    engine::World::Reset(); // one run of the program starts from an empty world
     if (!o.contentDir.empty()) engine::Resources::SetContentRoot(o.contentDir);
 
     std::filesystem::path dataDir = o.dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.dataDir);

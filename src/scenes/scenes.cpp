@@ -10,9 +10,7 @@
 namespace game {
 
 void RegisterScenes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Registered anew each time: a test may have put scenes of its own at these indices.
     auto& w = engine::World::Get();
     w.RegisterScene(0, "Splash", BuildSplashScene);
     w.RegisterScene(1, "GameArea", BuildGameAreaScene);

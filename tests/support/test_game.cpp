@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/fonts.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
@@ -15,6 +17,22 @@
 
 namespace testing_support {
 using namespace engine;
+
+namespace {
+// Fonts, the offscreen target and the sound backend live for the whole test program; closing them
+// at its end keeps the leak checker's report to real leaks.
+class EngineTeardown : public ::testing::Environment {
+public:
+    void TearDown() override {
+        World::Reset();
+        Renderer::Close();
+        Audio::Shutdown();
+        Fonts::Shutdown();
+        PlayerPrefs::UseMemory();
+    }
+};
+const auto* g_teardown = ::testing::AddGlobalTestEnvironment(new EngineTeardown);
+} // namespace
 
 TestGame::TestGame(unsigned seed) {
     World::Reset();

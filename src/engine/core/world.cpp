@@ -102,7 +102,13 @@ void World::Step(float unscaledSeconds) {
 
 void World::Build(const std::function<void()>& fn) {
     ++m_buildDepth;
-    fn();
+    try {
+        fn();
+    } catch (...) {
+        // A builder that fails (a broken content file) leaves no half-woken scene behind.
+        if (--m_buildDepth == 0) m_deferredWake.clear();
+        throw;
+    }
     if (--m_buildDepth > 0) return;
     std::vector<Component*> wake;
     wake.swap(m_deferredWake);
