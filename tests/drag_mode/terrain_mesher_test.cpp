@@ -127,7 +127,7 @@ struct ConfigurationCase {
 };
 
 Vector2 ExpectedPoint(const std::string& name, int c) {
-    const bool tl = c & 8, tr = c & 4, br = c & 2, bl = c & 1;
+    const bool tl = c & 8, br = c & 2, bl = c & 1;
     auto along = [](bool fromSolid) { return fromSolid ? 0.3f : 0.7f; };
     if (name == "TL") return {-0.5f, 0.5f};
     if (name == "TR") return {0.5f, 0.5f};

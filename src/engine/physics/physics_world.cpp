@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.hpp"
 
@@ -50,6 +51,18 @@ double SignedArea(const std::vector<b2Vec2>& p) {
     double a = 0;
     for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += double(p[j].x) * p[i].y - double(p[i].x) * p[j].y;
     return a / 2;
+}
+
+// Roughly one point in 16 along an outline, picked by its exact position.
+bool IsAnchor(b2Vec2 p) {
+    uint32_t x, y;
+    std::memcpy(&x, &p.x, 4);
+    std::memcpy(&y, &p.y, 4);
+    uint32_t h = x * 0x9E3779B1u ^ (y + 0x7F4A7C15u) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 13;
+    return (h & 15u) == 0;
 }
 
 bool Contains(const std::vector<b2Vec2>& poly, b2Vec2 q) {
@@ -128,7 +141,7 @@ void PhysicsWorld::ApplyPendingChanges() {
         if (!c.live || !c.dirty) continue;
         c.dirty = false;
         if (c.kind == ShapeKind::Polygon && !c.materialChanged) {
-            ReplaceLoops(slot);
+            ReplacePieces(slot);
             continue;
         }
         c.materialChanged = false;
@@ -683,7 +696,7 @@ void PhysicsWorld::DestroyFixtures(uint32_t slot, bool replacing) {
     }
     ColliderSlot& after = m_colliders[slot];
     after.fixtures.clear();
-    after.loops.clear();
+    after.pieces.clear();
 }
 
 b2FixtureDef PhysicsWorld::FixtureDefOf(uint32_t slot) const {
@@ -697,7 +710,7 @@ b2FixtureDef PhysicsWorld::FixtureDefOf(uint32_t slot) const {
     return fd;
 }
 
-std::vector<std::vector<Vector2>> PhysicsWorld::LoopsOf(const ColliderSlot& c) {
+std::vector<PhysicsWorld::ChainPiece> PhysicsWorld::PiecesOf(const ColliderSlot& c) {
     const int pathCount = int(c.offsets.size()) - 1;
     std::vector<std::vector<b2Vec2>> loops;
     loops.reserve(size_t(pathCount));
@@ -722,57 +735,84 @@ std::vector<std::vector<Vector2>> PhysicsWorld::LoopsOf(const ColliderSlot& c) {
         const bool wantCounterClockwise = depth % 2 == 0;
         if ((SignedArea(loops[i]) > 0) != wantCounterClockwise) std::reverse(loops[i].begin(), loops[i].end());
     }
-    std::vector<std::vector<Vector2>> out(loops.size());
-    for (size_t i = 0; i < loops.size(); ++i) {
-        out[i].reserve(loops[i].size());
-        for (const b2Vec2& v : loops[i]) out[i].push_back(FromB2(v));
+    // A carve changes a short stretch of an outline. Loops are cut at anchor points chosen by
+    // their position alone, so the pieces away from the change come out the same as before and
+    // keep their chains; only the changed ones are rebuilt.
+    std::vector<ChainPiece> pieces;
+    std::vector<size_t> anchors;
+    for (const auto& l : loops) {
+        anchors.clear();
+        for (size_t i = 0; i < l.size(); ++i)
+            if (IsAnchor(l[i])) anchors.push_back(i);
+        if (anchors.size() < 2) {
+            ChainPiece whole;
+            for (const b2Vec2& v : l) whole.points.push_back(FromB2(v));
+            pieces.push_back(std::move(whole));
+            continue;
+        }
+        const size_t n = l.size();
+        for (size_t k = 0; k < anchors.size(); ++k) {
+            const size_t from = anchors[k], to = anchors[(k + 1) % anchors.size()];
+            ChainPiece piece;
+            piece.loop = false;
+            piece.points.push_back(FromB2(l[(from + n - 1) % n]));
+            for (size_t i = from;; i = (i + 1) % n) {
+                piece.points.push_back(FromB2(l[i]));
+                if (i == to) break;
+            }
+            piece.points.push_back(FromB2(l[(to + 1) % n]));
+            pieces.push_back(std::move(piece));
+        }
     }
-    return out;
+    return pieces;
 }
 
-void PhysicsWorld::AddLoopFixture(uint32_t slot, std::vector<Vector2> loop) {
+void PhysicsWorld::AddPieceFixture(uint32_t slot, ChainPiece piece) {
     ColliderSlot& c = m_colliders[slot];
     std::vector<b2Vec2> vertices;
-    vertices.reserve(loop.size());
-    for (Vector2 v : loop) vertices.push_back(ToB2(v));
+    vertices.reserve(piece.points.size());
+    for (Vector2 v : piece.points) vertices.push_back(ToB2(v));
     b2ChainShape shape;
-    shape.CreateLoop(vertices.data(), int32(vertices.size()));
+    if (piece.loop)
+        shape.CreateLoop(vertices.data(), int32(vertices.size()));
+    else
+        shape.CreateChain(vertices.data() + 1, int32(vertices.size()) - 2, vertices.front(), vertices.back());
     b2FixtureDef fd = FixtureDefOf(slot);
     fd.shape = &shape;
     c.fixtures.push_back(m_bodies[c.body].body->CreateFixture(&fd));
-    c.loops.push_back(std::move(loop));
+    c.pieces.push_back(std::move(piece));
 }
 
-void PhysicsWorld::ReplaceLoops(uint32_t slot) {
+void PhysicsWorld::ReplacePieces(uint32_t slot) {
     ColliderSlot& c = m_colliders[slot];
     b2Body* body = m_bodies[c.body].body;
     if (!body || !c.enabled) return;
-    std::vector<std::vector<Vector2>> wanted = LoopsOf(c);
-    // A cut usually changes one outline of a region; loops that came out the same keep their
-    // chain, which saves rebuilding its broad-phase entries.
+    std::vector<ChainPiece> wanted = PiecesOf(c);
     std::vector<bool> taken(wanted.size(), false);
     std::vector<b2Fixture*> keptFixtures;
-    std::vector<std::vector<Vector2>> keptLoops;
-    WakeTouching(body);
+    std::vector<ChainPiece> keptPieces;
+    bool destroyed = false;
     m_replacing = true;
     for (size_t i = 0; i < c.fixtures.size(); ++i) {
         size_t match = wanted.size();
         for (size_t j = 0; j < wanted.size() && match == wanted.size(); ++j)
-            if (!taken[j] && wanted[j] == c.loops[i]) match = j;
+            if (!taken[j] && wanted[j] == c.pieces[i]) match = j;
         if (match < wanted.size()) {
             taken[match] = true;
             keptFixtures.push_back(c.fixtures[i]);
-            keptLoops.push_back(std::move(c.loops[i]));
-        } else {
-            body->DestroyFixture(c.fixtures[i]);
+            keptPieces.push_back(std::move(c.pieces[i]));
+            continue;
         }
+        if (!destroyed) WakeTouching(body);
+        destroyed = true;
+        body->DestroyFixture(c.fixtures[i]);
     }
     m_replacing = false;
     ColliderSlot& after = m_colliders[slot];
     after.fixtures = std::move(keptFixtures);
-    after.loops = std::move(keptLoops);
+    after.pieces = std::move(keptPieces);
     for (size_t j = 0; j < wanted.size(); ++j)
-        if (!taken[j]) AddLoopFixture(slot, std::move(wanted[j]));
+        if (!taken[j]) AddPieceFixture(slot, std::move(wanted[j]));
 }
 
 void PhysicsWorld::BuildFixtures(uint32_t slot) {
@@ -799,7 +839,7 @@ void PhysicsWorld::BuildFixtures(uint32_t slot) {
         break;
     }
     case ShapeKind::Polygon:
-        for (auto& loop : LoopsOf(c)) AddLoopFixture(slot, std::move(loop));
+        for (auto& piece : PiecesOf(c)) AddPieceFixture(slot, std::move(piece));
         break;
     }
 }

@@ -123,6 +123,13 @@ private:
         Vector2 moveTarget{};
         float rotateTarget = 0;
     };
+    // One Box2D chain of a polygon collider: a whole loop, or a stretch of one between two
+    // anchor points with the neighbouring points as ghosts (first and last entries).
+    struct ChainPiece {
+        std::vector<Vector2> points;
+        bool loop = true;
+        bool operator==(const ChainPiece&) const = default;
+    };
     struct ColliderSlot {
         uint32_t generation = 1;
         bool live = false;
@@ -135,7 +142,7 @@ private:
         std::vector<Vector2> points;
         std::vector<int> offsets{0};
         std::vector<b2Fixture*> fixtures;
-        std::vector<std::vector<Vector2>> loops; // polygons: the loop each fixture was made from
+        std::vector<ChainPiece> pieces; // polygons: the piece each fixture was made from
         bool enabled = true;
         bool dirty = false;
         bool materialChanged = false;
@@ -160,10 +167,11 @@ private:
 
     void BuildFixtures(uint32_t slot);
     b2FixtureDef FixtureDefOf(uint32_t slot) const;
-    // A polygon's paths cleaned into chain loops, each wound with its filled side on the left.
-    static std::vector<std::vector<Vector2>> LoopsOf(const ColliderSlot& c);
-    void AddLoopFixture(uint32_t slot, std::vector<Vector2> loop);
-    void ReplaceLoops(uint32_t slot);
+    // A polygon's paths cleaned into loops, each wound with its filled side on the left, and cut
+    // into chain pieces.
+    static std::vector<ChainPiece> PiecesOf(const ColliderSlot& c);
+    void AddPieceFixture(uint32_t slot, ChainPiece piece);
+    void ReplacePieces(uint32_t slot);
     void DestroyFixtures(uint32_t slot, bool replacing);
     void MarkDirty(uint32_t slot);
     void ApplyPendingChanges();

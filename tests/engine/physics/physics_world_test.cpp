@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/physics_world.hpp"
@@ -198,6 +199,42 @@ TEST(PhysicsWorld, ReplacingPathsUnderARestingBallSendsNoExitAndEnter) {
     w.SetPath(g.collider, 0, Square({0, -3}, 1, false));
     Simulate(w, 1, &events);
     EXPECT_EQ(Count(events, ContactEvent::Kind::CollisionExit), 1);
+}
+
+// A round island of many points, as a carved outline is: the collider splits it into pieces.
+std::vector<Vector2> Island(float radius, int points, float dentAt = -1, float dentDepth = 0) {
+    std::vector<Vector2> p;
+    for (int i = 0; i < points; ++i) {
+        const float a = 2 * engine::Mathf::PI * float(i) / float(points);
+        const float near = dentAt < 0 ? 1 : std::fabs(std::remainder(a - dentAt, 2 * engine::Mathf::PI));
+        const float r = radius - (near < 0.15f ? dentDepth : 0);
+        p.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return p;
+}
+
+TEST(PhysicsWorld, LongOutlinesAreSplitAndOnlyTheirChangedPiecesAreRebuilt) {
+    PhysicsWorld w;
+    Ground g = StaticPolygon(w, {Island(3, 400)});
+    const int pieces = w.ShapeCount(g.collider);
+    EXPECT_GT(pieces, 4);
+    BodyHandle ball = Ball(w, {0, 3.5f});
+    std::vector<ContactEvent> events;
+    Simulate(w, 60, &events);
+    ASSERT_NEAR(w.GetPosition(ball).y, 3.25f, 0.03f);
+
+    // A dent on the far side: the pieces under the ball stay, and the ball notices nothing.
+    w.SetPath(g.collider, 0, Island(3, 400, 1.5f * engine::Mathf::PI, 0.5f));
+    Simulate(w, 5, &events);
+    EXPECT_NEAR(w.GetPosition(ball).y, 3.25f, 0.03f);
+    EXPECT_GE(w.ShapeCount(g.collider), pieces - 3);
+
+    // Rolling over the top crosses joints between pieces without a bump that ends the contact.
+    w.SetVelocity(ball, {1.5f, 0});
+    Simulate(w, 40, &events);
+    EXPECT_GT(w.GetPosition(ball).x, 0.9f);
+    EXPECT_EQ(Count(events, ContactEvent::Kind::CollisionEnter), 1);
+    EXPECT_EQ(Count(events, ContactEvent::Kind::CollisionExit), 0);
 }
 
 TEST(PhysicsWorld, BodyDestroyedInsideAContactHandlerIsSafe) {
