@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "engine/anim/particle_burst.hpp"
@@ -17,6 +18,20 @@
 using namespace engine;
 
 namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// Draws the frame offscreen, writes it as a PNG and reads the file back as RGBA pixels.
+Surface Shoot(testing_support::TestGame& game, const char* name) {
+    auto file = std::filesystem::temp_directory_path() / name;
+    Surface none(nullptr, SDL_FreeSurface);
+    if (!game.Screenshot(file)) return none;
+    SDL_Surface* png = IMG_Load(file.c_str());
+    if (!png) return none;
+    Surface rgba(SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    SDL_FreeSurface(png);
+    return rgba;
+}
 
 TEST(Render, EmojiSpritesAreColourGlyphsAndUnknownOnesAreRefused) {
     EXPECT_TRUE(Sprite::EmojiRendersInColour("🍎"));
@@ -34,12 +49,9 @@ TEST(Render, SampleSceneScreenshotHasTheEmojiColoursAndText) {
     testing_support::TestGame game;
     game.LoadScene(game::kSampleSceneIndex);
     game.Seconds(1.5f);
-    auto file = std::filesystem::temp_directory_path() / "linkmoji_render_test.png";
-    ASSERT_TRUE(game.Screenshot(file));
-    SDL_Surface* img = IMG_Load(file.c_str());
-    ASSERT_NE(img, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(img);
+    Surface shot = Shoot(game, "linkmoji_render_test.png");
+    ASSERT_TRUE(shot);
+    SDL_Surface* rgba = shot.get();
     EXPECT_EQ(rgba->w, 1080);
     EXPECT_EQ(rgba->h, 1920);
     auto px = [&](int x, int y) {
@@ -62,7 +74,6 @@ TEST(Render, SampleSceneScreenshotHasTheEmojiColoursAndText) {
     EXPECT_EQ(bg, (std::array<int, 3>{255, 248, 236}));
     auto button = px(300, 1300);
     EXPECT_EQ(button, (std::array<int, 3>{255, 138, 61}));
-    SDL_FreeSurface(rgba);
 }
 
 TEST(Render, ConfettiPiecesAreDrawnOnTheCanvas) {
@@ -73,19 +84,15 @@ TEST(Render, ConfettiPiecesAreDrawnOnTheCanvas) {
     auto& go = GameObject::Create("Confetti", canvas);
     go.AddComponent<ParticleBurst>().count = 200;
     game.Seconds(0.3f);
-    auto file = std::filesystem::temp_directory_path() / "linkmoji_confetti_test.png";
-    ASSERT_TRUE(game.Screenshot(file));
-    SDL_Surface* shot = IMG_Load(file.c_str());
-    ASSERT_NE(shot, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(shot);
+    Surface shot = Shoot(game, "linkmoji_confetti_test.png");
+    ASSERT_TRUE(shot);
+    SDL_Surface* rgba = shot.get();
     int lit = 0;
     for (int y = 0; y < rgba->h; y += 3)
         for (int x = 0; x < rgba->w; x += 3) {
             auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
             if (p[0] + p[1] + p[2] > 150) ++lit;
         }
-    SDL_FreeSurface(rgba);
     EXPECT_GT(lit, 200);
 }
 
@@ -100,18 +107,14 @@ TEST(Render, RadialFillDrawsOnlyTheFilledSweepFromTheTop) {
     img.type = Image::Type::Filled;
     img.fillMethod = Image::FillMethod::Radial360;
     img.fillAmount = 0.25f; // clockwise from 12 o'clock: the upper-right quarter
-    auto file = std::filesystem::temp_directory_path() / "linkmoji_radial_test.png";
-    ASSERT_TRUE(game.Screenshot(file));
-    SDL_Surface* shot = IMG_Load(file.c_str());
-    ASSERT_NE(shot, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(shot);
+    Surface shot = Shoot(game, "linkmoji_radial_test.png");
+    ASSERT_TRUE(shot);
+    SDL_Surface* rgba = shot.get();
     auto red = [&](int x, int y) { return static_cast<Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4]; };
     // Screen centre is (540, 960); y grows downwards in the picture.
     EXPECT_EQ(red(540 + 100, 960 - 100), 255) << "upper right is filled";
     EXPECT_EQ(red(540 - 100, 960 - 100), 0) << "upper left is not";
     EXPECT_EQ(red(540 + 100, 960 + 100), 0) << "lower right is not";
-    SDL_FreeSurface(rgba);
 }
 
 } // namespace
