@@ -1,6 +1,7 @@
 #include "drag_mode/terrain/terrain_mesher.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 namespace {
@@ -185,8 +186,9 @@ void TerrainMesher::Reserve() {
     m_checked.resize(v);
     m_triangles.resize(squares * 12);
     m_dictionaryRows.reset(new int[v * kRowStride]);
-    m_dictionaryLength.resize(v);
-    m_recorded.reserve(v);
+    m_rowOf.resize(v);
+    m_rowLength.resize(v);
+    m_rowVertex.resize(v);
     m_outlineIndices.reserve(v + v / 2 + 1);
     m_outlineOffsets.reserve(v / 2 + 2);
     m_wallVertices.reserve(v * 4);
@@ -214,8 +216,8 @@ void TerrainMesher::Triangulate() {
     engine::Vector3* const vertices = m_vertices.data();
     uint16_t* const checked = m_checked.data();
     int* const triangles = m_triangles.data();
-    for (int v : m_recorded) m_dictionaryLength[size_t(v)] = 0;
-    m_recorded.clear();
+    for (size_t r = 0; r < m_rowCount; ++r) m_rowOf[size_t(m_rowVertex[r])] = 0;
+    m_rowCount = 0;
 
     // A column of squares only ever touches the points of its two node columns, so the vertex
     // of each point is kept in small per-column tables (-1: not numbered yet): corners and the
@@ -293,47 +295,97 @@ void TerrainMesher::Triangulate() {
     m_indexCount = indexCount;
 }
 
+void TerrainMesher::Record(int vertex, int a, int b, int c) {
+    int& row = m_rowOf[size_t(vertex)];
+    if (row == 0) {
+        m_rowVertex[m_rowCount] = vertex;
+        m_rowLength[m_rowCount] = 0;
+        row = int(++m_rowCount);
+    }
+    uint16_t& length = m_rowLength[size_t(row - 1)];
+    if (length == kMaxTrianglesPerVertex) return; // cannot happen; never write past the row
+    int* entry = m_dictionaryRows.get() + size_t(row - 1) * kRowStride + size_t(length++) * 3;
+    entry[0] = a, entry[1] = b, entry[2] = c;
+}
+
+// One instance per configuration, so that which table each point lives in and how the polygon
+// fans are fixed at compile time; only whether a point is new is decided at run time.
+template <int Configuration>
+void TerrainMesher::MixedSquareOf(int x, int y, const Columns& columns, Counts& counts) {
+    constexpr PointList list = kConfigurations[Configuration];
+    int v[6];
+    [&]<size_t... K>(std::index_sequence<K...>) {
+        (
+            [&] {
+                constexpr PointRef p = list.points[K];
+                const int py = y + p.dy;
+                int* table;
+                if constexpr (p.slot == kCorner) table = p.dx ? columns.rightCorner : columns.leftCorner;
+                else if constexpr (p.slot == kAbove) table = p.dx ? columns.rightAbove : columns.leftAbove;
+                else table = columns.across;
+                int& entry = table[py];
+                if (entry < 0) {
+                    entry = counts.vertices++;
+                    m_vertices[size_t(entry)] = m_grid.SlotPosition(x + p.dx, py, p.slot);
+                    m_checked[size_t(entry)] = 0;
+                }
+                v[K] = entry;
+            }(),
+            ...);
+    }(std::make_index_sequence<list.count>{});
+    // Only triangles of partly solid squares are recorded. A fully solid square's four vertices
+    // are all checked before outlines are traced, and the tracer only ever looks up the triangles
+    // of unchecked vertices, so those triangles could never be asked for.
+    int* t = m_triangles.data() + counts.indices;
+    for (int k = 2; k < list.count; ++k) {
+        const int a = v[0], b = v[k - 1], c = v[k];
+        Record(a, a, b, c);
+        Record(b, a, b, c);
+        Record(c, a, b, c);
+        *t++ = a;
+        *t++ = b;
+        *t++ = c;
+    }
+    counts.indices += size_t(list.count - 2) * 3;
+}
+
 // Out of line: partly solid squares are few, and keeping their work out of the solid loop leaves
 // that loop its registers.
 [[gnu::noinline]] void TerrainMesher::MixedSquare(int x, int y, int configuration, const Columns& columns,
                                                   Counts& counts) {
-    const PointList& list = kConfigurations[configuration];
-    int v[6];
-    for (int k = 0; k < list.count; ++k) {
-        const PointRef p = list.points[k];
-        const int py = y + p.dy;
-        int& entry = p.slot == kCorner  ? (p.dx ? columns.rightCorner[py] : columns.leftCorner[py])
-                     : p.slot == kAbove ? (p.dx ? columns.rightAbove[py] : columns.leftAbove[py])
-                                        : columns.across[py];
-        if (entry < 0) {
-            entry = counts.vertices++;
-            m_vertices[size_t(entry)] = m_grid.SlotPosition(x + p.dx, py, p.slot);
-            m_checked[size_t(entry)] = 0;
-        }
-        v[k] = entry;
-    }
-    // Only triangles of partly solid squares are recorded. A fully solid square's four vertices
-    // are all checked before outlines are traced, and the tracer only ever looks up the triangles
-    // of unchecked vertices, so those triangles could never be asked for.
-    int* const rows = m_dictionaryRows.get();
-    for (int k = 2; k < list.count; ++k) {
-        const int a = v[0], b = v[k - 1], c = v[k];
-        for (int vertex : {a, b, c}) {
-            uint16_t& length = m_dictionaryLength[size_t(vertex)];
-            if (length == 0) m_recorded.push_back(vertex);
-            if (length == kMaxTrianglesPerVertex) continue; // cannot happen; never write past the row
-            int* entry = rows + size_t(vertex) * kRowStride + size_t(length++) * 3;
-            entry[0] = a, entry[1] = b, entry[2] = c;
-        }
-        m_triangles[counts.indices++] = a;
-        m_triangles[counts.indices++] = b;
-        m_triangles[counts.indices++] = c;
+    switch (configuration) {
+    case 1: return MixedSquareOf<1>(x, y, columns, counts);
+    case 2: return MixedSquareOf<2>(x, y, columns, counts);
+    case 3: return MixedSquareOf<3>(x, y, columns, counts);
+    case 4: return MixedSquareOf<4>(x, y, columns, counts);
+    case 5: return MixedSquareOf<5>(x, y, columns, counts);
+    case 6: return MixedSquareOf<6>(x, y, columns, counts);
+    case 7: return MixedSquareOf<7>(x, y, columns, counts);
+    case 8: return MixedSquareOf<8>(x, y, columns, counts);
+    case 9: return MixedSquareOf<9>(x, y, columns, counts);
+    case 10: return MixedSquareOf<10>(x, y, columns, counts);
+    case 11: return MixedSquareOf<11>(x, y, columns, counts);
+    case 12: return MixedSquareOf<12>(x, y, columns, counts);
+    case 13: return MixedSquareOf<13>(x, y, columns, counts);
+    case 14: return MixedSquareOf<14>(x, y, columns, counts);
+    default: return;
     }
 }
 
+const int* TerrainMesher::TrianglesOf(int vertex, const int*& end) const {
+    const int row = m_rowOf[size_t(vertex)];
+    if (row == 0) {
+        end = nullptr;
+        return nullptr;
+    }
+    const int* begin = m_dictionaryRows.get() + size_t(row - 1) * kRowStride;
+    end = begin + size_t(m_rowLength[size_t(row - 1)]) * 3;
+    return begin;
+}
+
 bool TerrainMesher::IsOutlineEdge(int vertexA, int vertexB) const {
-    const int* tri = m_dictionaryRows.get() + size_t(vertexA) * kRowStride;
-    const int* const end = tri + size_t(m_dictionaryLength[size_t(vertexA)]) * 3;
+    const int* end;
+    const int* tri = TrianglesOf(vertexA, end);
     int shared = 0;
     for (; tri != end; tri += 3)
         if (tri[0] == vertexB || tri[1] == vertexB || tri[2] == vertexB)
@@ -342,8 +394,8 @@ bool TerrainMesher::IsOutlineEdge(int vertexA, int vertexB) const {
 }
 
 int TerrainMesher::GetConnectedOutlineVertex(int vertexIndex) const {
-    const int* tri = m_dictionaryRows.get() + size_t(vertexIndex) * kRowStride;
-    const int* const end = tri + size_t(m_dictionaryLength[size_t(vertexIndex)]) * 3;
+    const int* end;
+    const int* tri = TrianglesOf(vertexIndex, end);
     for (; tri != end; tri += 3)
         for (int j = 0; j < 3; ++j) {
             const int w = tri[j];

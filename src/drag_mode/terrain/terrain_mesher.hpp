@@ -143,9 +143,13 @@ private:
     void Reserve();
     void Triangulate();
     void MixedSquare(int x, int y, int configuration, const Columns& columns, Counts& counts);
+    template <int Configuration> void MixedSquareOf(int x, int y, const Columns& columns, Counts& counts);
+    void Record(int vertex, int a, int b, int c);
     void CalculateMeshOutlines();
     int GetConnectedOutlineVertex(int vertexIndex) const;
     bool IsOutlineEdge(int vertexA, int vertexB) const;
+    // The recorded triangles of a vertex: begin, and end through `end`.
+    const int* TrianglesOf(int vertex, const int*& end) const;
     void CreateWallMesh();
 
     SquareGrid m_grid;
@@ -157,15 +161,18 @@ private:
     // compiler reload every pointer after each one in the hot loops.
     std::vector<uint16_t> m_checked; // per vertex
     // The triangles of each vertex, in recorded order, each as its three vertex indices: a fixed
-    // row of kMaxTrianglesPerVertex triangles per vertex and its length. A corner lies in at most
-    // 4 triangles of the square it is the top-left of and 2 of each other square, an edge point
-    // in at most 6, so 10 always suffice. Rows are left uninitialised.
-    // Lengths are all 0 between builds: each build zeroes those it used, listed in m_recorded.
+    // row of kMaxTrianglesPerVertex triangles and its length. A corner lies in at most 4
+    // triangles of the square it is the top-left of and 2 of each other square, an edge point in
+    // at most 6, so 10 always suffice. Rows are handed out in the order vertices are first
+    // recorded, so a build's rows lie together; m_rowOf is the row of each vertex plus one (0:
+    // none) and is all 0 between builds, as each build clears the entries it set.
     static constexpr int kMaxTrianglesPerVertex = 10;
     static constexpr int kRowStride = kMaxTrianglesPerVertex * 3;
     std::unique_ptr<int[]> m_dictionaryRows;
-    std::vector<uint16_t> m_dictionaryLength; // per vertex
-    std::vector<int> m_recorded;
+    std::vector<int> m_rowOf;         // per vertex
+    std::vector<uint16_t> m_rowLength; // per row
+    std::vector<int> m_rowVertex;     // per row
+    size_t m_rowCount = 0;
     size_t m_vertexCount = 0, m_indexCount = 0;
     std::vector<int> m_outlineIndices, m_outlineOffsets{0};
     std::vector<engine::Vector3> m_wallVertices;
