@@ -15,6 +15,10 @@ namespace {
 size_t g_allocations = 0;
 }
 
+// The replaced global operators below pair malloc with free themselves; the compiler cannot see
+// that through inlining and would warn at every delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

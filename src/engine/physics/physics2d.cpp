@@ -113,6 +113,8 @@ void Hook() {
     if (s.hooked) return;
     s.hooked = true;
     World::Get().onFixedStep.Subscribe([](float seconds) { Physics2D::Simulate(seconds); });
+    // A world reset ends every object; their bodies go with a fresh physics world.
+    World::Get().onReset.Subscribe([] { Physics2D::Reset(); });
     // Bodies belong to their scene: once the old scene's objects are gone, start afresh.
     World::Get().onSceneUnloaded.Subscribe([](int) {
         if (S().world && S().world->bodyCount() == 0) Physics2D::Reset();

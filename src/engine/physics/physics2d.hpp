@@ -13,7 +13,7 @@ class Rigidbody2D;
 /// stepped by the frame loop's fixed steps: each step moves moved objects' bodies, simulates,
 /// writes body positions back to transforms and then tells components of contacts
 /// (OnCollisionEnter2D/Exit2D, OnTriggerEnter2D/Exit2D). A scene load starts a fresh world once
-/// no bodies are left in the old one.
+/// no bodies are left in the old one; a world reset always does.
 class Physics2D {
 public:
     static PhysicsWorld& world();
@@ -24,7 +24,7 @@ public:
 
     /// One fixed step of `seconds`; the frame loop calls it, tests may too.
     static void Simulate(float seconds);
-    /// Replaces the world with an empty one (tests; scene loads do it by themselves).
+    /// Replaces the world with an empty one (scene loads and world resets do it by themselves).
     static void Reset();
 
     // Used by the physics components.
