@@ -50,7 +50,7 @@ TEST_F(ExitMenuTest, QuitOrASecondEscapeQuits) {
 }
 
 TEST_F(ExitMenuTest, TheModeScenesGoHome) {
-    game.Click("BtnBackToMenu");
+    game.Click("BtnHome");
     game.Frames(1);
     EXPECT_EQ(engine::World::Get().activeSceneIndex(), game::BuildIndex(game::SceneNames::GameArea));
     game.LoadScene(game::BuildIndex(game::SceneNames::ConnectGameArea));
