@@ -379,8 +379,13 @@ void DrawMesh(const MeshRenderer& m, const Space& sp, float widthScale) {
     std::vector<SDL_Vertex> v;
     v.reserve(m.vertices.size());
     SDL_Color c = ToSdl(m.color);
-    for (size_t i = 0; i < m.vertices.size(); ++i)
-        v.push_back({sp(m.vertices[i]), i < m.colors.size() ? ToSdl(m.colors[i]) : c, {0, 0}});
+    for (size_t i = 0; i < m.vertices.size(); ++i) {
+        SDL_FPoint p = sp(m.vertices[i]);
+        // The software rasterizer can leave hairline gaps between triangles whose shared edge falls
+        // between pixels; whole-pixel corners give every shared edge the same pixels.
+        if (g_target) p = {std::round(p.x), std::round(p.y)};
+        v.push_back({p, i < m.colors.size() ? ToSdl(m.colors[i]) : c, {0, 0}});
+    }
     std::vector<int> idx;
     idx.reserve(m.triangles.size());
     for (int t : m.triangles)
