@@ -682,16 +682,12 @@ bool Renderer::SavePng(const std::string& path) {
     return ok;
 }
 
-Vector2 Renderer::WindowToLogical(float wx, float wy) {
-    float lx = wx, ly = wy;
-    if (g_renderer) SDL_RenderWindowToLogical(g_renderer, int(wx), int(wy), &lx, &ly);
-    return {lx, float(kLogicalHeight) - ly};
-}
+// With a logical size set, SDL already reports mouse positions in logical pixels and touch
+// positions normalised over the logical screen; only the y axis needs turning upwards.
+Vector2 Renderer::WindowToLogical(float lx, float ly) { return {lx, float(kLogicalHeight) - ly}; }
 
 Vector2 Renderer::TouchToLogical(float nx, float ny) {
-    int w = kLogicalWidth, h = kLogicalHeight;
-    if (g_window) SDL_GetWindowSize(g_window, &w, &h);
-    return WindowToLogical(nx * float(w), ny * float(h));
+    return {nx * float(kLogicalWidth), float(kLogicalHeight) * (1.0f - ny)};
 }
 
 } // namespace engine

@@ -31,9 +31,9 @@ public:
     static void Present();
     /// Writes what was last drawn as a PNG; false with a log line on failure.
     static bool SavePng(const std::string& path);
-    /// Converts a window pixel to logical screen coordinates (y up).
-    static Vector2 WindowToLogical(float windowX, float windowY);
-    /// Converts a normalised touch position (0..1, y down) to logical screen coordinates (y up).
+    /// Converts a mouse event position (SDL gives logical pixels, y down) to screen coordinates (y up).
+    static Vector2 WindowToLogical(float logicalX, float logicalY);
+    /// Converts a touch event position (SDL gives 0..1 over the logical screen, y down) likewise.
     static Vector2 TouchToLogical(float nx, float ny);
 
     static void ForgetSprite(const Sprite* sprite);
