@@ -562,8 +562,20 @@ void FreeTextures() {
 
 bool Renderer::OpenWindow(const std::string& title, int width, int height) {
     if (g_renderer) return true;
+    // Without a display SDL may still start a driver that draws nowhere (KMS, offscreen, dummy);
+    // a window then shows nothing, so that counts as no display too.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        Log::Warning("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning(std::string("no display: ") + SDL_GetError());
+        return false;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+        Log::Warning(std::string("no display: the only video driver is ") + driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
