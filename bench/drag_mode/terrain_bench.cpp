@@ -60,12 +60,8 @@ void Report(benchmark::State& state, size_t allocations, const TerrainMesher& m,
                            benchmark::Counter::kIs1000);
 }
 
-// A whole rebuild (surface mesh, outlines, wall band and collider paths) of an n x n region
-// carved once through the middle.
-void BM_RebuildAfterOneCut(benchmark::State& state) {
-    const int n = int(state.range(0));
-    DensityMap map = FreshRegion(n, n, kSpacing);
-    map.CutCircle({0, 0}, n * kSpacing / 4);
+// Rebuilds an n x n region again and again after one warm-up rebuild, counting allocations.
+void MeasureRebuilds(benchmark::State& state, const DensityMap& map, int n) {
     TerrainMesher mesher;
     mesher.GenerateMesh(map, kSpacing);
     const size_t before = g_allocations;
@@ -74,6 +70,15 @@ void BM_RebuildAfterOneCut(benchmark::State& state) {
         benchmark::DoNotOptimize(mesher.pathPoints().data());
     }
     Report(state, g_allocations - before, mesher, n * n);
+}
+
+// A whole rebuild (surface mesh, outlines, wall band and collider paths) of an n x n region
+// carved once through the middle.
+void BM_RebuildAfterOneCut(benchmark::State& state) {
+    const int n = int(state.range(0));
+    DensityMap map = FreshRegion(n, n, kSpacing);
+    map.CutCircle({0, 0}, n * kSpacing / 4);
+    MeasureRebuilds(state, map, n);
 }
 BENCHMARK(BM_RebuildAfterOneCut)->Arg(32)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
 
@@ -86,14 +91,7 @@ void BM_RebuildAfterStrokes(benchmark::State& state) {
         const float t = float(i) / 40;
         map.CutCircle({-half + 2 * half * t, (i % 2 ? 0.3f : -0.3f) * half}, half / 10);
     }
-    TerrainMesher mesher;
-    mesher.GenerateMesh(map, kSpacing);
-    const size_t before = g_allocations;
-    for (auto _ : state) {
-        mesher.GenerateMesh(map, kSpacing);
-        benchmark::DoNotOptimize(mesher.pathPoints().data());
-    }
-    Report(state, g_allocations - before, mesher, n * n);
+    MeasureRebuilds(state, map, n);
 }
 BENCHMARK(BM_RebuildAfterStrokes)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
 

@@ -19,29 +19,16 @@ void Stamp::Frame(engine::Vector2& p, engine::Vector2& right, engine::Vector2& u
     up = {-std::sin(rad), std::cos(rad)};
 }
 
-engine::Vector2 Stamp::leftTop() const {
+engine::Vector2 Stamp::Corner(float alongRight, float alongUp) const {
     engine::Vector2 p, r, u;
     Frame(p, r, u);
-    return p + (u * (size.y / 2) - r * (size.x / 2)) * kShrink;
+    return p + (r * (alongRight * size.x / 2) + u * (alongUp * size.y / 2)) * kShrink;
 }
 
-engine::Vector2 Stamp::rightTop() const {
-    engine::Vector2 p, r, u;
-    Frame(p, r, u);
-    return p + (r * (size.x / 2) + u * (size.y / 2)) * kShrink;
-}
-
-engine::Vector2 Stamp::rightBottom() const {
-    engine::Vector2 p, r, u;
-    Frame(p, r, u);
-    return p + (r * (size.x / 2) - u * (size.y / 2)) * kShrink;
-}
-
-engine::Vector2 Stamp::leftBottom() const {
-    engine::Vector2 p, r, u;
-    Frame(p, r, u);
-    return p + (-u * (size.y / 2) - r * (size.x / 2)) * kShrink;
-}
+engine::Vector2 Stamp::leftTop() const { return Corner(-1, 1); }
+engine::Vector2 Stamp::rightTop() const { return Corner(1, 1); }
+engine::Vector2 Stamp::rightBottom() const { return Corner(1, -1); }
+engine::Vector2 Stamp::leftBottom() const { return Corner(-1, -1); }
 
 void Stamp::CutStamp(RegionGenerator& region) const {
     if (cutterType == CutterType::Circle)

@@ -25,6 +25,8 @@ public:
 private:
     // Position, right and up directions of the stamp in the world.
     void Frame(engine::Vector2& p, engine::Vector2& right, engine::Vector2& up) const;
+    /// The point ±1 half-width along the stamp's right and ±1 half-height along its up, shrunk.
+    engine::Vector2 Corner(float alongRight, float alongUp) const;
 };
 
 } // namespace game

@@ -14,6 +14,14 @@ using namespace engine;
 namespace {
 constexpr float kPopSeconds = 0.22f;
 
+// The scene's touch state holds the state colours; without one the defaults apply. The default
+// is made once, not every frame for every button.
+const TouchInputManager& Colours() {
+    static const TouchInputManager* defaults = new TouchInputManager();
+    auto tim = TouchInputManager::instance;
+    return tim ? *tim : *defaults;
+}
+
 void PlayRandom(AudioSource* source, const std::vector<std::shared_ptr<AudioClip>>& clips) {
     if (!source || clips.empty()) return;
     auto& clip = clips[size_t(Random::Range(0, int(clips.size())))];
@@ -107,9 +115,7 @@ void EmojiButtonData::OnDrag(PointerEventData& e) {
 }
 
 void EmojiButtonData::ChangeState() {
-    auto tim = TouchInputManager::instance;
-    TouchInputManager defaults;
-    const TouchInputManager& c = tim ? *tim : defaults;
+    const TouchInputManager& c = Colours();
     myBaseColor = c.EmojiButtonNormalColor;
     Color frame = c.EmojiButtonNormalColor;
     if (IsPaired) myBaseColor = c.EmojiButtonPairedColor, frame = c.EmojiButtonShowBaseNormalColor;
@@ -125,9 +131,7 @@ void EmojiButtonData::ChangeLineRendererSize() {
 }
 
 void EmojiButtonData::ChangeLineRendererPositions() {
-    auto tim = TouchInputManager::instance;
-    TouchInputManager defaults;
-    const TouchInputManager& c = tim ? *tim : defaults;
+    const TouchInputManager& c = Colours();
     if (myLineFollowPoint) {
         if (!IsSelected) myLineFollowPoint->transform().SetLocalPosition({0, 0, 0});
         myLineFollowPoint->SetActive(IsSelected);

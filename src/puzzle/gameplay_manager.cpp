@@ -7,6 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "mediation/ad_requests.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
 #include "puzzle/perks_manager.hpp"
@@ -28,12 +29,6 @@ void Show(const Ref<GameObject>& o, bool on) {
 }
 void Show(const Ref<Button>& b, bool on) {
     if (b) b->gameObject().SetActive(on);
-}
-
-// Rewarded videos go through the ad service; until it exists nothing is shown and the offer
-// stays open, as it does when a video is not watched to the end.
-void ShowRewardedVideo(const char* videoType, const char* eventText) {
-    Log::Info(std::string("rewarded video \"") + eventText + "\" (" + videoType + ") requested; no ad service, nothing shown");
 }
 
 Color HueColour(float hue) {

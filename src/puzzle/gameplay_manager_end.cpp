@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "mediation/ad_requests.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "shell/game_data_handler.hpp"
@@ -23,21 +24,6 @@ constexpr int kCountUpParts = 15;
 constexpr int kAds2xCountdown = 5;
 constexpr float kClaimReloadSeconds = 5;
 
-// The ad facade (rewarded videos, interstitials, level-end analytics, the store page) is not in
-// this build yet. Every request goes through one of these so the facade can take them over;
-// until then the sequences take their no-facade paths: no offer is paid, no interstitial shows.
-bool AdFacadeExists() { return false; }
-void ShowRewardedVideo(const char* videoType, const char* eventText) {
-    Log::Info(std::string("rewarded video \"") + eventText + "\" (" + videoType +
-              ") requested; no ad facade, nothing shown");
-}
-void ShowMediationInterstitial() {
-    Log::Info("interstitial (Mediation, with timer, timer reset) requested; no ad facade");
-}
-void SendLevelEnd(const char* event, const char* levelType) {
-    Log::Info(std::string(event) + " (\"" + levelType + "\") not sent; no ad facade");
-}
-void OpenLink_RateUs() { Log::Info("link \"rate us\" requested; no ad facade, nothing opened"); }
 // Mode-unlock popups after a win arrive with the play-mode unlocks; until then none is shown.
 bool ModeUnlockPopupShown(int /*level*/) { return false; }
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "mediation/ad_requests.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/touch_input_manager.hpp"
@@ -19,13 +20,6 @@ Ref<PerksManager> PerksManager::instance;
 
 namespace {
 constexpr float kArrivedDistance = 0.1f; // world units
-
-// Rewarded videos are shown by the ad facade, which this build does not have yet: the request
-// is logged and nothing is paid, as when a video is closed early, so the panel stays open.
-void ShowRewardedVideo(const char* videoType, const char* eventText) {
-    Log::Info(std::string("rewarded video \"") + eventText + "\" (" + videoType +
-              ") requested; no ad facade, nothing shown");
-}
 
 // The buying prompt is tuned remotely; without the remote values it stays off.
 bool PerksPopupBeforeOn() {

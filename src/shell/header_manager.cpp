@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "mediation/ad_requests.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "shell/audio_manager.hpp"
 #include "shell/game_data_handler.hpp"
@@ -15,8 +16,6 @@ Ref<HeaderManager> HeaderManager::instance;
 namespace {
 // The more-games and rate-us pages are opened by the ad facade, which this build does not have
 // yet; the buttons log what they would open so the facade can take these calls over.
-void OpenLink_MoreGames() { Log::Info("link \"more games\" requested; no ad facade, nothing opened"); }
-void OpenLink_RateUs() { Log::Info("link \"rate us\" requested; no ad facade, nothing opened"); }
 void OpenLink_PrivacyPolicy() {
     if (auto ads = TorvexMediation::CustomAdsScript::Instance)
         ads->OpenLink_PrivacyPolicy();

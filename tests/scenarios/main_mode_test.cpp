@@ -12,6 +12,7 @@
 #include "puzzle/touch_input_manager.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/mission_data_manager.hpp"
+#include "main_mode_fixture.hpp"
 #include "support/test_game.hpp"
 
 using namespace engine;
@@ -21,43 +22,10 @@ namespace {
 
 constexpr int kGameArea = 1;
 
-class MainMode : public ::testing::Test {
+class MainMode : public scenario::MainModeScene {
 protected:
-    testing_support::TestGame game;
-
-    void SetUp() override { GameplayManager::ShouldStartGameplay = false; }
-    void TearDown() override { GameplayManager::ShouldStartGameplay = false; }
-
-    /// A returning player on `level` with `gold` coins, whose game scene starts the level at once.
-    void StartLevel(int level, int gold = 10000) {
-        World::Reset(); // a fresh launch: the app-wide objects read the store again
-        PlayerPrefs::SetInt("IniSystemsValues", 1);
-        PlayerPrefs::SetInt("_Level", level);
-        PlayerPrefs::SetInt("Gold_", gold);
-        GameplayManager::ShouldStartGameplay = true;
-        game.LoadScene(kGameArea);
-        game.Frames(2);
-    }
-
-    GameplayManager& Gm() { return *GameplayManager::instance; }
-    EmojiButtonSpawnerManager& Spawner() { return *EmojiButtonSpawnerManager::instance; }
-    int Rows() { return Spawner().NumberOfPairsSpwaned; }
-    EmojiButtonData& Left(int row) { return *Spawner().EmojiButtonPairObjects[size_t(row)]->EmojiLeftButton; }
-    EmojiButtonData& Right(int row) { return *Spawner().EmojiButtonPairObjects[size_t(row)]->EmojiRightButton; }
-    int PartnerRow(int leftRow) {
-        for (int r = 0; r < Rows(); ++r)
-            if (Right(r).myId == Left(leftRow).myId) return r;
-        return -1;
-    }
-    /// Drags from a button to another through the free middle channel, as a player would.
-    void Link(EmojiButtonData& a, EmojiButtonData& b) {
-        Vector2 p = game.CentreOf(a.gameObject().Path()), q = game.CentreOf(b.gameObject().Path());
-        game.PressAt(p);
-        for (Vector2 w : {Vector2{540, p.y}, Vector2{540, q.y}}) game.MoveTo(w);
-        for (int i = 0; i < 10; ++i) game.MoveTo(q);
-        game.ReleaseAt(q);
-        game.Frames(2);
-    }
+    /// A returning player on `level` with `gold` coins and `hints` hints (no auto-solvers).
+    void StartLevel(int level, int gold = 10000, int hints = 0) { MainModeScene::StartLevel(level, gold, hints, 0); }
     /// A quick tap (shorter than the board's hold).
     void Tap(EmojiButtonData& b) {
         game.Click(b.gameObject().Path());
@@ -98,8 +66,7 @@ TEST_F(MainMode, EachLinkSoundsAndVibratesRightOrWrongAtOnce) {
 }
 
 TEST_F(MainMode, AWonLevelAdvancesTheStoredLevelAndNextPlaysIt) {
-    PlayerPrefs::SetInt("Hint_", 1);
-    StartLevel(3);
+    StartLevel(3, 10000, 1);
     const int n = Rows();
     ASSERT_GE(n, 2);
     game.Click("HintBtn"); // level 3 introduces the hint over the board
