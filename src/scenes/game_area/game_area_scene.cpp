@@ -1,0 +1,137 @@
+#include "scenes/game_area/game_area_scene.hpp"
+
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "puzzle/emoji_button_spawner_manager.hpp"
+#include "puzzle/gameplay_manager.hpp"
+#include "puzzle/perks_manager.hpp"
+#include "puzzle/touch_input_manager.hpp"
+#include "scenes/app_objects.hpp"
+#include "scenes/exit_dialog.hpp"
+#include "scenes/game_area/end_screens.hpp"
+#include "scenes/game_area/level_header.hpp"
+#include "scenes/game_area/level_map_screen.hpp"
+#include "scenes/game_area/level_popups.hpp"
+#include "scenes/game_area/main_menu.hpp"
+#include "scenes/game_area/normal_board.hpp"
+#include "scenes/game_area/pause_screen.hpp"
+#include "scenes/game_area/perks_panels.hpp"
+#include "scenes/game_area/scene_widgets.hpp"
+#include "scenes/settings_screen.hpp"
+#include "scenes/ui_factory.hpp"
+#include "shell/audio_manager.hpp"
+#include "shell/camera_orthagraphic_size_corrector.hpp"
+#include "shell/game_data_handler.hpp"
+#include "shell/header_manager.hpp"
+#include "shell/safe_area_script.hpp"
+
+namespace game {
+using namespace engine;
+using namespace game_area;
+
+namespace {
+
+constexpr int kPressFramesBeforeClear = 12; // a press shorter than this keeps its button in hand
+
+/// Starts the level timer on the scene's timed levels (every tenth level is a race).
+class LevelTimerBinding : public Component {
+public:
+    int every = 10;
+    void Start() override {
+        auto gm = GameplayManager::instance;
+        auto data = GameDataHandler::instance;
+        if (gm && data && gm->GameInProgress && every > 0 && data->GetCurrentLevel() % every == 0) gm->StartTimer();
+    }
+};
+
+} // namespace
+
+void BuildGameAreaScene() {
+    EnsureAppObjects();
+
+    auto& camObj = GameObject::Create("Main Camera");
+    camObj.tag = "MainCamera";
+    camObj.transform().SetLocalPosition({540, 960, -10});
+    auto& cam = camObj.AddComponent<Camera>();
+    cam.backgroundColor = Look::Background;
+    camObj.AddComponent<CameraOrthagraphicSizeCorrector>().myCamera = cam;
+
+    auto& managers = GameObject::Create("GameplayManager");
+    auto& audio = managers.AddComponent<AudioSource>();
+    audio.playOnAwake = false;
+    // Through the audio manager's sound group, so the player's sound setting reaches the links.
+    audio.outputAudioMixerGroup = Audio_Manager::instance && Audio_Manager::instance->audioMixerForSound
+                                      ? Audio_Manager::instance->audioMixerForSound
+                                      : AudioMixer::Main().FindGroup(AudioMixer::kSfxGroup);
+    auto& gm = managers.AddComponent<GameplayManager>();
+    auto& spawner = managers.AddComponent<EmojiButtonSpawnerManager>();
+    auto& touch = managers.AddComponent<TouchInputManager>();
+    auto& perks = managers.AddComponent<PerksManager>();
+    auto& header = managers.AddComponent<HeaderManager>();
+    touch.HoldCheckValueAmmount = kPressFramesBeforeClear;
+    gm.MainCamera = cam;
+    gm.myAudioSource = audio;
+    gm.CorrectPairedSounds = Clips({"CorrectPairedSound1", "CorrectPairedSound2", "CorrectPairedSound3"});
+    gm.WrongPairedSounds = Clips({"WrongPairedSound1", "WrongPairedSound2"});
+    auto& ui = gm.AllGameplayUiRefrences;
+
+    auto& canvas = Canvas::Create("Canvas");
+    auto& safe = GameObject::Create("SafeArea", canvas);
+    safe.transform().Stretch();
+    safe.AddComponent<SafeAreaScript>();
+
+    auto [menu, menuLevel, mapButton, settings] = BuildMainMenu(safe, gm);
+
+    // The level board and its header.
+    auto& area = GameObject::Create("GameArea", safe);
+    area.transform().Stretch();
+    gm.GameAreaObject = area;
+    auto& touchArea = GameObject::Create("GameAreaTouch", area);
+    touchArea.transform().Stretch();
+    touchArea.AddComponent<Image>().color = Color::clear();
+
+    BuildLevelHeader(area, gm);
+    auto& lines = BuildNormalBoard(area, spawner, audio);
+
+    // The coin header sits above the menu and the board alike.
+    BuildCoinHeader(safe, header);
+
+    // Full-screen blocker under the end screens, and the celebrations.
+    BuildCelebrations(canvas, ui);
+
+    BuildEndScreens(canvas, gm);
+    BuildPauseScreen(canvas, ui);
+    BuildLevelPopups(canvas, gm);
+
+    // The helps: buttons on the board, their panels over everything of the level.
+    BuildPerks(area, canvas, lines, perks, header);
+
+    BuildLevelMapScreen(canvas, gm, mapButton);
+
+    auto& settingsScreen = BuildSettingsScreen(canvas);
+    OnClick(settings, [screen = Ref<GameObject>(settingsScreen)] {
+        if (screen) screen->SetActive(true);
+    });
+    // Last, so it covers everything: Escape or closing the window asks before quitting.
+    BuildExitDialog(canvas);
+
+    // Scene bindings that run once the controller has decided what to show.
+    auto& bindings = GameObject::Create("SceneBindings");
+    bindings.AddComponent<LevelTimerBinding>();
+    struct MenuLevelCaption : Component {
+        Ref<Text> caption;
+        void Start() override {
+            if (auto data = GameDataHandler::instance; data && caption) caption->text = "Level " + std::to_string(data->GetCurrentLevel());
+        }
+    };
+    bindings.AddComponent<MenuLevelCaption>().caption = menuLevel;
+
+    menu.SetActive(false);
+    area.SetActive(false);
+}
+
+} // namespace game

@@ -1,0 +1,122 @@
+#include "scenes/game_area/level_header.hpp"
+
+#include "engine/ui/image.hpp"
+#include "engine/ui/button.hpp"
+#include "puzzle/level_point_data_set.hpp"
+#include "scenes/game_area/scene_widgets.hpp"
+#include "scenes/ui_factory.hpp"
+
+namespace game::game_area {
+using namespace engine;
+
+namespace {
+
+constexpr int kStripPoints = 5;
+constexpr float kStripSpacing = 150;
+
+/// The five-point strip under the level header and its fill bar.
+void BuildProgressStrip(GameObject& area, GameplayManager& gm) {
+    auto& strip = MakeRect("LevelProgress", area, {760, 110}, {0, 650});
+    MakePanel("LevelBar", strip, {kStripSpacing * (kStripPoints - 1), 22}, {0, 0}, Color(0, 0, 0, 0.12f), 11).raycastTarget =
+        false;
+    auto& fill = MakePanel("LevelFillImage", strip, {kStripSpacing * (kStripPoints - 1), 22}, {0, 0}, Look::Good, 11);
+    fill.shape = Image::Shape::Rectangle;
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    fill.raycastTarget = false;
+    gm.LevelFillImage = fill;
+    auto circle = [](const std::string& name, GameObject& parent, float size, Color c) -> GameObject& {
+        auto& img = MakeRect(name, parent, {size, size}).AddComponent<Image>();
+        img.shape = Image::Shape::Circle;
+        img.color = c;
+        img.raycastTarget = false;
+        return img.gameObject();
+    };
+    auto& dummy = circle("LevelScrollAnimDummyShow", strip, 40, Color(0, 0, 0, 0.12f));
+    dummy.transform().SetAnchoredPosition({-kStripSpacing * (kStripPoints - 1) / 2 - 80, 0});
+    dummy.SetActive(false);
+    gm.LevelScrollAnimDummyShow = dummy;
+    for (int i = 0; i < kStripPoints; ++i) {
+        auto& p = MakeRect("LevelPoint" + std::to_string(i), strip, {96, 96},
+                           {-kStripSpacing * (kStripPoints - 1) / 2 + kStripSpacing * float(i), 0});
+        circle("Base", p, 80, Color::Bytes(222, 226, 230));
+        auto& active = circle("LevelActiveObject", p, 96, Look::Primary);
+        auto& done = circle("LevelDoneObject", p, 84, Look::Good);
+        auto& number = MakeText("LevelNumberText", p, "", 40, {84, 60}, {0, 0}, Look::Ink);
+        auto& gift = MakeEmoji("LevelGiftObject", p, "🎁", {56, 56}, {40, 40});
+        auto& point = p.AddComponent<LevelPointDataSet>();
+        point.LevelActiveObject = active;
+        point.LevelDoneObject = done;
+        point.LevelGiftObject = gift.gameObject();
+        point.LevelNumberText = number;
+        point.myAnimation = AddAnimation(p, PulseClip("PointPulse", 1.15f, 1.0f, true), false);
+        active.SetActive(false);
+        done.SetActive(false);
+        gift.gameObject().SetActive(false);
+        gm.ToShowLevelPoints.push_back(point);
+    }
+}
+
+} // namespace
+
+void BuildLevelHeader(GameObject& area, GameplayManager& gm) {
+    auto& ui = gm.AllGameplayUiRefrences;
+    auto& levelHeader = MakePanel("Header", area, {1020, 130}, {0, 770}, Color(1, 1, 1, 0.85f), 48);
+    levelHeader.raycastTarget = false;
+    ui.PauseBtn = MakeButton("PauseBtn", levelHeader.gameObject(), "II", {110, 110}, {-435, 0}, Look::Secondary, 52);
+    gm.LevelNumberText =
+        MakeText("LevelNumberText", levelHeader.gameObject(), "LEVEL : 01", 64, {560, 100}, {-40, 0}, Look::Ink);
+    auto& skip = MakeButton("BtnInGameSkip", levelHeader.gameObject(), "", {230, 100}, {375, 0}, Look::Good, 44);
+    ui.BtnInGameSkip = skip;
+    skip.gameObject().SetActive(false);
+    {
+        auto& coinFace = GameObject::Create("BtnInGameSkip_CoinBase", skip.gameObject());
+        coinFace.transform().Stretch();
+        MakeEmoji("Coin", coinFace, "🪙", {60, 60}, {-70, 0});
+        MakeText("Cost", coinFace, "300", 44, {140, 80}, {25, 0}, Color::white());
+        ui.BtnInGameSkip_CoinBase = coinFace;
+        auto& adFace = GameObject::Create("BtnInGameSkip_AdsBase", skip.gameObject());
+        adFace.transform().Stretch();
+        MakeEmoji("Video", adFace, "🎬", {60, 60}, {-70, 0});
+        MakeText("Caption", adFace, "SKIP", 44, {140, 80}, {25, 0}, Color::white());
+        ui.BtnInGameSkip_AdsBase = adFace;
+    }
+    BuildProgressStrip(area, gm);
+
+    auto& timerBase = MakePanel("TimerBase", area, {170, 90}, {435, 650}, Look::Card, 45);
+    timerBase.raycastTarget = false;
+    auto& outline = timerBase.gameObject().AddComponent<Outline>();
+    outline.effectColor = Look::Primary;
+    outline.effectDistance = {6, -6};
+    gm.TimerBaseOutline = outline;
+    gm.TimerText = MakeText("TimerText", timerBase.gameObject(), "100", 52, {150, 80}, {0, 0}, Look::Ink);
+    timerBase.gameObject().SetActive(false);
+}
+
+void BuildCoinHeader(GameObject& safe, HeaderManager& header) {
+    auto& bar = MakePanel("HeaderBase", safe, {1040, 110}, {0, 895}, Color(1, 1, 1, 0.92f), 55);
+    bar.raycastTarget = false;
+    auto& items = header.headerUiItems;
+    items.HeaderBase = bar.gameObject();
+    struct Link {
+        const char* name;
+        const char* emoji;
+        Ref<Button>* field;
+    } links[] = {{"BtnMoreGames", "🎮", &items.BtnMoreGames},
+                 {"BtnPrivacyPolicy", "🔒", &items.BtnPrivacyPolicy},
+                 {"BtnRateUs", "⭐", &items.BtnRateUs}};
+    float x = -455;
+    for (auto& l : links) {
+        auto& b = MakeButton(l.name, bar.gameObject(), "", {90, 90}, {x, 0}, Look::Background, 40);
+        MakeEmoji("Icon", b.gameObject(), l.emoji, {58, 58});
+        *l.field = b;
+        x += 105;
+    }
+    auto& pill = MakePanel("CoinPill", bar.gameObject(), {330, 86}, {330, 0}, Look::Background, 43);
+    pill.raycastTarget = false;
+    MakeEmoji("Coin", pill.gameObject(), "🪙", {64, 64}, {-120, 0});
+    items.HeaderCashText.push_back(MakeText("HeaderCashText", pill.gameObject(), "0", 52, {230, 76}, {30, 0}, Look::Ink));
+}
+
+} // namespace game::game_area
