@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/core/time.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/game_links.hpp"
@@ -78,7 +79,7 @@ void CustomAdsScript::OnDestroy() {
 }
 
 void CustomAdsScript::StartMediationPlugin() {
-    SetSeassionNumber(SeassionNumber() + 1);
+    SetSeassionNumber(engine::AddSaturated(SeassionNumber(), 1));
     // Every call counts a launch, but the services start only once per run of the app.
     if (m_startRequested) return;
     m_startRequested = true;

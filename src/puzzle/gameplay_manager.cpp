@@ -90,6 +90,15 @@ void GameplayManager::SetupAllUiButtons() {
     CheckBtnInGameSkipShowBase();
 }
 
+void GameplayManager::Update() {
+    // Hints bought with coins, videos and rewards change the balance during a level; a face
+    // decided at level start would offer a skip the balance no longer covers.
+    auto data = GameDataHandler::instance;
+    if (!data || data->CurrentGold == m_facesShownForGold) return;
+    CheckIfCanRestart_Coins();
+    CheckBtnInGameSkipShowBase();
+}
+
 void GameplayManager::CheckIfCanRestart_Coins() {
     auto& ui = AllGameplayUiRefrences;
     auto data = GameDataHandler::instance;
@@ -100,6 +109,7 @@ void GameplayManager::CheckBtnInGameSkipShowBase() {
     auto& ui = AllGameplayUiRefrences;
     auto data = GameDataHandler::instance;
     ui.BtnInGameSkip_IsCoinable = data && data->GetGoldValue() >= ui.BtnInGameSkip_Value;
+    m_facesShownForGold = data ? data->CurrentGold : -1;
     Show(ui.BtnInGameSkip_CoinBase, ui.BtnInGameSkip_IsCoinable);
     Show(ui.BtnInGameSkip_AdsBase, !ui.BtnInGameSkip_IsCoinable);
 }
@@ -253,7 +263,12 @@ void GameplayManager::OnRestart() {
 void GameplayManager::OnBtnGameSkip() {
     auto& ui = AllGameplayUiRefrences;
     if (ui.BtnInGameSkip_IsCoinable) {
-        if (auto data = GameDataHandler::instance) data->SubGoldValue(ui.BtnInGameSkip_Value);
+        auto data = GameDataHandler::instance;
+        if (!data || !data->CheckAndSubGoldValue(ui.BtnInGameSkip_Value)) {
+            // The balance fell below the price since the face was chosen: show the face it now has.
+            CheckBtnInGameSkipShowBase();
+            return;
+        }
         OnBtnGameSkip_Process();
     } else {
         ShowRewardedVideo("GameSkipReward", "Game Skip Reward");

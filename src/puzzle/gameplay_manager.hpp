@@ -77,6 +77,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// Keeps the skip button's face and the restart button in step with the coin balance.
+    void Update() override;
 
     void StartGamePlay();
     void StartMainMenu();
@@ -141,6 +143,7 @@ private:
     void LeaveWinScreen(float reloadDelaySeconds);
     bool m_buttonsWired = false;
     bool m_winRewardGranted = false;
+    int m_facesShownForGold = -1;
 };
 
 } // namespace game

@@ -23,6 +23,7 @@ constexpr float kCountUpStepSeconds = 0.025f;
 constexpr int kCountUpParts = 15;
 constexpr int kAds2xCountdown = 5;
 constexpr float kClaimReloadSeconds = 5;
+constexpr const char* kLevelType = "normal";
 
 // Mode-unlock popups after a win arrive with the play-mode unlocks; until then none is shown.
 bool ModeUnlockPopupShown(int /*level*/) { return false; }
@@ -108,7 +109,8 @@ Task GameplayManager::Ads2xOffer() {
 Task GameplayManager::ShowWinScreen_Process() {
     auto& ui = AllGameplayUiRefrences;
     GameInProgress = false;
-    if (auto data = GameDataHandler::instance) data->GotoNextLevel();
+    const int baseReward = CanShowSpecialMissionPopUp ? kWinRewardSpecial : kWinReward;
+    if (auto data = GameDataHandler::instance) data->PassLevel(kLevelType, baseReward);
     const int n = CurrentLevel(); // the level just won is n − 1
     Show(ui.ScreenBlokcer, true);
     ShowOneOf(ui.WinConfettieObjects);
@@ -118,7 +120,7 @@ Task GameplayManager::ShowWinScreen_Process() {
 
     if (auto v = VibrationManager::instance) v->VibrateOnWin();
     Show(ui.WinScreen, true);
-    TotalRewards = CanShowSpecialMissionPopUp ? kWinRewardSpecial : kWinReward;
+    TotalRewards = baseReward;
     if (ShouldGiveAds2xReward) TotalRewards *= 2;
     const int start = Balance();
     SetText(ui.WinTotalText, 0);
@@ -177,7 +179,7 @@ void GameplayManager::OnBtnWin() {
     // a press of next meanwhile must not pay the level a second time.
     if (!m_winRewardGranted) {
         m_winRewardGranted = true;
-        if (auto data = GameDataHandler::instance) data->AddGoldValue(TotalRewards);
+        if (auto data = GameDataHandler::instance) data->GrantOwedReward(kLevelType, TotalRewards);
     }
     Show(AllGameplayUiRefrences.WinScreen, false);
     LeaveWinScreen(0);
@@ -197,7 +199,7 @@ void GameplayManager::OnBtnWinClaim_Proceess() {
     TotalRewards = TotalRewards * multiplier;
     Log::Info("TotalRewards2 " + std::to_string(TotalRewards));
     SetText(AllGameplayUiRefrences.WinTotalText, Balance() + TotalRewards);
-    if (auto data = GameDataHandler::instance) data->AddGoldValue(TotalRewards);
+    if (auto data = GameDataHandler::instance) data->GrantOwedReward(kLevelType, TotalRewards);
     Invoke("setuifalse", kClaimReloadSeconds, [this] { setuifalse(); });
     LeaveWinScreen(kClaimReloadSeconds);
 }

@@ -2,6 +2,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 
+#include <string_view>
+
 namespace game {
 
 /// The single owner of the player's stored progress: coins, auto-solvers, hints and the current
@@ -41,7 +43,12 @@ public:
     int GetHintValue();
     int GetCurrentLevel() const { return CurrentLevelNumber; }
     void SetCurrentLevel(int level);
-    void GotoNextLevel() { SetCurrentLevel(CurrentLevelNumber + 1); }
+    void GotoNextLevel();
+    /// Advances the level and records `reward` coins as owed by `mode` in one commit, so a kill
+    /// before the win screen's button neither replays the level nor loses its coins.
+    void PassLevel(std::string_view mode, int reward);
+    /// Pays `amount` coins and clears what `mode` owed in one commit.
+    void GrantOwedReward(std::string_view mode, int amount);
     void ExitGame();
 
 private:

@@ -1,6 +1,7 @@
 #include "shell/game_stater.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/custom_ads_script.hpp"
@@ -14,7 +15,7 @@ using TorvexMediation::CustomAdsScript;
 void GameStater::Start() { StartCoroutine(StartUp()); }
 
 Task GameStater::StartUp() {
-    PlayerPrefs::SetInt(ShowAppOpenOnlyOncePref, PlayerPrefs::GetInt(ShowAppOpenOnlyOncePref, -1) + 1);
+    PlayerPrefs::SetInt(ShowAppOpenOnlyOncePref, AddSaturated(PlayerPrefs::GetInt(ShowAppOpenOnlyOncePref, -1), 1));
     if (auto ads = CustomAdsScript::Instance) {
         ads->StartMediationPlugin();
         // Built before the co_await: GCC 12 mishandles a temporary holding a non-trivial function.

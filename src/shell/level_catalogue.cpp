@@ -80,7 +80,8 @@ struct Reader {
     LevelDataScriptable Level(const json& j, const std::string& file, const std::string& place) const {
         LevelDataScriptable level;
         if (!j.is_object()) throw ContentError(file, place, "a level record (object)");
-        level.name = j.value("name", place);
+        if (j.contains("name") && !j["name"].is_string()) throw ContentError(file, place + " field name", "the level's name (text)");
+        level.name = j.contains("name") ? j["name"].get<std::string>() : place;
         std::string at = place + " (" + level.name + ")";
         MissionDataSetInfo& d = level.LevelData;
         d.myMissionType = Type(Field(j, "myMissionType", file, at, "the level's style"), file, at + " field myMissionType");
@@ -183,7 +184,16 @@ LevelCatalogue LevelCatalogue::Load(const std::string& folder) {
             throw ContentError(mf, std::string("field ") + key, "a non-empty list of level records");
         auto& out = std::string(key) == "AllMissionsSet" ? cat.AllMissionsSet : cat.AllRepatingMissionsSet;
         const json& list = missions[key];
-        for (size_t i = 0; i < list.size(); ++i) out.push_back(r.Level(list[i], mf, std::string(key) + "[" + std::to_string(i) + "]"));
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string place = std::string(key) + "[" + std::to_string(i) + "]";
+            // The checks above cover the fields we know of; a wrong kind they miss must still end in
+            // a message, not an abort.
+            try {
+                out.push_back(r.Level(list[i], mf, place));
+            } catch (const json::exception& e) {
+                throw ContentError(mf, place, engine::Resources::ExpectedOf(e.what()));
+            }
+        }
     }
 
     json colours = r.Load("background_colors.json");

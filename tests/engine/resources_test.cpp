@@ -48,3 +48,53 @@ TEST(Resources, PathsCannotLeaveTheContentFolder) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Nested(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
+
+struct BadJsonCase {
+    const char* name;
+    std::string text;
+    std::string place;    // expected place, or empty for any
+    std::string expected; // part of what was expected
+};
+
+void PrintTo(const BadJsonCase& c, std::ostream* os) { *os << c.name; }
+
+class BadJson : public ::testing::TestWithParam<BadJsonCase> {};
+
+// Each of these aborted the game or overflowed its stack before: every library failure must
+// become the one content message naming the file and the place.
+TEST_P(BadJson, BecomesAContentErrorNamingFileAndPlace) {
+    const BadJsonCase& c = GetParam();
+    try {
+        engine::Resources::ParseJson(c.text, "bad.json");
+        FAIL() << "no error";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.File(), "bad.json");
+        if (!c.place.empty()) EXPECT_EQ(e.Place(), c.place);
+        EXPECT_NE(e.Expected().find(c.expected), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << "one line";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadJson,
+    ::testing::Values(BadJsonCase{"NumberBeyondDouble", "{\n  \"Coins\": 1e400\n}", "line 2, column 12", "1e400"},
+                      BadJsonCase{"NegativeNumberBeyondDouble", "[-1e999]", "line 1, column 2", "-1e999"},
+                      BadJsonCase{"NestedHundredThousandDeep", Nested(100000), "", "nested at most 100 deep"},
+                      BadJsonCase{"ObjectsNestedTooDeep", [] {
+                                      std::string s;
+                                      for (int i = 0; i < 150; ++i) s += "{\"a\":";
+                                      return s + "1" + std::string(150, '}');
+                                  }(), "", "nested at most"},
+                      BadJsonCase{"InvalidUtf8", "[\"\xff\"]", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Resources, NestingUpToTheLimitIsRead) {
+    auto j = engine::Resources::ParseJson(Nested(engine::Resources::kMaxJsonDepth), "deep.json");
+    EXPECT_TRUE(j.is_array());
+}
+
+} // namespace

@@ -227,4 +227,58 @@ TEST_F(EndOfLevel, LosingPaysNothingNextReplaysAndSkipWaitsForItsVideo) {
     EXPECT_EQ(Gold(), 1000);
 }
 
+// A kill while the win sequence ran lost the level's coins: the level counted as passed but only the
+// win screen's button paid.
+class OwedWinReward : public EndOfLevel, public ::testing::WithParamInterface<float> {
+protected:
+    void Relaunch() {
+        World::Reset();
+        GameplayManager::ShouldStartGameplay = false;
+        game.LoadScene(kGameArea);
+        game.Frames(2);
+    }
+};
+
+TEST_P(OwedWinReward, AKillBeforeTheButtonIsPaidAtTheNextLaunchOnce) {
+    StartLevel(7, 1000);
+    WinBoard();
+    game.Seconds(GetParam());
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_EQ(PlayerPrefs::GetInt("_Level"), 8);
+    EXPECT_EQ(PlayerPrefs::GetInt("OwedReward_normal"), 100);
+    Relaunch();
+    EXPECT_EQ(Gold(), 1100);
+    EXPECT_FALSE(PlayerPrefs::HasKey("OwedReward_normal"));
+    EXPECT_EQ(game.TextOf("HeaderCashText"), "1100");
+    Relaunch();
+    EXPECT_EQ(Gold(), 1100) << "paid once";
+    EXPECT_EQ(PlayerPrefs::GetInt("_Level"), 8) << "the level stays passed";
+}
+
+INSTANTIATE_TEST_SUITE_P(KilledAfter, OwedWinReward, ::testing::Values(0.5f, 4.0f),
+                         [](const auto& info) { return info.param < 1 ? "TheCelebration" : "TheWinScreen"; });
+
+TEST_F(OwedWinReward, TheWinButtonsPayTheRecordAndClearIt) {
+    StartLevel(7, 1000);
+    WinBoard();
+    ASSERT_TRUE(WaitFor("WinScreen"));
+    game.Click("BtnWinNext");
+    game.Frames(2);
+    EXPECT_EQ(Gold(), 1100);
+    EXPECT_FALSE(PlayerPrefs::HasKey("OwedReward_normal"));
+    Relaunch();
+    EXPECT_EQ(Gold(), 1100) << "nothing is paid twice";
+
+    StartLevel(7, 1000);
+    WinBoard();
+    ASSERT_TRUE(WaitFor("WinScreen"));
+    game.Seconds(1);
+    Gm().OnBtnWinClaim_Proceess(); // the multiplier video's reward
+    const int paid = Gold() - 1000;
+    EXPECT_GE(paid, 100);
+    EXPECT_FALSE(PlayerPrefs::HasKey("OwedReward_normal"));
+    Relaunch();
+    EXPECT_EQ(Gold(), 1000 + paid);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "main_mode_fixture.hpp"
 #include "puzzle/touch_input_manager.hpp"
+#include "shell/game_data_handler.hpp"
 
 using namespace engine;
 using namespace game;
@@ -146,6 +147,32 @@ INSTANTIATE_TEST_SUITE_P(
                       BuyCase{"AutoSolverWith200", "AutoSolverBtn", "AutoSolverOutOfPanal", "AutoSolver_", 200, true},
                       BuyCase{"AutoSolverWith199", "AutoSolverBtn", "AutoSolverOutOfPanal", "AutoSolver_", 199, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The skip's coin face was decided at level start: 300 coins, a hint bought for 200, then a skip
+// charged 300 and left -200.
+TEST_F(Helps, TheSkipFaceFollowsTheBalanceAndNeverChargesBelowZero) {
+    StartLevel(7, 300, 0, 0);
+    ASSERT_TRUE(game.IsActive("BtnInGameSkip_CoinBase"));
+    game.Click("HintBtn");
+    game.Click("HintOutOfPanalBuyWithCoin");
+    ASSERT_EQ(Gold(), 100);
+    game.Frames(1);
+    EXPECT_FALSE(game.IsActive("BtnInGameSkip_CoinBase"));
+    EXPECT_TRUE(game.IsActive("BtnInGameSkip_AdsBase"));
+    game.Click("BtnInGameSkip");
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(game.TextOf("LevelNumberText"), "LEVEL : 07");
+
+    // A video's coins bring the coin face back; a charge with no frame since the last change is still checked.
+    auto& data = *GameDataHandler::instance;
+    data.AddGoldValue(200);
+    game.Frames(1);
+    ASSERT_TRUE(game.IsActive("BtnInGameSkip_CoinBase"));
+    data.SubGoldValue(1);
+    Gm().OnBtnGameSkip();
+    EXPECT_EQ(Gold(), 299);
+    EXPECT_TRUE(game.IsActive("BtnInGameSkip_AdsBase"));
+}
 
 TEST_F(Helps, TheVideoOffersAskForTheirVideosAndPayOnlyOnTheReward) {
     StartLevel(7, 0, 0, 0);

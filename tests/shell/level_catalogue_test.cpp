@@ -61,6 +61,11 @@ TEST_F(CatalogueFiles, BadRecordsNameTheFileTheRecordAndWhatWasExpected) {
          "(D) field myMissionType: a level style"},
         {R"({"AllMissionsSet":[{"name":"E","myMissionType":0,"EmojiSetsToUse":["ok"]}]})", "field AllRepatingMissionsSet: a non-empty list"},
         {R"({"AllMissionsSet":[{"name":"F", )", "levels/missions.json\" at line 1"},
+        // Read directly by the loader: a wrong kind used to abort the game.
+        {R"({"AllMissionsSet":[{"name":5,"myMissionType":0,"EmojiSetsToUse":["ok"]}],"AllRepatingMissionsSet":[{"myMissionType":0,"EmojiSetsToUse":["ok"]}]})",
+         "levels/missions.json\" at AllMissionsSet[0] field name: the level's name (text)"},
+        {R"({"AllMissionsSet":[{"name":"G","myMissionType":0,"EmojiSetsToUse":["ok"]}],"AllRepatingMissionsSet":[{"myMissionType":1e400}]})",
+         "levels/missions.json\" at line 1, column"},
     };
     for (auto& c : cases) {
         Write("missions.json", c.missions);

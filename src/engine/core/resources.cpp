@@ -46,17 +46,57 @@ nlohmann::json Resources::LoadJson(std::string_view relative) {
     return ParseJson(*text, relative);
 }
 
-nlohmann::json Resources::ParseJson(std::string_view text, std::string_view file) {
-    try {
-        return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // Byte offsets are hard to use by hand; turn them into a line and column.
-        size_t line = 1, col = 1;
-        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') { ++line; col = 1; } else ++col;
+namespace {
+// Line and column of a byte offset: offsets are hard to use by hand.
+std::string LineAndColumn(std::string_view text, size_t byte) {
+    size_t line = 1, col = 1;
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
         }
-        throw ContentError(std::string(file), "line " + std::to_string(line) + ", column " + std::to_string(col),
-                           ExpectedOf(e.what()));
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+
+// The library names a number too large for a double by its text only ("number overflow parsing
+// '1e400'"); find that text to give its place.
+std::string PlaceOfToken(std::string_view text, std::string_view message) {
+    auto open = message.find('\'');
+    auto close = open == std::string_view::npos ? open : message.find('\'', open + 1);
+    if (close == std::string_view::npos) return "the top level";
+    auto at = text.find(message.substr(open + 1, close - open - 1));
+    return at == std::string_view::npos ? "the top level" : LineAndColumn(text, at);
+}
+
+struct TooDeep {};
+} // namespace
+
+nlohmann::json Resources::ParseJson(std::string_view text, std::string_view file) {
+    // The library builds the tree without recursion, but copying, printing and our readers recurse;
+    // a hostile file nested a hundred thousand deep would overflow the stack there.
+    const nlohmann::json::parser_callback_t bounded = [](int depth, nlohmann::json::parse_event_t event,
+                                                         nlohmann::json&) {
+        if ((event == nlohmann::json::parse_event_t::object_start ||
+             event == nlohmann::json::parse_event_t::array_start) &&
+            depth >= kMaxJsonDepth)
+            throw TooDeep{};
+        return true;
+    };
+    try {
+        return nlohmann::json::parse(text.begin(), text.end(), bounded);
+    } catch (const TooDeep&) {
+        throw ContentError(std::string(file), "the top level",
+                           "values nested at most " + std::to_string(kMaxJsonDepth) + " deep");
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ContentError(std::string(file), LineAndColumn(text, e.byte ? e.byte - 1 : 0), ExpectedOf(e.what()));
+    } catch (const nlohmann::json::out_of_range& e) {
+        throw ContentError(std::string(file), PlaceOfToken(text, e.what()),
+                           ExpectedOf(e.what()) + " (a number a double can hold)");
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError(std::string(file), "the top level", ExpectedOf(e.what()));
     }
 }
 

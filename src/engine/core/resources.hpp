@@ -34,7 +34,10 @@ public:
     static std::optional<std::string> LoadText(std::string_view relative);
     /// Parses a content file as JSON; throws ContentError naming the file and the place.
     static nlohmann::json LoadJson(std::string_view relative);
-    /// Parses JSON text; `file` names it in errors.
+    /// Deepest nesting of objects and arrays a JSON file may have; deeper files are refused.
+    static constexpr int kMaxJsonDepth = 100;
+    /// Parses JSON text; `file` names it in errors. Every failure, a number out of range and
+    /// nesting deeper than kMaxJsonDepth included, throws ContentError.
     static nlohmann::json ParseJson(std::string_view text, std::string_view file);
 
     /// Fills a plain record from a content file by field name; throws ContentError.

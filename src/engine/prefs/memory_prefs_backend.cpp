@@ -25,4 +25,13 @@ void MemoryPrefsBackend::Remove(std::string_view key) {
 
 void MemoryPrefsBackend::RemoveAll() { m_values.clear(); }
 
+void MemoryPrefsBackend::Apply(std::span<const PrefChange> changes) {
+    for (const PrefChange& change : changes) {
+        if (change.value)
+            Write(change.key, *change.value);
+        else
+            Remove(change.key);
+    }
+}
+
 } // namespace engine

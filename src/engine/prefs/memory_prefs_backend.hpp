@@ -14,6 +14,7 @@ public:
     bool Has(std::string_view key) override;
     void Remove(std::string_view key) override;
     void RemoveAll() override;
+    void Apply(std::span<const PrefChange> changes) override;
 
 private:
     std::map<std::string, PrefValue, std::less<>> m_values;

@@ -46,6 +46,9 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 bool PlayerPrefs::HasKey(std::string_view key) { return Backend().Has(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Backend().Remove(key); }
 void PlayerPrefs::DeleteAll() { Backend().RemoveAll(); }
+void PlayerPrefs::Apply(std::span<const PrefChange> changes) {
+    if (!changes.empty()) Backend().Apply(changes);
+}
 
 PrefsOpenResult PlayerPrefs::UseFile(const std::filesystem::path& dataDir) {
     // Close the old file first: one connection per file, and a failed open must not leave writes

@@ -1,7 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/prefs/prefs_backend.hpp"
 
 namespace engine {
 
@@ -27,6 +30,11 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    /// Stores and deletes several keys as one commit: a kill leaves all of the changes or none.
+    static void Apply(std::span<const PrefChange> changes);
+    static void Apply(std::initializer_list<PrefChange> changes) {
+        Apply(std::span<const PrefChange>(changes.begin(), changes.size()));
+    }
     /// Does nothing: each write is already on disk when it returns.
     static void Save() {}
 

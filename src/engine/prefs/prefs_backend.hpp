@@ -1,11 +1,18 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 
 #include "engine/prefs/pref_value.hpp"
 
 namespace engine {
+
+/// One change of a batch: the value to store under `key`, or nothing to delete the key.
+struct PrefChange {
+    std::string key;
+    std::optional<PrefValue> value;
+};
 
 /// Where PlayerPrefs keeps its values. Every call completes its effect before returning; failures
 /// are logged by the backend and never thrown.
@@ -18,6 +25,8 @@ public:
     virtual bool Has(std::string_view key) = 0;
     virtual void Remove(std::string_view key) = 0;
     virtual void RemoveAll() = 0;
+    /// Applies every change as one commit: after a crash either all of them are stored or none.
+    virtual void Apply(std::span<const PrefChange> changes) = 0;
 };
 
 } // namespace engine

@@ -303,6 +303,10 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 } // namespace
 
 void SqlitePrefsBackend::Write(std::string_view key, const PrefValue& value) {
+    if (!Store(key, value)) Fail("save " + Quoted(key));
+}
+
+bool SqlitePrefsBackend::Store(std::string_view key, const PrefValue& value) {
     sqlite3_stmt* statement = m_write.get();
     BindKey(statement, key);
     if (const int* i = std::get_if<int>(&value)) {
@@ -320,9 +324,10 @@ void SqlitePrefsBackend::Write(std::string_view key, const PrefValue& value) {
         sqlite3_bind_int(statement, 2, kKindString);
         sqlite3_bind_text64(statement, 3, s.c_str(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
-    if (sqlite3_step(statement) != SQLITE_DONE) Fail("save " + Quoted(key));
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return done;
 }
 
 std::optional<PrefValue> SqlitePrefsBackend::Read(std::string_view key) {
@@ -365,17 +370,43 @@ bool SqlitePrefsBackend::Has(std::string_view key) {
 }
 
 void SqlitePrefsBackend::Remove(std::string_view key) {
+    if (!Erase(key)) Fail("delete " + Quoted(key));
+}
+
+bool SqlitePrefsBackend::Erase(std::string_view key) {
     sqlite3_stmt* statement = m_remove.get();
     BindKey(statement, key);
-    if (sqlite3_step(statement) != SQLITE_DONE) Fail("delete " + Quoted(key));
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return done;
 }
 
 void SqlitePrefsBackend::RemoveAll() {
     sqlite3_stmt* statement = m_removeAll.get();
     if (sqlite3_step(statement) != SQLITE_DONE) Fail("delete all keys");
     sqlite3_reset(statement);
+}
+
+void SqlitePrefsBackend::Apply(std::span<const PrefChange> changes) {
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail("start saving " + std::to_string(changes.size()) + " values together");
+        return;
+    }
+    for (const PrefChange& change : changes) {
+        const bool done = change.value ? Store(change.key, *change.value) : Erase(change.key);
+        if (!done) {
+            // Report the statement's error before the rollback replaces it.
+            Fail((change.value ? "save " : "delete ") + Quoted(change.key) + " (none of the " +
+                 std::to_string(changes.size()) + " values saved together was kept)");
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return;
+        }
+    }
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail("save " + std::to_string(changes.size()) + " values together");
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 } // namespace engine

@@ -31,6 +31,7 @@ public:
     bool Has(std::string_view key) override;
     void Remove(std::string_view key) override;
     void RemoveAll() override;
+    void Apply(std::span<const PrefChange> changes) override;
 
     const std::filesystem::path& FilePath() const { return m_path; }
 
@@ -43,6 +44,8 @@ private:
     SqlitePrefsBackend(sqlite3* db, std::filesystem::path path);
     bool Prepare(std::string& error);
     void Fail(const std::string& what);
+    bool Store(std::string_view key, const PrefValue& value);
+    bool Erase(std::string_view key);
 
     sqlite3* m_db;
     std::filesystem::path m_path;

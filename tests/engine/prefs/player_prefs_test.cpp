@@ -185,6 +185,16 @@ TEST_P(PrefsBehaviour, KeysThatDifferOnlyInOddCharactersStayDistinct) {
     EXPECT_TRUE(PlayerPrefs::HasKey("Gold_\0x"s));
 }
 
+TEST_P(PrefsBehaviour, ABatchStoresAndDeletesItsKeysTogether) {
+    PlayerPrefs::SetInt("Owed", 100);
+    PlayerPrefs::Apply({{"Gold_", 250}, {"Owed", std::nullopt}, {"Name", PrefValue("Ada")}, {"Gold_", 300}});
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold_"), 300) << "later changes of a key win";
+    EXPECT_FALSE(PlayerPrefs::HasKey("Owed"));
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Ada");
+    PlayerPrefs::Apply(std::span<const engine::PrefChange>{});
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold_"), 300);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PrefsBehaviour, testing::Values(Backend::Memory, Backend::File),
                          [](const auto& info) { return BackendName(info.param); });
 
