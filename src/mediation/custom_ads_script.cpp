@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/saturating.hpp"
 #include "engine/core/time.hpp"
 #include "engine/prefs/player_prefs.hpp"
@@ -126,12 +127,67 @@ void CustomAdsScript::PrintRemoteValues() {
     Print::Message(parts);
 }
 
-void CustomAdsScript::GameStartEvent() {
-    // Game-start analytics belong to the analytics component, which this build does not have yet.
-}
+// Level and game-start analytics belong to the analytics component; without it they are skipped.
+void CustomAdsScript::GameStartEvent() {}
+void CustomAdsScript::SendLevel_Start(int, std::string_view) {}
+void CustomAdsScript::SendLevel_EndWin(std::string_view) {}
+void CustomAdsScript::SendLevel_EndLose(std::string_view) {}
+void CustomAdsScript::SendLevel_EndLeave(std::string_view) {}
 
 void CustomAdsScript::OpenLink_PrivacyPolicy() {
     if (GameLinks::Instance) GameLinks::Instance->OpenLink_PrivacyPolicy();
+}
+void CustomAdsScript::OpenLink_RateUs() {
+    if (GameLinks::Instance) GameLinks::Instance->OpenLink_RateUs();
+}
+void CustomAdsScript::OpenLink_MoreGames() {
+    if (GameLinks::Instance) GameLinks::Instance->OpenLink_MoreGames();
+}
+
+void CustomAdsScript::ShowRewardedVideo(VideoType type, std::string eventText) {
+    if (GetRemoteValue(ReviewBool).BooleanValue()) return;
+    videoType = type;
+    EventTextToSend = std::move(eventText);
+    Print::Message({Print::ADCallTag, "VideoCalled", "Argument", EventTextToSend, "Custom Variable", EventTextToSend});
+    Log::Info("rewarded video \"" + EventTextToSend + "\" requested; no ad network in this build");
+}
+
+void CustomAdsScript::RewardFunction(std::string_view network) {
+    const VideoType type = videoType;
+    const bool paid = DispatchReward(type);
+    if (MarksSeen(type))
+        if (auto self = Instance) self->RewardedVideoSeen();
+    if (paid) {
+        const std::string_view name = VideoTypeName(type);
+        Log::Info("rewarded video paid: " + std::string(name.empty() ? std::to_string(int(type)) : name) +
+                  " (" + std::string(network) + ", \"" + EventTextToSend + "\")");
+    }
+    // The rewarded-video analytics event (SendsRewardedAnalytics) goes out once analytics exists.
+    ResetAdTimer();
+}
+
+void CustomAdsScript::ShowIntersitial(InterstitialType type, bool WithTimer, bool ResetTimer) {
+    if (type != InterstitialType::Admob && type != InterstitialType::Mediation) return;
+    if (WithTimer && !CanShowAdNow) return;
+    if (GetRemoteValue(ReviewBool).BooleanValue()) return;
+    Log::Info(std::string("interstitial (") + (type == InterstitialType::Admob ? "Admob" : "Mediation") +
+              ") requested; no ad network in this build");
+    if (ResetTimer) ResetAdTimer();
+}
+
+bool CustomAdsScript::IsAdShowing() const { return false; }
+
+void CustomAdsScript::ShowBanner(BannerType, BannerPosition, bool) {}
+
+void CustomAdsScript::ShowAdOnPlayButtonSenario(int MissionValue) {
+    if (MissionValue != 0 && MissionValue % 5 == 0) ShowIntersitial(InterstitialType::Mediation, false, true);
+}
+
+void CustomAdsScript::ResetAdTimer() { AdTimeExtra = GetRemoteValue(ADTIME).DoubleValue(); }
+
+void CustomAdsScript::ResetTimerOnStartAdTime() {
+    const double start = GetRemoteValue(STARTADTIME).DoubleValue();
+    AdTimeExtra = start > 0 && SeassionNumber() == 1 ? start : GetRemoteValue(ADTIME).DoubleValue();
 }
 
 std::optional<TypeCode> CustomAdsScript::KindOf(std::string_view key) {

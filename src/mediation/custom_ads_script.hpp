@@ -6,16 +6,18 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "mediation/ad_types.hpp"
 #include "mediation/firebase_manager.hpp"
 #include "mediation/type_code.hpp"
+#include "mediation/video_type.hpp"
 #include "platform/config_value.hpp"
 #include "platform/remote_config.hpp"
 
 namespace TorvexMediation {
 
 /// The game's one door to the service layer: start-up and its readiness, remote values, the ad
-/// timer and the first-run flag. One instance for the whole run, on an object that survives scene
-/// loads.
+/// timer and interstitial pacing, rewarded videos and their payouts, banners, level analytics and
+/// the first-run flag. One instance for the whole run, on an object that survives scene loads.
 class CustomAdsScript : public engine::Component {
 public:
     static engine::Ref<CustomAdsScript> Instance;
@@ -44,6 +46,12 @@ public:
     bool CanShowAdNow = false;
     /// Set when the first-run privacy screen was shown; lasts for this run of the app.
     bool IsGameStartedFirstTime = false;
+    /// Purpose and label of the rewarded video asked for most recently; a later request
+    /// overwrites both, so only the latest purpose is paid.
+    VideoType videoType = VideoType::GiveCoins;
+    std::string EventTextToSend;
+    /// Set by the payouts that count as "a video was seen"; the mode controllers clear it.
+    bool IsRewardedVideoSeen = false;
     /// The remote-configuration starter (set with the app objects).
     engine::Ref<FirebaseManager> firebaseManager;
 
@@ -66,6 +74,37 @@ public:
     void GameStartEvent();
     /// Opens the privacy policy page in the browser.
     void OpenLink_PrivacyPolicy();
+    void OpenLink_RateUs();
+    void OpenLink_MoreGames();
+
+    /// Asks for a rewarded video that pays `type` when the viewer earns the reward. Nothing is
+    /// paid when no network has a video or the viewer closes it early.
+    void ShowRewardedVideo(VideoType type, std::string eventText);
+    /// Pays the pending rewarded video (the networks call it 0.5 s after the reward); `network`
+    /// is "admob" or "max". Always ends by restarting the ad timer.
+    void RewardFunction(std::string_view network);
+    /// Asks for an interstitial: `WithTimer` only while the ad timer allows, `ResetTimer`
+    /// restarts the timer after the request.
+    void ShowIntersitial(InterstitialType type, bool WithTimer, bool ResetTimer);
+    /// Asks for banners; see AdsManager::ShowBanner.
+    void ShowBanner(BannerType type, BannerPosition position, bool BannerOnBottomAndSqaureBannerOnTop);
+    /// An interstitial without the timer test on every fifth mission (not the 0th).
+    void ShowAdOnPlayButtonSenario(int MissionValue);
+    /// AdTimeExtra := remote "AdTime".
+    void ResetAdTimer();
+    /// The first timer after start-up: "StartAdTime" on the first launch when positive, else
+    /// "AdTime".
+    void ResetTimerOnStartAdTime();
+    /// A full-screen ad is on screen or closed less than a second ago.
+    bool IsAdShowing() const;
+    void RewardedVideoSeen() { IsRewardedVideoSeen = true; }
+    void Reset_RewardedVideoSeen() { IsRewardedVideoSeen = false; }
+
+    /// Level analytics; LevelType is "normal", "challange", "drag" or "connect".
+    void SendLevel_Start(int levelno, std::string_view LevelType);
+    void SendLevel_EndWin(std::string_view LevelType);
+    void SendLevel_EndLose(std::string_view LevelType);
+    void SendLevel_EndLeave(std::string_view LevelType);
 
     /// The kind every reader uses for a key; empty for a key outside the table.
     static std::optional<TypeCode> KindOf(std::string_view key);
@@ -83,6 +122,12 @@ public:
     static constexpr float kReadyDelay = 1.0f;
 
 private:
+    /// Calls the game operation that pays `type`; false when that operation is not in this
+    /// build. Kept in one file with one case per purpose.
+    static bool DispatchReward(VideoType type);
+    /// Whether the payout of `type` marks IsRewardedVideoSeen / sends the rewarded analytics event.
+    static bool MarksSeen(VideoType type);
+    static bool SendsRewardedAnalytics(VideoType type);
     engine::Task WaitForServices();
     bool m_pluginsReady = false;
     bool m_startRequested = false;

@@ -15,5 +15,7 @@ void GameLinks::OnDestroy() {
 }
 
 void GameLinks::OpenLink_PrivacyPolicy() { engine::Application::OpenURL(PrivacyPolicy.c_str()); }
+void GameLinks::OpenLink_RateUs() { engine::Application::OpenURL(RateUs.c_str()); }
+void GameLinks::OpenLink_MoreGames() { engine::Application::OpenURL(MoreGames.c_str()); }
 
 } // namespace TorvexMediation

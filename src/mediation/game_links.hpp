@@ -12,8 +12,12 @@ public:
     static engine::Ref<GameLinks> Instance;
     /// Address of the privacy policy page (http or https).
     std::string PrivacyPolicy;
+    /// Addresses of the store page and the studio's other games (http or https).
+    std::string RateUs, MoreGames;
 
     void OpenLink_PrivacyPolicy();
+    void OpenLink_RateUs();
+    void OpenLink_MoreGames();
 
     void Awake() override;
     void OnDestroy() override;

@@ -271,7 +271,7 @@ void GameplayManager::OnBtnGameSkip() {
         }
         OnBtnGameSkip_Process();
     } else {
-        ShowRewardedVideo("GameSkipReward", "Game Skip Reward");
+        ShowRewardedVideo(TorvexMediation::VideoType::GameSkipReward, "Game Skip Reward");
     }
 }
 
@@ -281,7 +281,7 @@ void GameplayManager::OnBtnGameSkip_Process() {
     LoadScene();
 }
 
-void GameplayManager::OnBtnSpecialLevelYes() { ShowRewardedVideo("SpecialLevelReward", "Special Level Reward"); }
+void GameplayManager::OnBtnSpecialLevelYes() { ShowRewardedVideo(TorvexMediation::VideoType::SpecialLevelReward, "Special Level Reward"); }
 
 void GameplayManager::OnBtnSpecialLevelYes_Process() {
     if (auto data = GameDataHandler::instance) PlayerPrefs::SetInt(SpecialMissionString, data->GetCurrentLevel());

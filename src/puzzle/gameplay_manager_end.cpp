@@ -99,10 +99,14 @@ Task GameplayManager::Ads2xOffer() {
         Show(Ads2xPopup, false);
         co_return;
     }
-    ShowRewardedVideo("Ads2xPopupOnNormal", "Ads 2x Popup");
+    ShowRewardedVideo(TorvexMediation::VideoType::Ads2xPopupOnNormal, "Ads 2x Popup");
     co_await WaitForSeconds{1.5f};
-    // A video closed early pays nothing; the decline button stays up to end the wait.
-    co_await WaitUntil{[this] { return Ads2xRewardVideoDone || !ShouldGiveAds2xReward; }};
+    // No network had a video, or the viewer closed it before the reward: the win pays plainly
+    // instead of leaving the player in front of a finished countdown.
+    co_await WaitUntil{[this] {
+        return Ads2xRewardVideoDone || !ShouldGiveAds2xReward || !AdIsShowing();
+    }};
+    if (!Ads2xRewardVideoDone) ShouldGiveAds2xReward = false;
     Show(Ads2xPopup, false);
 }
 
@@ -187,7 +191,7 @@ void GameplayManager::OnBtnWin() {
 
 void GameplayManager::OnBtnWinClaim() {
     if (rewardsScrollerScript) rewardsScrollerScript->OnBtnGiveRewardShow(AllGameplayUiRefrences.BtnWinClaimNext.get());
-    ShowRewardedVideo("WinClaimReward", "Win Claim Reward");
+    ShowRewardedVideo(TorvexMediation::VideoType::WinClaimReward, "Win Claim Reward");
 }
 
 void GameplayManager::OnBtnWinClaim_Proceess() {
@@ -204,7 +208,7 @@ void GameplayManager::OnBtnWinClaim_Proceess() {
     LeaveWinScreen(kClaimReloadSeconds);
 }
 
-void GameplayManager::OnBtnRewardsClaim() { ShowRewardedVideo("WinScreenReward", "Win Screen Reward"); }
+void GameplayManager::OnBtnRewardsClaim() { ShowRewardedVideo(TorvexMediation::VideoType::WinScreenReward, "Win Screen Reward"); }
 
 void GameplayManager::OnBtnRewardsClaim_Proceess() {
     if (auto data = GameDataHandler::instance) data->AddGoldValue(kGiftReward);
@@ -226,7 +230,7 @@ void GameplayManager::OnBtnLoseNext() {
     LoadScene();
 }
 
-void GameplayManager::OnBtnLoseSkip() { ShowRewardedVideo("LoseSkipReward", "Lose Skip Reward"); }
+void GameplayManager::OnBtnLoseSkip() { ShowRewardedVideo(TorvexMediation::VideoType::LoseSkipReward, "Lose Skip Reward"); }
 
 void GameplayManager::OnBtnLoseSkip_Process() {
     if (auto data = GameDataHandler::instance) data->GotoNextLevel();

@@ -249,9 +249,9 @@ void PerksManager::OnBuyHintRewards() {
     if (auto header = HeaderManager::instance) header->SetCashTextValues(false, 0);
 }
 
-void PerksManager::OnFreeHintRewards() { ShowRewardedVideo("FreeHintReward", "Free Hint Reward"); }
+void PerksManager::OnFreeHintRewards() { ShowRewardedVideo(TorvexMediation::VideoType::FreeHintReward, "Free Hint Reward"); }
 
-void PerksManager::OnFreeAutoSolverRewards() { ShowRewardedVideo("FreeAutoSolverReward", "Free Auto Solver Reward"); }
+void PerksManager::OnFreeAutoSolverRewards() { ShowRewardedVideo(TorvexMediation::VideoType::FreeAutoSolverReward, "Free Auto Solver Reward"); }
 
 void PerksManager::FreeHintRewards_Give() {
     Log::Info("Add Call For Free Hint On Video");

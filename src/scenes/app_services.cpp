@@ -13,8 +13,10 @@ namespace game {
 using namespace engine;
 
 namespace {
-// The policy page; replace with the published address before release.
+// The game's pages; replace with the published addresses before release.
 constexpr const char* kPrivacyPolicyUrl = "https://example.com/linkmoji/privacy-policy";
+constexpr const char* kRateUsUrl = "https://example.com/linkmoji/store";
+constexpr const char* kMoreGamesUrl = "https://example.com/linkmoji/more-games";
 } // namespace
 
 void AddSoundAndHaptics(GameObject& root) {
@@ -65,7 +67,10 @@ void AddServiceLayer(GameObject& root) {
         auto& firebase = layer.AddComponent<TorvexMediation::FirebaseManager>();
         auto& ads = layer.AddComponent<TorvexMediation::CustomAdsScript>();
         ads.firebaseManager = firebase;
-        layer.AddComponent<TorvexMediation::GameLinks>().PrivacyPolicy = kPrivacyPolicyUrl;
+        auto& links = layer.AddComponent<TorvexMediation::GameLinks>();
+        links.PrivacyPolicy = kPrivacyPolicyUrl;
+        links.RateUs = kRateUsUrl;
+        links.MoreGames = kMoreGamesUrl;
     });
 }
 

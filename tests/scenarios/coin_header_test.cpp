@@ -108,7 +108,7 @@ TEST_F(CoinHeader, TheLinkButtonsAndTheHeaderSwitch) {
     EXPECT_EQ(Application::openedUrlCount, before + 1) << "the privacy page opens";
     game.Click("BtnMoreGames");
     game.Click("BtnRateUs");
-    EXPECT_EQ(Application::openedUrlCount, before + 1) << "the other two pages wait for the ad service";
+    EXPECT_EQ(Application::openedUrlCount, before + 3) << "the other two pages open";
     header.SetHeaderBase(false);
     EXPECT_FALSE(game.IsActive("HeaderBase"));
     header.SetHeaderBase(true);

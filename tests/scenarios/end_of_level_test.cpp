@@ -71,7 +71,7 @@ TEST_F(EndOfLevel, RateUsButtonsCloseTheScreenOverTheWinScreen) {
     Log::Clear();
     game.Click("BtnRateUsScreenRate");
     EXPECT_FALSE(game.IsActive("RateUsSreen"));
-    EXPECT_TRUE(Log::Contains("rate us")) << "the store page is asked for";
+    EXPECT_TRUE(Log::Contains("open link: https://example.com/linkmoji/store")) << "the store page opens";
     EXPECT_TRUE(game.IsActive("WinScreen"));
     Gm().RateUsSreen->SetActive(true);
     game.Click("BtnRateUsScreenLater");
@@ -107,13 +107,13 @@ TEST_F(EndOfLevel, DecliningTheOfferAtThreeGivesThePlainReward) {
     EXPECT_EQ(Gm().TotalRewards, 100);
 }
 
-TEST_F(EndOfLevel, AnOfferThatRunsOutWithoutAnAdServiceGivesThePlainReward) {
+TEST_F(EndOfLevel, AnOfferThatRunsOutWithNoVideoToShowGivesThePlainReward) {
     StartLevel(4);
     Gm().CanShowAds2xPopUp = true;
     WinBoard();
     ASSERT_TRUE(WaitFor("Ads2xPopup"));
     EXPECT_EQ(Watch("Ads2xText", 5.3f), (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
-    ASSERT_TRUE(WaitFor("WinScreen", 1));
+    ASSERT_TRUE(WaitFor("WinScreen", 2.5f)) << "the offer ends by itself when no video can be shown";
     EXPECT_FALSE(game.IsActive("Ads2xPopup"));
     EXPECT_FALSE(Gm().ShouldGiveAds2xReward);
     EXPECT_EQ(Gm().TotalRewards, 100);

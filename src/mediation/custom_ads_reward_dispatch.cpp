@@ -1,0 +1,86 @@
+// What each rewarded video pays. One case per purpose, each calling the operation of the screen
+// that asked for the video; a mode adds its line here when its operation exists.
+#include "connect_mode/g3_board_generator.hpp"
+#include "engine/core/log.hpp"
+#include "mediation/custom_ads_script.hpp"
+#include "puzzle/gameplay_manager.hpp"
+#include "puzzle/perks_manager.hpp"
+
+namespace TorvexMediation {
+
+namespace {
+template <class T, class F> bool Call(const engine::Ref<T>& target, F&& op) {
+    if (!target) return false;
+    op(*target);
+    return true;
+}
+} // namespace
+
+bool CustomAdsScript::DispatchReward(VideoType type) {
+    using game::GameplayManager;
+    using game::PerksManager;
+    switch (type) {
+    case VideoType::GiveCoins: return true;
+    case VideoType::WinClaimReward:
+        return Call(GameplayManager::instance, [](auto& g) { g.OnBtnWinClaim_Proceess(); });
+    case VideoType::LoseSkipReward:
+        return Call(GameplayManager::instance, [](auto& g) { g.OnBtnLoseSkip_Process(); });
+    case VideoType::WinScreenReward:
+        return Call(GameplayManager::instance, [](auto& g) { g.OnBtnRewardsClaim_Proceess(); });
+    case VideoType::FreeCoinsReward: break;
+    case VideoType::FreeAutoSolverReward:
+        return Call(PerksManager::instance, [](auto& p) { p.FreeAutoSolverRewards_Give(); });
+    case VideoType::FreeHintReward:
+        return Call(PerksManager::instance, [](auto& p) { p.FreeHintRewards_Give(); });
+    case VideoType::SpecialLevelReward:
+        return Call(GameplayManager::instance, [](auto& g) { g.OnBtnSpecialLevelYes_Process(); });
+    case VideoType::PlayModeDragReward: break;
+    case VideoType::PlayModeConnectReward: break;
+    case VideoType::GameSkipReward:
+        return Call(GameplayManager::instance, [](auto& g) { g.OnBtnGameSkip_Process(); });
+    case VideoType::ChallangeReward: break;
+    case VideoType::ChallangeWinClaimReward: break;
+    case VideoType::ChallangeLoseSkipReward: break;
+    case VideoType::ConnectWinClaimReward: break;
+    case VideoType::DragWinClaimReward: break;
+    case VideoType::DragLoseSkipReward: break;
+    case VideoType::ConnectAutoSolveReward:
+        if (auto* board = game::G3BoardGenerator::GetInstance()) {
+            board->GetPrompted_Process();
+            return true;
+        }
+        return false;
+    case VideoType::PauseScreenExtraCash: break;
+    case VideoType::Ads2xPopupOnNormal:
+        return Call(GameplayManager::instance, [](auto& g) { g.OnPopupShowAds_Process(); });
+    case VideoType::Ads2xPopupOnChallange: break;
+    case VideoType::Ads2xPopupOnDrag: break;
+    case VideoType::Ads2xPopupOnConnect: break;
+    case VideoType::AutoSolverPack01: break;
+    case VideoType::HintPack01: break;
+    case VideoType::CashPacks: break;
+    }
+    const std::string_view name = VideoTypeName(type);
+    engine::Log::Warning("rewarded video " + (name.empty() ? std::to_string(int(type)) : std::string(name)) +
+                         ": its payout is not in this build");
+    return false;
+}
+
+bool CustomAdsScript::MarksSeen(VideoType type) {
+    switch (type) {
+    case VideoType::FreeAutoSolverReward:
+    case VideoType::FreeHintReward:
+    case VideoType::SpecialLevelReward:
+    case VideoType::ConnectAutoSolveReward:
+    case VideoType::PauseScreenExtraCash:
+    case VideoType::Ads2xPopupOnNormal:
+    case VideoType::Ads2xPopupOnChallange:
+    case VideoType::Ads2xPopupOnDrag:
+    case VideoType::Ads2xPopupOnConnect: return true;
+    default: return false;
+    }
+}
+
+bool CustomAdsScript::SendsRewardedAnalytics(VideoType type) { return int(type) >= 0 && int(type) <= 6; }
+
+} // namespace TorvexMediation
