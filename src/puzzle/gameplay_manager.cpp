@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/anim/animation.hpp"
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -14,6 +16,7 @@
 #include "puzzle/touch_input_manager.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/mission_data_manager.hpp"
+#include "shell/vibration_manager.hpp"
 
 namespace game {
 using namespace engine;
@@ -168,6 +171,9 @@ void GameplayManager::StartGamePlay() {
         CurrentMissionSet.myMissionType != MissionType::Normal &&
         CurrentMissionSet.myMissionType != MissionType::Special3ConnectEmoji)
         Show(SpecialLevelPopup, true);
+    // Decided here, where every level starts, so a level is timed the same whether it was reached
+    // by a reload or by the menu's PLAY.
+    if (TimedLevelEvery > 0 && data->GetCurrentLevel() % TimedLevelEvery == 0) StartTimer();
 }
 
 void GameplayManager::NewPairMade(int) {
@@ -200,6 +206,10 @@ void GameplayManager::GenratePairingSound(bool Value) {
     auto& clips = Value ? CorrectPairedSounds : WrongPairedSounds;
     if (myAudioSource && !clips.empty())
         if (auto& c = clips[size_t(Random::Range(0, int(clips.size())))]) myAudioSource->PlayOneShot(c);
+    if (auto v = VibrationManager::instance) {
+        if (Value) v->VibrateOnCorrectConnect();
+        else v->VibrateOnWrongConnect();
+    }
 }
 
 void GameplayManager::StartTimer() {
@@ -216,7 +226,11 @@ Task GameplayManager::TimerProcess() {
     if (CanShowSpecialMissionPopUp) co_await WaitUntil{[this] { return SpecialLevelStarted; }};
     for (;;) {
         if (TimerText) TimerText->text = std::to_string(value);
-        if (TimerBaseOutline) TimerBaseOutline->effectColor = colour;
+        if (TimerBaseOutline) {
+            TimerBaseOutline->effectColor = colour;
+            if (auto* tick = TimerBaseOutline->gameObject().GetComponent<Animation>(); tick && tick->clipCount() > 0)
+                tick->Play();
+        }
         co_await WaitForSeconds{1.1f};
         if (!GameInProgress || value < 1) {
             Log::Info("Timer Loop Broken");

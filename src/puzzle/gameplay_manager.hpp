@@ -50,7 +50,7 @@ public:
     bool GameInProgress = false;
     bool SpecialLevelStarted = false;
     int TotalRewards = 0; ///< coins earned by this level, before any multiplier
-    /// Levels the scene times (the timer runs on these); see StartTimer.
+    /// Every this many levels is a race against the timer (0: none); decided at each level start.
     int TimedLevelEvery = 10;
 
     // End of a level: win and lose screens, rewards, progress strip and level map.

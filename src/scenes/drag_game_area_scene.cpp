@@ -4,6 +4,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
+#include "puzzle/gameplay_manager.hpp"
 #include "scenes/app_objects.hpp"
 #include "scenes/exit_dialog.hpp"
 #include "scenes/ui_factory.hpp"
@@ -29,7 +30,11 @@ void BuildDragGameAreaScene() {
     auto& home = MakeButton("BtnHome", header.gameObject(), "", {120, 120}, {-410, 0}, Look::Secondary);
     MakeEmoji("HomeIcon", home.gameObject(), "🏠", {76, 76});
     home.gameObject().AddComponent<Audio_OnClick>().ClickSoundTypeIs = ClickType::BackBtn;
-    home.onClick.Subscribe([] { World::Get().LoadScene(BuildIndex(SceneNames::GameArea)); });
+    home.onClick.Subscribe([] {
+        // Without this a level the player left for this mode would start instead of the menu.
+        GameplayManager::ShouldStartGameplay = false;
+        World::Get().LoadScene(BuildIndex(SceneNames::GameArea));
+    });
     auto& hint = MakeText("Hint", safe, "Drag your finger through the sand to carve a path", 40, {960, 70}, {0, 700},
                           Color::white());
     hint.raycastTarget = false;

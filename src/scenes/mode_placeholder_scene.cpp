@@ -4,6 +4,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
+#include "puzzle/gameplay_manager.hpp"
 #include "scenes/app_objects.hpp"
 #include "scenes/exit_dialog.hpp"
 #include "scenes/ui_factory.hpp"
@@ -32,7 +33,11 @@ void BuildModePlaceholderScene(const ModePlaceholder& mode) {
     auto& home = MakeButton("BtnHome", header.gameObject(), "", {130, 130}, {-410, 0}, Look::Secondary);
     MakeEmoji("HomeIcon", home.gameObject(), "🏠", {80, 80});
     home.gameObject().AddComponent<Audio_OnClick>().ClickSoundTypeIs = ClickType::BackBtn;
-    home.onClick.Subscribe([] { World::Get().LoadScene(BuildIndex(SceneNames::GameArea)); });
+    home.onClick.Subscribe([] {
+        // Without this a level the player left for this mode would start instead of the menu.
+        GameplayManager::ShouldStartGameplay = false;
+        World::Get().LoadScene(BuildIndex(SceneNames::GameArea));
+    });
 
     auto& card = MakePanel("Card", safe, {860, 900}, {0, 60}, Look::Card, 64);
     card.raycastTarget = false;
@@ -42,7 +47,11 @@ void BuildModePlaceholderScene(const ModePlaceholder& mode) {
 
     auto& back = MakeButton("BtnBackToMenu", safe, "BACK TO MENU", {620, 160}, {0, -620}, Look::Primary, 62);
     back.gameObject().AddComponent<Audio_OnClick>().ClickSoundTypeIs = ClickType::BackBtn;
-    back.onClick.Subscribe([] { World::Get().LoadScene(BuildIndex(SceneNames::GameArea)); });
+    back.onClick.Subscribe([] {
+        // Without this a level the player left for this mode would start instead of the menu.
+        GameplayManager::ShouldStartGameplay = false;
+        World::Get().LoadScene(BuildIndex(SceneNames::GameArea));
+    });
 
     BuildExitDialog(canvas);
 }

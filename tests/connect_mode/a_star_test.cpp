@@ -140,6 +140,69 @@ TEST_P(ConnectAStarLarge, ClutteredGridsGiveShortestRoutes) {
     }
 }
 
+// Steps of the shortest 4-neighbour route from `from` to every cell; -1 where none reaches.
+std::vector<int> BreadthFirst(const Grid& grid, int n, AVec2 from) {
+    std::vector<int> dist(size_t(n * n), -1);
+    std::deque<AVec2> q{from};
+    dist[size_t(from.x * n + from.y)] = 0;
+    while (!q.empty()) {
+        const AVec2 c = q.front();
+        q.pop_front();
+        const int dx[] = {0, 1, 0, -1}, dy[] = {1, 0, -1, 0};
+        for (int k = 0; k < 4; ++k) {
+            const int nx = c.x + dx[k], ny = c.y + dy[k];
+            if (grid.isWalk(nx, ny) && dist[size_t(nx * n + ny)] < 0) {
+                dist[size_t(nx * n + ny)] = dist[size_t(c.x * n + c.y)] + 1;
+                q.push_back({nx, ny});
+            }
+        }
+    }
+    return dist;
+}
+
+// When the open set fell back from the heap to the short list it came back in reverse, so the worst
+// node was expanded next and routes came out two to four cells too long.
+TEST(ConnectAStar, ARouteThatLeavesTheHeapStaysShortest) {
+    Grid grid = OpenGrid(9, 9);
+    grid.setWalk(3, 5, false);
+    grid.setWalk(2, 0, false);
+    AStar finder(grid, DiagonalMovement::NEVER, HeuristicType::MANHATTAN);
+    EXPECT_EQ(finder.Find({8, 1}, {3, 6}).size(), 11u) << "13 cells before";
+    EXPECT_EQ(finder.Find({1, 1}, {3, 8}).size(), 10u);
+}
+
+TEST_P(ConnectAStarLarge, RandomQueriesOnSeededRandomGridsMatchBreadthFirstSearch) {
+    std::mt19937 rng(2024);
+    int queries = 0, reachable = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int n = 5 + int(rng() % 20);
+        const int blocked = int(rng() % 40);
+        Grid grid(n, n);
+        for (int x = 0; x < n; ++x)
+            for (int y = 0; y < n; ++y) grid.setWalk(x, y, int(rng() % 100) >= blocked);
+        AStar finder(grid, DiagonalMovement::NEVER, GetParam());
+        for (int q = 0; q < 10; ++q, ++queries) {
+            const AVec2 from{int(rng() % unsigned(n)), int(rng() % unsigned(n))};
+            const AVec2 to{int(rng() % unsigned(n)), int(rng() % unsigned(n))};
+            grid.setWalk(from.x, from.y, true);
+            grid.setWalk(to.x, to.y, true);
+            const int best = BreadthFirst(grid, n, from)[size_t(to.x * n + to.y)];
+            const auto& route = finder.Find(from, to);
+            const std::string where = "grid " + std::to_string(round) + " (" + std::to_string(n) + "x" + std::to_string(n) +
+                                      "), " + Text(std::vector<AVec2>{from, to});
+            if (best < 0) {
+                EXPECT_TRUE(route.empty()) << where;
+                continue;
+            }
+            ++reachable;
+            ASSERT_EQ(int(route.size()), best + 1) << where;
+            EXPECT_EQ(route.front()->x, from.x);
+            EXPECT_EQ(route.back()->y, to.y);
+        }
+    }
+    EXPECT_GT(reachable, queries / 2) << "the grids must mostly connect to test anything";
+}
+
 std::string EstimateName(const ::testing::TestParamInfo<HeuristicType>& info) {
     static const char* const names[] = {"manhattan", "euclidean", "octile", "chebyshev"};
     return names[int(info.param)];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/animation.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/null/null_audio_backend.hpp"
 #include "engine/core/log.hpp"
@@ -63,6 +64,44 @@ TEST_F(MainMode, EachLinkSoundsAndVibratesRightOrWrongAtOnce) {
     EXPECT_EQ(sound.CountPlays("WrongPairedSound1") + sound.CountPlays("WrongPairedSound2"), 1);
     EXPECT_EQ(platform::Haptics::PlayedCount(platform::HapticPattern::Selection), wrong0 + 1);
     EXPECT_FALSE(Left(1).IsWrong) << "a wrong link turns red only at the board check";
+}
+
+// The controller's own link sound (matches and arrows) played its clip without the vibration.
+TEST_F(MainMode, TheControllersPairingSoundAlsoVibratesRightOrWrong) {
+    StartLevel(7);
+    for (bool right : {true, false}) {
+        const auto pattern = right ? platform::HapticPattern::Warning : platform::HapticPattern::Selection;
+        const int before = platform::Haptics::PlayedCount(pattern);
+        Gm().GenratePairingSound(right);
+        EXPECT_EQ(platform::Haptics::PlayedCount(pattern), before + 1) << (right ? "right" : "wrong");
+    }
+}
+
+// Every tenth level was timed after a reload but not when started from the menu's PLAY.
+TEST_F(MainMode, ATenthLevelIsTimedHoweverItStartsAndEachTickBeats) {
+    StartLevel(10);
+    EXPECT_TRUE(game.IsActive("TimerBase")) << "started straight away";
+
+    engine::World::Reset();
+    game::GameplayManager::ShouldStartGameplay = false;
+    game.LoadScene(kGameArea);
+    game.Frames(2);
+    ASSERT_TRUE(game.IsActive("MainMenuArea"));
+    game.Click("BtnPlayMode_Main");
+    game.Frames(2);
+    ASSERT_TRUE(game.IsActive("GameArea"));
+    EXPECT_TRUE(game.IsActive("TimerBase")) << "started from the menu";
+    auto* tick = game.Object("TimerBase").GetComponent<engine::Animation>();
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(tick->IsPlaying("TimerTick"));
+    game.Seconds(0.6f);
+    EXPECT_FALSE(tick->isPlaying());
+    game.Seconds(0.6f);
+    EXPECT_EQ(game.TextOf("TimerText"), "99");
+    EXPECT_TRUE(tick->IsPlaying("TimerTick")) << "the next tick beats again";
+
+    StartLevel(11);
+    EXPECT_FALSE(game.IsActive("TimerBase"));
 }
 
 TEST_F(MainMode, AWonLevelAdvancesTheStoredLevelAndNextPlaysIt) {

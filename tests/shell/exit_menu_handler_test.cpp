@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/input.hpp"
+#include "puzzle/gameplay_manager.hpp"
 #include "shell/exit_menu_handler.hpp"
 #include "shell/scene_names.hpp"
 #include "support/test_game.hpp"
@@ -49,15 +50,22 @@ TEST_F(ExitMenuTest, QuitOrASecondEscapeQuits) {
     Application::ResetQuit();
 }
 
-TEST_F(ExitMenuTest, TheModeScenesGoHome) {
-    game.Click("BtnHome");
-    game.Frames(1);
-    EXPECT_EQ(engine::World::Get().activeSceneIndex(), game::BuildIndex(game::SceneNames::GameArea));
-    game.LoadScene(game::BuildIndex(game::SceneNames::ConnectGameArea));
-    game.Frames(1);
-    game.Click("BtnHome");
-    game.Frames(1);
-    EXPECT_EQ(engine::World::Get().activeSceneIndex(), game::BuildIndex(game::SceneNames::GameArea));
+// Home opened a main-mode level instead of the menu when the flag to start play was still set.
+TEST_F(ExitMenuTest, TheModeScenesGoHomeToTheMenu) {
+    for (auto scene : {game::SceneNames::DragGameArea, game::SceneNames::ConnectGameArea}) {
+        for (const char* button : {"BtnHome", "BtnBackToMenu"}) {
+            game.LoadScene(game::BuildIndex(scene));
+            game.Frames(1);
+            if (!game.TryObject(button)) continue;
+            game::GameplayManager::ShouldStartGameplay = true;
+            game.Click(button);
+            game.Frames(3);
+            EXPECT_EQ(engine::World::Get().activeSceneIndex(), game::BuildIndex(game::SceneNames::GameArea)) << button;
+            EXPECT_TRUE(game.IsActive("MainMenuArea")) << button;
+            EXPECT_FALSE(game.IsActive("GameArea")) << button;
+        }
+    }
+    game::GameplayManager::ShouldStartGameplay = false;
 }
 
 } // namespace

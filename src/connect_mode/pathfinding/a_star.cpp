@@ -181,10 +181,11 @@ void AStar::LeaveHeap() {
     m_listF.clear();
     m_heap.insert(m_heap.end(), m_front.begin(), m_front.end());
     m_front.clear();
+    // Sorted worst first, and read in that order: the best entry must end up last.
     std::sort(m_heap.begin(), m_heap.end(), HeapAfter{});
-    for (auto it = m_heap.rbegin(); it != m_heap.rend(); ++it) {
-        Node* n = it->node;
-        if (n->isClosed || uint32_t(it->key >> 32) != Bits(n->f)) continue;
+    for (const HeapEntry& e : m_heap) {
+        Node* n = e.node;
+        if (n->isClosed || uint32_t(e.key >> 32) != Bits(n->f)) continue;
         openList.push_back(n);
         m_listF.push_back(n->f);
     }

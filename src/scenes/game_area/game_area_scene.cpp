@@ -37,17 +37,6 @@ namespace {
 
 constexpr int kPressFramesBeforeClear = 12; // a press shorter than this keeps its button in hand
 
-/// Starts the level timer on the scene's timed levels (every tenth level is a race).
-class LevelTimerBinding : public Component {
-public:
-    int every = 10;
-    void Start() override {
-        auto gm = GameplayManager::instance;
-        auto data = GameDataHandler::instance;
-        if (gm && data && gm->GameInProgress && every > 0 && data->GetCurrentLevel() % every == 0) gm->StartTimer();
-    }
-};
-
 } // namespace
 
 void BuildGameAreaScene() {
@@ -121,7 +110,6 @@ void BuildGameAreaScene() {
 
     // Scene bindings that run once the controller has decided what to show.
     auto& bindings = GameObject::Create("SceneBindings");
-    bindings.AddComponent<LevelTimerBinding>();
     struct MenuLevelCaption : Component {
         Ref<Text> caption;
         void Start() override {

@@ -1,7 +1,8 @@
 #include "scenes/game_area/level_header.hpp"
 
-#include "engine/ui/image.hpp"
+#include "engine/anim/animation.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "puzzle/level_point_data_set.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
 #include "scenes/ui_factory.hpp"
@@ -90,6 +91,8 @@ void BuildLevelHeader(GameObject& area, GameplayManager& gm) {
     outline.effectColor = Look::Primary;
     outline.effectDistance = {6, -6};
     gm.TimerBaseOutline = outline;
+    // A beat on every tick of the race.
+    AddAnimation(timerBase.gameObject(), PulseClip("TimerTick", 1.12f, 0.3f, false), false);
     gm.TimerText = MakeText("TimerText", timerBase.gameObject(), "100", 52, {150, 80}, {0, 0}, Look::Ink);
     timerBase.gameObject().SetActive(false);
 }
