@@ -28,6 +28,7 @@ std::string UsageText() {
            "  --autoplay N          play N levels by itself (headless) and report what it did\n"
            "  --sample              open the engine's sample scene\n"
            "  --scene N             start in scene N (0 splash, 1 game, 2 drag mode, 3 connect mode)\n"
+           "  --version             print the version and exit\n"
            "  --help                show this text\n";
 }
 
@@ -42,6 +43,7 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--sample") o.sample = true;
         else if (a == "--data-dir") { if (auto e = value(o.dataDir)) return e; }
         else if (a == "--replay") { if (auto e = value(o.replayFile)) return e; }

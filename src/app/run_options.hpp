@@ -9,6 +9,7 @@ namespace app {
 struct RunOptions {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::string dataDir;          ///< empty: the XDG data folder
     std::optional<unsigned> seed;
     std::optional<int> frames;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/auto_player.hpp"
+#include "app/content_folder.hpp"
 #include "app/replay.hpp"
 #include "app/scene_dump.hpp"
 #include "engine/audio/audio.hpp"
@@ -101,6 +102,8 @@ bool PumpWindowEvents(ReplayRecorder& rec) {
 int Run(const RunOptions& o) {
     engine::World::Reset(); // one run of the program starts from an empty world
     if (!o.contentDir.empty()) engine::Resources::SetContentRoot(o.contentDir);
+    else if (auto installed = InstalledContentFolder()) engine::Resources::SetContentRoot(*installed);
+    engine::Log::Info("content from " + engine::Resources::ContentRoot().string());
 
     std::filesystem::path dataDir = o.dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.dataDir);
     if (auto r = engine::PlayerPrefs::UseFile(dataDir); !r) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "app/run_options.hpp"
+#include "app/version.hpp"
 
 namespace {
 
@@ -42,6 +45,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.replayFile, "r.txt");
     EXPECT_EQ(o.screenshotFile, "s.png");
     EXPECT_EQ(o.dumpSceneFile, "d.json");
+}
+
+TEST(CommandLine, VersionIsTheReleaseAndItsRevision) {
+    app::RunOptions o;
+    ASSERT_FALSE(app::ParseCommandLine({"--version"}, o));
+    EXPECT_TRUE(o.version);
+    EXPECT_TRUE(std::regex_match(app::VersionText(), std::regex(R"(linkmoji \d+\.\d+\.\d+( \(git [0-9a-f]+(-dirty)?\))?)")))
+        << app::VersionText();
+    EXPECT_NE(app::UsageText().find("--version"), std::string::npos);
 }
 
 } // namespace
