@@ -12,6 +12,7 @@
 #include "connect_mode/level_check.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
+#include "support/error_rule.hpp"
 
 namespace game::testing {
 namespace {
@@ -62,6 +63,7 @@ struct BadRecord {
 class ConnectLevelsBadRecord : public ConnectLevels, public ::testing::WithParamInterface<BadRecord> {};
 
 TEST_P(ConnectLevelsBadRecord, IsReportedWithItsIdAndSkipped) {
+    testing_support::ExpectedError skipped("level \"2\" skipped", 1);
     const std::string text = Array({Record(1, kRows), GetParam().record, Record(3, kRows)});
     EXPECT_EQ(Configs::LoadFromText(text, "Config/G00301"), 2u);
     EXPECT_EQ(Keys(), (std::vector<std::string>{"1", "3"}));
@@ -90,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectLevels, ARecordThatIsNotAnObjectIsNamedByItsPlace) {
+    testing_support::ExpectedError skipped("record 2 skipped", 1);
     EXPECT_EQ(Configs::LoadFromText(Array({Record(1, kRows), "42", Record(3, kRows)}), "Config/G00301"), 2u);
     EXPECT_TRUE(engine::Log::Contains("record 2 skipped"));
 }
@@ -101,12 +104,14 @@ TEST_F(ConnectLevels, ALaterRecordWithTheSameIdReplacesTheEarlierInPlace) {
     EXPECT_EQ(Keys(), (std::vector<std::string>{"5", "6"}));
     EXPECT_EQ(Configs::TG00301.Find("5")->Award, 99);
     // A bad duplicate does not push out the good record.
+    testing_support::ExpectedError skipped("level \"5\" skipped", 1);
     const std::string bad = Array({Record(5, kRows), Record(6, kRows), Record(5, "[[1,0]]")});
     EXPECT_EQ(Configs::LoadFromText(bad, "Config/G00301"), 2u);
     EXPECT_TRUE(Configs::TG00301.Contains("5"));
 }
 
 TEST_F(ConnectLevels, AMalformedFileEmptiesTheTableAndSaysWhere) {
+    testing_support::ExpectedError malformed("no connect level can be played", 2);
     Configs::LoadFromText(Array({Record(1, kRows), Record(2, kRows)}), "Config/G00301");
     ASSERT_EQ(Configs::TG00301.size(), 2u);
     EXPECT_EQ(Configs::LoadFromText(Array({Record(1, kRows), "{\"ID\": }"}, ",\n"), "Config/G00301"), 0u);
@@ -116,6 +121,7 @@ TEST_F(ConnectLevels, AMalformedFileEmptiesTheTableAndSaysWhere) {
 }
 
 TEST_F(ConnectLevels, FewerThanTwoPlayableLevelsIsReported) {
+    testing_support::ExpectedError tooFew("needs at least 2", 1);
     EXPECT_EQ(Configs::LoadFromText(Array({Record(1, kRows)}), "Config/G00301"), 1u);
     EXPECT_TRUE(engine::Log::Contains("needs at least 2"));
 }
@@ -124,7 +130,10 @@ TEST_F(ConnectLevels, AMissingFileIsReported) {
     const auto dir = std::filesystem::temp_directory_path() / "linkmoji_no_connect_levels";
     std::filesystem::create_directories(dir);
     engine::Resources::SetContentRoot(dir);
-    EXPECT_EQ(Configs::LoadConfig(), 0u);
+    {
+        testing_support::ExpectedError missing("is missing or unreadable", 1);
+        EXPECT_EQ(Configs::LoadConfig(), 0u);
+    }
     EXPECT_TRUE(engine::Log::Contains("missing or unreadable"));
     std::filesystem::remove_all(dir);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
+#include "support/error_rule.hpp"
 
 namespace game::testing {
 namespace {
@@ -183,6 +184,7 @@ TEST_F(ConnectBoard, ReleasingBesideThePartnerFinishesThePathButNotBesideTheHead
 
 TEST_F(ConnectBoard, UnknownLevelKeyLoadsNothing) {
     G3BoardGenerator other;
+    testing_support::ExpectedError noKey("has no key \"424242\"", 1);
     int reloaded = 0;
     other.DoReloadMapsHandle.Subscribe([&] { ++reloaded; });
     other.StartNewGame(424242);

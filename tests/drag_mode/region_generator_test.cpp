@@ -20,6 +20,7 @@
 #include "engine/physics/polygon_collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "support/test_game.hpp"
+#include "support/error_rule.hpp"
 
 namespace {
 
@@ -230,6 +231,7 @@ TEST_F(Region, ABrokenObstacleFileIsReportedAndTheRegionGoesWithoutObstacles) {
     std::ofstream(dir / "Prebuilds" / "b.json") << R"({"name": "Bad", "pieces": [ {"shape": )";
     EXPECT_THROW(ObstacleSet::LoadAll("Prebuilds"), engine::ContentError);
 
+    testing_support::ExpectedError notLoaded("obstacle sets not loaded: content file \"Prebuilds/b.json\"", 1);
     RegionGenerator& r =
         Make({0, 0}, 30, 20, 0.1f, [](GameObject& g) { g.GetComponent<RegionGenerator>()->randomObstacle = true; });
     game.Frames(1);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/firebase_manager.hpp"
 #include "mediation_fixture.hpp"
 #include "platform/firebase_analytics.hpp"
+#include "support/error_rule.hpp"
 
 namespace {
 using engine::Log;
@@ -67,11 +70,14 @@ struct Failure {
     std::string name;
     json remoteConfig;
     std::vector<std::string> lines; ///< fragments the log must hold
+    std::string error = {};         ///< the error line among them, if one is
 };
 
 class FirebaseManagerFailures : public FirebaseManagerTest, public ::testing::WithParamInterface<Failure> {};
 
 TEST_P(FirebaseManagerFailures, EndFailedLoggedAndOnTheDefaults) {
+    std::optional<testing_support::ExpectedError> error;
+    if (!GetParam().error.empty()) error.emplace(GetParam().error, 1);
     Services({{"remoteConfig", GetParam().remoteConfig}, {"mediation", {{"remoteConfigTimeoutSeconds", 2}}}});
     ServerValues({{"AdTime", 35}, {"ShowVerbose", true}});
     Firebase().ConfigFireBase();
@@ -93,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"Pending", {{"fetch", "pending"}}, {"FirebaseTag : Latest Fetch call still pending."}},
         Failure{"DependenciesMissing",
                 {{"dependencyStatus", "UnavailableMissing"}},
-                {"Could not resolve all Firebase dependencies: UnavailableMissing"}},
+                {"Could not resolve all Firebase dependencies: UnavailableMissing"},
+                "Could not resolve all Firebase dependencies"},
         Failure{"FetchNeverAnswers",
                 {{"fetch", "noAnswer"}},
                 {"FirebaseTag : No answer from remote configuration within 2 s; the built-in defaults stand"}},

@@ -8,6 +8,7 @@
 #include "platform/firebase_app.hpp"
 #include "platform/remote_config.hpp"
 #include "services_fixture.hpp"
+#include "support/error_rule.hpp"
 
 namespace {
 using engine::Log;
@@ -163,6 +164,7 @@ TEST_F(RemoteConfigTest, AServerValueThatCannotBeReadInItsDefaultsKindIsLoggedAn
 TEST_F(RemoteConfigTest, AMalformedServerFileIsLoggedAndServesNoValues) {
     auto file = std::filesystem::temp_directory_path() / "linkmoji_remote_malformed.json";
     std::ofstream(file) << "{\"AdTime\": 30,,}";
+    testing_support::ExpectedError malformed("the server answers with no values", 1);
     ASSERT_FALSE(RemoteConfig::UseServerFile(file).has_value());
     InstallDefaults();
     auto r = Fetch();

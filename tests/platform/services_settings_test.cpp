@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "platform/services_settings.hpp"
 #include "services_fixture.hpp"
+#include "support/error_rule.hpp"
 
 namespace {
 using engine::Log;
@@ -50,6 +51,7 @@ TEST_F(ServicesSettingsTest, AMisspeltFieldIsReportedButNotesAreNot) {
 TEST_F(ServicesSettingsTest, AMalformedFileIsLoggedWithItsNameAndEveryServiceStaysHealthy) {
     auto file = std::filesystem::temp_directory_path() / "linkmoji_services_malformed.json";
     std::ofstream(file) << "{ \"remoteConfig\": { \"fetch\": \"error\", } ";
+    testing_support::ExpectedError malformed("every service behaves as a healthy one", 1);
     ASSERT_FALSE(ServicesSettings::UseFile(file).has_value());
     auto s = ServicesSettings::Section("remoteConfig");
     EXPECT_EQ(s.Choice("fetch", "success", {"success", "error"}), "success");

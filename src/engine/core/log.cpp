@@ -7,6 +7,7 @@ namespace {
 LogLevel g_minimum = LogLevel::Info;
 bool g_echo = true;
 std::vector<std::string> g_lines;
+Log::Listener g_listener;
 // Bounded so a long headless run cannot grow without end.
 constexpr size_t kMaxKept = 20000;
 
@@ -26,10 +27,12 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (g_echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), int(text.size()), text.data());
     if (g_lines.size() >= kMaxKept) g_lines.erase(g_lines.begin(), g_lines.begin() + kMaxKept / 2);
     g_lines.emplace_back(text);
+    if (g_listener) g_listener(level, text);
 }
 
 void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
 void Log::SetEcho(bool echo) { g_echo = echo; }
+void Log::SetListener(Listener listener) { g_listener = std::move(listener); }
 const std::vector<std::string>& Log::Lines() { return g_lines; }
 
 bool Log::Contains(std::string_view fragment) { return Count(fragment) > 0; }

@@ -28,6 +28,11 @@ public:
     static bool Contains(std::string_view fragment);
     static int Count(std::string_view fragment);
     static void Clear();
+
+    /// Called with every line that passes the minimum level, after it is kept; one listener at
+    /// a time (the test harness uses it to fail a test on an error it did not expect).
+    using Listener = std::function<void(LogLevel, std::string_view)>;
+    static void SetListener(Listener listener);
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/assert.hpp"
+
 namespace engine {
 
 /// Base of everything that lives in a scene. Destroyed objects stay in memory only while a
@@ -34,8 +36,17 @@ public:
         if (!m_raw || m_weak.expired() || static_cast<const Object*>(m_raw)->IsDestroyed()) return nullptr;
         return m_raw;
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    /// Following an empty reference is a programmer error: the caller should have asked first.
+    T* operator->() const {
+        T* p = get();
+        LINKMOJI_ASSERT(p, "an empty reference followed");
+        return p;
+    }
+    T& operator*() const {
+        T* p = get();
+        LINKMOJI_ASSERT(p, "an empty reference followed");
+        return *p;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }

@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
+#include "support/error_rule.hpp"
 
 using namespace engine;
 
@@ -119,6 +120,7 @@ TEST_F(Tasks, UntilConditionIsCheckedEachFrame) {
 }
 
 TEST_F(Tasks, AnErrorInATaskIsLoggedAndStopsOnlyThatTask) {
+    testing_support::ExpectedError stopped("task stopped by an error: boom", 1);
     host->StartCoroutine(host->Throws());
     host->StartCoroutine(host->Counter(3));
     Frames(3);

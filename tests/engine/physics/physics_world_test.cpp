@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/physics_world.hpp"
+#include "support/error_rule.hpp"
 
 namespace {
 
@@ -356,6 +357,7 @@ TEST(PhysicsWorld, SwitchingAColliderOffEndsItsPairsAndOnAgainRestoresIt) {
 }
 
 TEST(PhysicsWorld, NonFiniteInputIsRefused) {
+    testing_support::ExpectedError refused("CreateBody refused a position, rotation or velocity that is not a number", 1);
     PhysicsWorld w;
     BodyDef bd;
     bd.position = {NAN, 0};

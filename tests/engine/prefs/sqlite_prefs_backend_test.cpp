@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/prefs/temp_folder.hpp"
+#include "support/error_rule.hpp"
 
 namespace {
 
@@ -151,6 +153,8 @@ TEST_F(FileStore, FailedWriteOnAFullDiskIsLoggedAndTheStoreGoesOn) {
     if (child == 0) {
         // A file size limit makes the file system refuse to grow the journal, as a full disk would.
         signal(SIGXFSZ, SIG_IGN);
+        // The child ends with _exit, so the declaration is only there to keep the rule quiet.
+        testing_support::AllowedError refused("cannot save \"Big\"");
         if (!PlayerPrefs::UseFile(Dir())) _exit(2);
         PlayerPrefs::SetInt("Before", 1);
         rlimit limit{256 * 1024, 256 * 1024};
@@ -189,6 +193,8 @@ TEST_P(DamagedFile, IsMovedAsideWithOneLogLineAndTheStoreStartsFresh) {
     bool hadWal = fs::exists(Dir() / "prefs.sqlite-wal");
     std::string originalWal = hadWal ? ReadBytes(Dir() / "prefs.sqlite-wal") : "";
 
+    std::optional<testing_support::ExpectedError> damaged;
+    damaged.emplace("is damaged", 1);
     auto result = PlayerPrefs::UseFile(Dir());
     ASSERT_TRUE(result) << result.error;
 
@@ -206,6 +212,7 @@ TEST_P(DamagedFile, IsMovedAsideWithOneLogLineAndTheStoreStartsFresh) {
     EXPECT_EQ(Log::Count("preference store: " + File().string()), 1);
     EXPECT_EQ(Log::Count("moved it to " + movedMain.string() + " and started fresh"), 1);
 
+    damaged.reset();
     EXPECT_FALSE(PlayerPrefs::HasKey("Gold_")) << "nothing of the damaged file is kept";
     PlayerPrefs::SetInt("Gold_", 42);
     PlayerPrefs::UseMemory();
@@ -256,6 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFile, testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileStore, DamageFoundTwiceInOneSecondKeepsBothCopies) {
+    testing_support::ExpectedError damaged("is damaged", 2);
     WriteBytes(File(), "first");
     ASSERT_TRUE(PlayerPrefs::UseFile(Dir()));
     PlayerPrefs::UseMemory();
@@ -274,6 +282,7 @@ TEST_F(FileStore, StoreOfANewerVersionIsRefusedAndKept) {
     PlayerPrefs::SetInt("Gold_", 9);
     PlayerPrefs::UseMemory();
     ExecDirect(File(), "PRAGMA user_version=2;");
+    testing_support::ExpectedError refused("written by a newer version of the game", 1);
 
     auto result = PlayerPrefs::UseFile(Dir());
     EXPECT_FALSE(result);
@@ -298,6 +307,7 @@ TEST_P(UnwritableFolder, GivesOneClearErrorAndTheStoreStaysUsableInMemory) {
     fs::path folder = GetParam().make(*this, Dir());
     if (HasFatalFailure()) return;
 
+    testing_support::ExpectedError refused("preference store: cannot write to " + folder.string(), 1);
     auto result = PlayerPrefs::UseFile(folder);
     ASSERT_FALSE(result);
     std::string prefix = "preference store: cannot write to " + folder.string() + ": ";
