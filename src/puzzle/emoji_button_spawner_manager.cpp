@@ -1,5 +1,6 @@
 #include "puzzle/emoji_button_spawner_manager.hpp"
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -92,7 +93,12 @@ void EmojiButtonSpawnerManager::TurnOffAllTutorials() {
         if (*t && (*t)->activeSelf()) (*t)->SetActive(false);
     if (ArrowOpenTutorial && ArrowOpenTutorial->activeSelf()) {
         ArrowOpenTutorialIndex += 1;
-        if (ArrowOpenTutorialIndex > 3) ArrowOpenTutorial->SetActive(false);
+        if (ArrowOpenTutorialIndex > 3) {
+            ArrowOpenTutorial->SetActive(false);
+        } else if (auto* animator = ArrowOpenTutorial->GetComponent<engine::Animator>()) {
+            animator->SetInteger("ArrowBox", ArrowOpenTutorialIndex);
+            animator->SetTrigger("Active");
+        }
     }
 }
 

@@ -142,24 +142,7 @@ void GameplayManager::StartGamePlay() {
     SetHeader(data->GetCurrentLevel());
     CurrentMissionSet = catalogue->CurrentMissionSet;
 
-    auto spawner = EmojiButtonSpawnerManager::instance;
-    switch (CurrentMissionSet.myMissionType) {
-    case MissionType::Normal:
-        NumberOfPairsToSpawnThisLevel = std::min(5, int(CurrentMissionSet.EmojiSetsToUse.size()));
-        PairsLeftToMake = NumberOfPairsToSpawnThisLevel;
-        if (spawner) {
-            spawner->SpawnEmojiButtonPairs(NumberOfPairsToSpawnThisLevel, CurrentMissionSet);
-            // The board may hold fewer rows than the record has pairs.
-            PairsLeftToMake = NumberOfPairsToSpawnThisLevel = spawner->NumberOfPairsSpwaned;
-        }
-        if (auto perks = PerksManager::instance) perks->ShowTutorialHint(0.2f);
-        break;
-    default:
-        // The special styles arrive with their own boards; until then such a record plays as
-        // far as its normal pairs go.
-        Log::Error("level style " + std::to_string(int(CurrentMissionSet.myMissionType)) + " is not available");
-        break;
-    }
+    StartStyle();
     if (auto perks = PerksManager::instance) perks->PerksSetup(CurrentMissionSet);
     GameInProgress = true;
     if (TorvexMediation::CustomAdsScript::Instance) {
@@ -176,30 +159,102 @@ void GameplayManager::StartGamePlay() {
     if (TimedLevelEvery > 0 && data->GetCurrentLevel() % TimedLevelEvery == 0) StartTimer();
 }
 
-void GameplayManager::NewPairMade(int) {
-    PairsLeftToMake -= 1;
-    switch (CurrentMissionSet.myMissionType) {
-    case MissionType::Normal: {
-        if (PairsLeftToMake >= 1) return;
-        auto spawner = EmojiButtonSpawnerManager::instance;
-        if (spawner && spawner->CheckAllPairs()) ShowWinScreen();
-        else ShowLoseScreen();
+void GameplayManager::StartStyle() {
+    auto spawner = EmojiButtonSpawnerManager::instance;
+    const auto& m = CurrentMissionSet;
+    auto fixed = [this](int units, int links) {
+        NumberOfPairsToSpawnThisLevel = units;
+        PairsLeftToMake = links;
+    };
+    switch (m.myMissionType) {
+    case MissionType::Normal:
+        NumberOfPairsToSpawnThisLevel = std::min(5, int(m.EmojiSetsToUse.size()));
+        PairsLeftToMake = NumberOfPairsToSpawnThisLevel;
+        if (spawner) {
+            spawner->SpawnEmojiButtonPairs(NumberOfPairsToSpawnThisLevel, m);
+            // The board may hold fewer rows than the record has pairs.
+            PairsLeftToMake = NumberOfPairsToSpawnThisLevel = spawner->NumberOfPairsSpwaned;
+        }
+        if (auto perks = PerksManager::instance) perks->ShowTutorialHint(0.2f);
         break;
+    case MissionType::SpecialMatchEmojisInBox:
+        fixed(3, 3);
+        if (spawner) spawner->SpawnEmojiBoxMatch(3, m);
+        break;
+    case MissionType::SpecialMatchEmojisInRow:
+        fixed(6, 6);
+        if (spawner) spawner->SpawnEmojiRowMatch(6, m);
+        break;
+    case MissionType::SpecialMatchEmojisInDark:
+        fixed(3, 3);
+        if (spawner) spawner->SpawnEmojiDarkMatch(3, m);
+        break;
+    case MissionType::SpecialHideAndShowEmoji:
+        fixed(3, 3);
+        if (spawner) spawner->SpawnEmojiHidAndShow(3, m);
+        break;
+    case MissionType::Special3ConnectEmoji:
+        fixed(3, 6); // two links per chain
+        if (spawner) spawner->SpawnEmojiButtonPairs3Connect(3, m);
+        break;
+    case MissionType::SpecialArrowEmojiOpen: {
+        const int k = int(m.EmojiArrowOpenSetToUse.ColumnData.size());
+        NumberOfArrowToSpawnThisLevel = NumberOfArrowLeft = k * k;
+        if (spawner) spawner->SpwanArrowEmojiOpenBoxes(m);
+        break;
+    }
+    }
+}
+
+void GameplayManager::NewPairMade(int AreaTriggerdX) {
+    PairsLeftToMake -= 1;
+    auto spawner = EmojiButtonSpawnerManager::instance;
+    switch (CurrentMissionSet.myMissionType) {
+    case MissionType::Normal:
+    case MissionType::Special3ConnectEmoji: {
+        if (PairsLeftToMake >= 1) return;
+        const bool right = spawner && (CurrentMissionSet.myMissionType == MissionType::Normal ? spawner->CheckAllPairs()
+                                                                                              : spawner->CheckAllPairs_3Connect());
+        if (right) ShowWinScreen();
+        else ShowLoseScreen();
+        return;
     }
     case MissionType::SpecialArrowEmojiOpen:
         Log::Info("  ??? << SpecialArrowEmojiOpen Win Condition Not come Here >> ???  ");
+        return;
+    case MissionType::SpecialMatchEmojisInBox:
+        if (spawner) spawner->SpawnNextLayerBoxMatch();
         break;
-    default:
-        if (PairsLeftToMake <= 0) ShowWinScreen();
+    case MissionType::SpecialMatchEmojisInRow:
+        if (spawner) spawner->SpawnNextUseToRowMatch(AreaTriggerdX);
+        break;
+    case MissionType::SpecialMatchEmojisInDark:
+        if (spawner) spawner->RemoveInHandDarkMatch(AreaTriggerdX);
+        break;
+    case MissionType::SpecialHideAndShowEmoji:
+        if (spawner) spawner->RemoveInHandHideAndShow();
         break;
     }
+    if (PairsLeftToMake <= 0 && GameInProgress) ShowWinScreen();
+}
+
+void GameplayManager::MatchCallMatch(bool IsMatch, int AreaTriggerdX) {
+    if (IsMatch) NewPairMade(AreaTriggerdX);
+    GenratePairingSound(IsMatch);
+}
+
+void GameplayManager::MatchCallHideAndShow(bool IsMatch) {
+    if (IsMatch) NewPairMade();
+    else if (auto spawner = EmojiButtonSpawnerManager::instance) spawner->ResetInHandCardsHideAndShow();
+    Log::Info(std::string("is Match Value :") + (IsMatch ? "True" : "False"));
+    GenratePairingSound(IsMatch);
 }
 
 void GameplayManager::ArrowOpened(bool Value) {
     GenratePairingSound(Value);
     if (!Value) return;
     NumberOfArrowLeft -= 1;
-    if (NumberOfArrowLeft <= 0) ShowWinScreen();
+    if (NumberOfArrowLeft <= 0 && GameInProgress) ShowWinScreen();
 }
 
 void GameplayManager::GenratePairingSound(bool Value) {

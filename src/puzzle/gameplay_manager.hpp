@@ -84,6 +84,8 @@ public:
     void StartMainMenu();
     void NewPairMade(int AreaTriggerdX = -1);
     void PairRemoved() { PairsLeftToMake += 1; }
+    void MatchCallMatch(bool IsMatch, int AreaTriggerdX);
+    void MatchCallHideAndShow(bool IsMatch);
     void ArrowOpened(bool Value);
     void GenratePairingSound(bool Value);
     void StartTimer();
@@ -131,6 +133,8 @@ public:
 
 private:
     void SetupAllUiButtons();
+    /// Sets the counts of the level's style and hands the record to the spawner of that style.
+    void StartStyle();
     void CheckIfCanRestart_Coins();
     void CheckBtnInGameSkipShowBase();
     void SetHeader(int level);

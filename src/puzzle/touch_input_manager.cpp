@@ -5,6 +5,7 @@
 #include "engine/ui/input.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/perks_manager.hpp"
+#include "puzzle/styles/emoji_button_3connect_data.hpp"
 
 namespace game {
 
@@ -52,8 +53,29 @@ void TouchInputManager::ClearTouchHand() {
         SelectEmojiButton(nullptr);
         if (auto perks = PerksManager::instance) perks->ShowTutorialHint(0.1f);
     } else if (t == MissionType::Special3ConnectEmoji) {
-        HasSelectedEmojiButton3Connect = false;
+        if (EmojiButton3ConnectData* b = SelectedEmojiButton3Connect.get()) b->RemoveSelected();
+        SelectEmojiButton3Connect(nullptr);
     }
+}
+
+void TouchInputManager::NewInHandCheckHideAndShow(int NewId) {
+    if (InHandEmojiHideAndShowButtonId == -1) {
+        InHandEmojiHideAndShowButtonId = NewId;
+        return;
+    }
+    if (auto gm = GameplayManager::instance) gm->MatchCallHideAndShow(NewId == InHandEmojiHideAndShowButtonId);
+}
+
+void TouchInputManager::SelectEmojiButton3Connect(EmojiButton3ConnectData* b) {
+    SelectedEmojiButton3Connect = b;
+    HasSelectedEmojiButton3Connect = b != nullptr;
+    SelectedEmojiButtonToConnectTo3Connect = nullptr;
+}
+
+void TouchInputManager::ClearTouchFor3Connect() {
+    HoldCheckValue = 0;
+    GameAreaCanBeUsed = false;
+    ClearTouchHand();
 }
 
 void TouchInputManager::GameAreaTouched() {

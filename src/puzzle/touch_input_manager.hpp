@@ -2,6 +2,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "puzzle/emoji_button_data.hpp"
+#include "puzzle/styles/emoji_button_3connect_data.hpp"
 
 namespace game {
 
@@ -26,6 +27,8 @@ public:
     bool IsInHold = false;
     bool GameAreaCanBeUsed = true;
     int InHandEmojiMatchButtonId = -1, InHandEmojiHideAndShowButtonId = -1;
+    engine::Ref<EmojiButton3ConnectData> SelectedEmojiButton3Connect;
+    engine::Ref<EmojiButton3ConnectData> SelectedEmojiButtonToConnectTo3Connect;
     bool HasSelectedEmojiButton3Connect = false;
 
     /// Every pointer release on the board counts as a game-area touch (see the .cpp for why).
@@ -39,6 +42,15 @@ public:
     void ClearTouchHand();
     void GameAreaTouched();
     void SetIsInHold(bool Value);
+    void ChangeInHandMatchId(int NewId) { InHandEmojiMatchButtonId = NewId; }
+    void ChangeInHandHideAndShowId(int NewId) { InHandEmojiHideAndShowButtonId = NewId; }
+    /// The first card of an attempt is remembered; the second is judged against it.
+    void NewInHandCheckHideAndShow(int NewId);
+
+    void SelectEmojiButton3Connect(EmojiButton3ConnectData* button);
+    void SelectEmojiToConnectTo3Connect(EmojiButton3ConnectData* button) { SelectedEmojiButtonToConnectTo3Connect = button; }
+    void ClearTouchFor3Connect();
+
     void AutoSolveFor(EmojiButtonData* SelectedEmojiButtonX, EmojiButtonData* SelectedEmojiButtonToConnetToX);
 };
 

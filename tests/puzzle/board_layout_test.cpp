@@ -39,7 +39,11 @@ TEST_P(BoardLayouts, FillRowsWithTheLayoutsIds) {
     const auto& c = GetParam();
     auto& s = *EmojiButtonSpawnerManager::instance;
     s.NumberOfPairsSpwaned = c.pairs;
-    s.CurrentMissionSet = MissionDataManager::instance->AllMissionsSet[13].LevelData; // a five-pair level
+    for (auto& level : MissionDataManager::instance->AllMissionsSet)
+        if (level.LevelData.EmojiSetsToUse.size() == 5) {
+            s.CurrentMissionSet = level.LevelData; // a five-pair level
+            break;
+        }
     ASSERT_EQ(s.CurrentMissionSet.EmojiSetsToUse.size(), 5u);
     engine::Log::Clear();
     (s.*c.make)();

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FollowUpScreens,
                          ::testing::Values(FollowUpCase{1, false, false}, FollowUpCase{3, true, false},
                                            FollowUpCase{4, false, false}, FollowUpCase{5, false, true},
                                            FollowUpCase{6, false, false}, FollowUpCase{9, false, true},
-                                           FollowUpCase{10, false, false}, FollowUpCase{14, false, true}),
+                                           FollowUpCase{10, false, false}, FollowUpCase{19, false, true}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.levelWon); });
 
 TEST_F(EndOfLevel, RateUsButtonsCloseTheScreenOverTheWinScreen) {

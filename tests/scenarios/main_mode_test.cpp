@@ -246,6 +246,19 @@ TEST_F(MainMode, PauseHomeAndRestart) {
     EXPECT_EQ(game.TextOf("MenuLevelText"), "Level 5");
 }
 
+namespace {
+// The picture sets a record names, whatever its style, to tell records apart.
+std::string SetNames(const MissionDataSetInfo& m) {
+    std::string out;
+    for (auto& s : m.EmojiSetsToUse) out += s.name + " ";
+    for (auto& s : m.EmojiMatchSetToUse) out += s.name + " ";
+    for (auto& s : m.Emoji3ConnectSetToUse) out += s.name + " ";
+    for (auto& row : m.EmojiArrowOpenSetToUse.ColumnData)
+        for (auto d : row.RowData) out += std::to_string(int(d));
+    return out;
+}
+} // namespace
+
 TEST_F(MainMode, RepeatingLevelsFollowTheAuthoredOnesForEver) {
     StartLevel(1);
     auto& cat = *MissionDataManager::instance;
@@ -259,8 +272,9 @@ TEST_F(MainMode, RepeatingLevelsFollowTheAuthoredOnesForEver) {
         } else {
             EXPECT_TRUE(cat.IsRepeatingMission) << level;
             EXPECT_EQ(cat.CurrentMissionIs, level % R) << level;
-            EXPECT_EQ(cat.CurrentMissionSet.EmojiSetsToUse.front().name,
-                      cat.AllRepatingMissionsSet[size_t(level % R)].LevelData.EmojiSetsToUse.front().name);
+            const auto& expected = cat.AllRepatingMissionsSet[size_t(level % R)].LevelData;
+            EXPECT_EQ(cat.CurrentMissionSet.myMissionType, expected.myMissionType) << level;
+            EXPECT_EQ(SetNames(cat.CurrentMissionSet), SetNames(expected)) << level;
         }
     }
 }

@@ -80,6 +80,24 @@ std::shared_ptr<Sprite> Sprite::Emoji(std::string_view text) {
     return s;
 }
 
+std::shared_ptr<Sprite> Sprite::Silhouette(std::string_view text, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::string key = "silhouette:" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + ":" + std::string(text);
+    if (auto it = g_keep.find(key); it != g_keep.end()) return it->second;
+    auto emoji = Emoji(text);
+    if (!emoji || !emoji->surface()) return nullptr;
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(emoji->surface(), SDL_PIXELFORMAT_RGBA32, 0);
+    if (!copy) return nullptr;
+    SDL_LockSurface(copy);
+    for (int y = 0; y < copy->h; ++y) {
+        auto* px = reinterpret_cast<std::uint8_t*>(copy->pixels) + y * copy->pitch;
+        for (int x = 0; x < copy->w; ++x, px += 4) px[0] = r, px[1] = g, px[2] = b; // alpha stays
+    }
+    SDL_UnlockSurface(copy);
+    auto s = FromSurface("silhouette:" + std::string(text), copy, true);
+    g_keep[key] = s;
+    return s;
+}
+
 bool Sprite::EmojiRendersInColour(std::string_view text) {
     TTF_Font* f = Fonts::Emoji();
     if (!f || text.empty()) return false;

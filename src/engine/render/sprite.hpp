@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ public:
 
     /// The emoji (one grapheme, e.g. "🍎" or "🇯🇵"), rendered in colour; null when the font lacks it.
     static std::shared_ptr<Sprite> Emoji(std::string_view text);
+    /// The emoji's silhouette: its shape (alpha) filled with one colour, cached like the emoji;
+    /// null when the emoji cannot be drawn.
+    static std::shared_ptr<Sprite> Silhouette(std::string_view text, std::uint8_t r, std::uint8_t g, std::uint8_t b);
     /// Whether the colour emoji font draws `text` as one colour glyph (content checks).
     static bool EmojiRendersInColour(std::string_view text);
     /// A PNG under content/ (e.g. "sprites/hand.png"), cached; null when missing or unreadable.

@@ -12,15 +12,19 @@
 #include "puzzle/touch_input_manager.hpp"
 #include "scenes/app_objects.hpp"
 #include "scenes/exit_dialog.hpp"
+#include "scenes/game_area/arrow_open_board.hpp"
 #include "scenes/game_area/end_screens.hpp"
+#include "scenes/game_area/hide_and_show_board.hpp"
 #include "scenes/game_area/level_header.hpp"
 #include "scenes/game_area/level_map_screen.hpp"
 #include "scenes/game_area/level_popups.hpp"
 #include "scenes/game_area/main_menu.hpp"
+#include "scenes/game_area/match_boards.hpp"
 #include "scenes/game_area/normal_board.hpp"
 #include "scenes/game_area/pause_screen.hpp"
 #include "scenes/game_area/perks_panels.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
+#include "scenes/game_area/three_connect_board.hpp"
 #include "scenes/settings_screen.hpp"
 #include "scenes/ui_factory.hpp"
 #include "shell/audio_manager.hpp"
@@ -85,6 +89,12 @@ void BuildGameAreaScene() {
 
     BuildLevelHeader(area, gm);
     auto& lines = BuildNormalBoard(area, spawner, audio);
+    BuildThreeConnectBoard(area, spawner, audio);
+    BuildBoxMatchBoard(area, spawner);
+    BuildRowMatchBoard(area, spawner);
+    BuildDarkMatchBoard(area, spawner);
+    BuildHideAndShowBoard(area, spawner);
+    BuildArrowOpenBoard(area, spawner);
 
     // The coin header sits above the menu and the board alike.
     BuildCoinHeader(safe, header);
@@ -117,6 +127,15 @@ void BuildGameAreaScene() {
         }
     };
     bindings.AddComponent<MenuLevelCaption>().caption = menuLevel;
+    // The normal board's caption is about linking pairs; the special boards carry their own.
+    struct BoardHintForStyle : Component {
+        void Start() override {
+            auto g = GameplayManager::instance;
+            GameObject* hint = GameObject::FindAnywhere("BoardHint");
+            if (g && hint && g->GameInProgress) hint->SetActive(g->CurrentMissionSet.myMissionType == MissionType::Normal);
+        }
+    };
+    bindings.AddComponent<BoardHintForStyle>();
 
     menu.SetActive(false);
     area.SetActive(false);

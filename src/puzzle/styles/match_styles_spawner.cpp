@@ -1,0 +1,164 @@
+// The spawner's part of the box, row and dark match boards.
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/sprite.hpp"
+#include "puzzle/emoji_button_spawner_manager.hpp"
+#include "puzzle/styles/emoji_match_area_script.hpp"
+#include "puzzle/styles/emoji_match_button_data.hpp"
+#include "puzzle/styles/emoji_match_show_case_script.hpp"
+#include "puzzle/touch_input_manager.hpp"
+
+namespace game {
+using namespace engine;
+
+namespace {
+using SpritePtr = std::shared_ptr<Sprite>;
+
+void Enable(const Ref<LayoutGroup>& layout, bool on) {
+    if (layout) layout->SetEnabled(on);
+}
+
+SpritePtr PictureOf(const std::vector<EmojiPicture>& list, size_t i) { return i < list.size() ? list[i].sprite() : nullptr; }
+
+void SetPicture(const Ref<EmojiMatchShowCaseScript>& showCase, SpritePtr picture) {
+    if (showCase && showCase->ToMatchObject0) showCase->ToMatchObject0->sprite = std::move(picture);
+}
+
+void UseUp(EmojiMatchButtonData& card) {
+    card.IsUsed = true;
+    card.gameObject().SetActive(false);
+    if (auto tim = TouchInputManager::instance) tim->InHandEmojiMatchButtonId = -1;
+}
+
+// The dark picture of an area: the emoji's shape in one deep colour.
+SpritePtr Dark(const EmojiPicture& p) { return Sprite::Silhouette(p.emoji, 40, 36, 64); }
+} // namespace
+
+void EmojiButtonSpawnerManager::SpawnEmojiBoxMatch(int N, const MissionDataSetInfo& record) {
+    if (BoxMatchStyleButtonHolderBase) BoxMatchStyleButtonHolderBase->SetActive(true);
+    NumberOfPairsSpwaned = N;
+    CurrentMissionSet = record;
+    const auto& S = record.EmojiMatchSetToUse;
+    if (BoxMatchStyleArea) BoxMatchStyleArea->myAreaId = 0;
+    const size_t L = BoxMatchShowEmojiObjects.size();
+    for (size_t i = 0; i + 1 < L; ++i) {
+        std::vector<SpritePtr> pictures;
+        for (int g = 0; g < N && size_t(g) < S.size(); ++g) pictures.push_back(PictureOf(S[size_t(g)].ToShowOnly, i));
+        if (BoxMatchShowEmojiObjects[i]) BoxMatchShowEmojiObjects[i]->SetEmojiShowCaseDataBoxMatch(pictures);
+    }
+    if (L > 0 && BoxMatchShowEmojiObjects[L - 1]) BoxMatchShowEmojiObjects[L - 1]->SetEmojiShowCaseDataBoxMatch(ToHideShowCase);
+    for (int i = N - 1; i >= 0; --i) {
+        if (size_t(i) >= BoxMatchButtonEmojiButtonObjects.size() || !BoxMatchButtonEmojiButtonObjects[size_t(i)]) continue;
+        EmojiMatchButtonData& card = *BoxMatchButtonEmojiButtonObjects[size_t(i)];
+        card.myId = i;
+        if (card.myShowImage && size_t(i) < S.size()) card.myShowImage->sprite = PictureOf(S[size_t(i)].ToUse, 0);
+    }
+    Enable(BoxMatchToUseLayoutBehaviorToTurnOff, false);
+    if (record.ShowSpecialTutorial && BoxMatchTutorial) BoxMatchTutorial->SetActive(true);
+}
+
+void EmojiButtonSpawnerManager::SpawnNextLayerBoxMatch() {
+    if (!BoxMatchStyleArea) return;
+    const int a = BoxMatchStyleArea->myAreaId;
+    for (auto& card : BoxMatchButtonEmojiButtonObjects)
+        if (card && card->myId == a) UseUp(*card);
+    const auto& S = CurrentMissionSet.EmojiMatchSetToUse;
+    std::vector<SpritePtr> box = ToHideShowCase;
+    box.resize(std::max(box.size(), size_t(NumberOfPairsSpwaned)));
+    if (a >= 0 && size_t(a) < box.size() && size_t(a) < S.size()) box[size_t(a)] = PictureOf(S[size_t(a)].ToUse, 0);
+    if (!BoxMatchShowEmojiObjects.empty() && BoxMatchShowEmojiObjects.back())
+        BoxMatchShowEmojiObjects.back()->SetEmojiShowCaseDataBoxMatch(box);
+    BoxMatchStyleArea->myAreaId = a + 1;
+    Invoke("ShowNextLayerShowCaseImagesBoxMatches", 0.5f, [this] { ShowNextLayerShowCaseImagesBoxMatches(); });
+}
+
+void EmojiButtonSpawnerManager::ShowNextLayerShowCaseImagesBoxMatches() {
+    for (auto& showCase : BoxMatchShowEmojiObjects)
+        if (showCase) showCase->ShowNextImageBoxMatch();
+}
+
+void EmojiButtonSpawnerManager::SpawnEmojiRowMatch(int N, const MissionDataSetInfo& record) {
+    if (RowMatchStyleButtonHolderBase) RowMatchStyleButtonHolderBase->SetActive(true);
+    NumberOfPairsSpwaned = N;
+    CurrentMissionSet = record;
+    const auto& S = record.EmojiMatchSetToUse;
+    for (size_t i = 0; i < RowMatchStyleArea.size(); ++i)
+        if (RowMatchStyleArea[i]) RowMatchStyleArea[i]->myAreaId = int(i);
+    const SpritePtr cover = ToHideShowCase.empty() ? nullptr : ToHideShowCase[0];
+    auto header = [&](std::vector<Ref<EmojiMatchShowCaseScript>>& row, size_t group) {
+        for (auto& slot : row) SetPicture(slot, cover);
+        if (!row.empty() && group < S.size()) SetPicture(row[0], PictureOf(S[group].ToShowOnly, 0));
+    };
+    header(RowMatchShowEmojiObjects0, 0);
+    header(RowMatchShowEmojiObjects1, 1);
+    size_t next[2] = {0, 0};
+    for (int i = 0; i < N && size_t(i) < RowMatchButtonEmojiButtonObjects.size(); ++i) {
+        if (!RowMatchButtonEmojiButtonObjects[size_t(i)]) continue;
+        EmojiMatchButtonData& card = *RowMatchButtonEmojiButtonObjects[size_t(i)];
+        const size_t g = size_t(i % 2);
+        card.myId = int(g);
+        if (card.myShowImage && g < S.size()) card.myShowImage->sprite = PictureOf(S[g].ToUse, next[g]++);
+    }
+    Enable(RowMatchToUseLayoutBehaviorToTurnOff, false);
+    if (record.ShowSpecialTutorial && RowMatchTutorial) RowMatchTutorial->SetActive(true);
+}
+
+void EmojiButtonSpawnerManager::SpawnNextUseToRowMatch(int areaId) {
+    Enable(RowMatchToUseLayoutBehaviorToTurnOff, true);
+    SpritePtr placed;
+    bool took = false;
+    for (auto& card : RowMatchButtonEmojiButtonObjects) {
+        if (!card || card->IsUsed || card->myId != areaId) continue;
+        placed = card->myShowImage ? card->myShowImage->sprite : nullptr;
+        UseUp(*card);
+        took = true;
+        break;
+    }
+    if (took) {
+        // Keep the same number of cards in reach: the first one still waiting comes out.
+        for (auto& card : RowMatchButtonEmojiButtonObjects)
+            if (card && !card->IsUsed && !card->gameObject().activeSelf()) {
+                card->gameObject().SetActive(true);
+                break;
+            }
+        auto& row = areaId != 0 ? RowMatchShowEmojiObjects1 : RowMatchShowEmojiObjects0;
+        int& solved = areaId != 0 ? RowMatchShowEmoji1SolvedIndex : RowMatchShowEmoji0SolvedIndex;
+        solved += 1;
+        if (size_t(solved) < row.size()) SetPicture(row[size_t(solved)], placed);
+    }
+    Enable(RowMatchToUseLayoutBehaviorToTurnOff, false);
+}
+
+void EmojiButtonSpawnerManager::SpawnEmojiDarkMatch(int N, const MissionDataSetInfo& record) {
+    if (DarkMatchStyleButtonHolderBase) DarkMatchStyleButtonHolderBase->SetActive(true);
+    NumberOfPairsSpwaned = N;
+    CurrentMissionSet = record;
+    const auto& S = record.EmojiMatchSetToUse;
+    for (int i = 0; i < N; ++i) {
+        const int j = (i + 1) % N;
+        if (size_t(i) < DarkMatchStyleArea.size() && DarkMatchStyleArea[size_t(i)]) DarkMatchStyleArea[size_t(i)]->myAreaId = j;
+        if (size_t(i) < DarkMatchShowEmojiObjects.size() && size_t(j) < S.size() && !S[size_t(j)].ToShowOnly.empty())
+            SetPicture(DarkMatchShowEmojiObjects[size_t(i)], Dark(S[size_t(j)].ToShowOnly[0]));
+        if (size_t(i) < DarkMatchButtonEmojiButtonObjects.size() && DarkMatchButtonEmojiButtonObjects[size_t(i)]) {
+            EmojiMatchButtonData& card = *DarkMatchButtonEmojiButtonObjects[size_t(i)];
+            card.myId = i;
+            if (card.myShowImage && size_t(i) < S.size()) card.myShowImage->sprite = PictureOf(S[size_t(i)].ToUse, 0);
+        }
+    }
+    Enable(DarkMatchToUseLayoutBehaviorToTurnOff, false);
+    if (record.ShowSpecialTutorial && DarkMatchTutorial) DarkMatchTutorial->SetActive(true);
+}
+
+void EmojiButtonSpawnerManager::RemoveInHandDarkMatch(int areaId) {
+    SpritePtr picture;
+    for (auto& card : DarkMatchButtonEmojiButtonObjects) {
+        if (!card || card->myId != areaId) continue;
+        picture = card->myShowImage ? card->myShowImage->sprite : nullptr;
+        UseUp(*card);
+    }
+    for (size_t i = 0; i < DarkMatchStyleArea.size(); ++i)
+        if (DarkMatchStyleArea[i] && DarkMatchStyleArea[i]->myAreaId == areaId && i < DarkMatchShowEmojiObjects.size())
+            SetPicture(DarkMatchShowEmojiObjects[i], picture);
+}
+
+} // namespace game

@@ -1,0 +1,289 @@
+// The special level styles played in the real game scene, as a player would.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/event_system.hpp"
+#include "puzzle/styles/emoji_arrow_open_button_data.hpp"
+#include "puzzle/styles/emoji_button_3connect_pair_handler.hpp"
+#include "puzzle/styles/emoji_hide_and_show_button_data.hpp"
+#include "puzzle/styles/emoji_match_area_script.hpp"
+#include "puzzle/styles/emoji_match_button_data.hpp"
+#include "puzzle/styles/emoji_match_show_case_script.hpp"
+#include "scenarios/main_mode_fixture.hpp"
+#include "shell/mission_data_manager.hpp"
+
+namespace scenario {
+using namespace game;
+using engine::Vector2;
+
+class SpecialStyles : public MainModeScene {
+protected:
+    /// The first authored level of `style` (with or without its tutorial).
+    int LevelOf(MissionType style, bool tutorial) {
+        engine::World::Reset();
+        game.LoadScene(kGameArea);
+        game.Frames(1);
+        auto& list = MissionDataManager::instance->AllMissionsSet;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].LevelData.myMissionType == style && list[i].LevelData.ShowSpecialTutorial == tutorial) return int(i) + 1;
+        ADD_FAILURE() << "no level of style " << int(style);
+        return 1;
+    }
+    void Play(MissionType style, bool tutorial = false) {
+        StartLevel(LevelOf(style, tutorial));
+        ASSERT_EQ(Gm().CurrentMissionSet.myMissionType, style);
+        game.Frames(2);
+    }
+    /// Where the object is on the screen (tiles share names, so not by path).
+    Vector2 At(engine::GameObject& g) { return *engine::EventSystem::ScreenPointOf(g); }
+    /// Carries a card to `to` and lifts the finger there.
+    void Carry(EmojiMatchButtonData& card, Vector2 to) {
+        Vector2 from = At(card.gameObject());
+        game.PressAt(from);
+        for (int i = 1; i <= 8; ++i) game.MoveTo(from + (to - from) * (float(i) / 8));
+        game.ReleaseAt(to);
+        game.Frames(2);
+    }
+    bool Won() { return WaitFor("WinScreen", 6); }
+    bool Lost() { return WaitFor("LoseScreen", 6); }
+};
+
+// ---- three-connect
+
+TEST_F(SpecialStyles, ThreeConnectTutorialUsesTheStarLayoutAndGoesAtTheFirstTouch) {
+    Play(MissionType::Special3ConnectEmoji, true);
+    EXPECT_TRUE(game.IsActive("Connect3Tutorial"));
+    auto rows = Spawner().ToUseRows3Connect();
+    ASSERT_EQ(rows.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(rows[size_t(k)]->EmojiLeftButton->myId, k);
+        EXPECT_EQ(rows[size_t(k)]->EmojiMidButton->myId, 2 - k);
+        EXPECT_EQ(rows[size_t(k)]->EmojiRightButton->myId, k);
+    }
+    game.Press(rows[0]->EmojiLeftButton->gameObject().Path());
+    EXPECT_FALSE(game.IsActive("Connect3Tutorial"));
+}
+
+class ThreeConnectPlay : public SpecialStyles {
+protected:
+    EmojiButton3ConnectData* Find(int column, int id) {
+        for (auto& row : Spawner().ToUseRows3Connect()) {
+            EmojiButton3ConnectData* b = column == 0 ? row->EmojiLeftButton.get() : column == 1 ? row->EmojiMidButton.get()
+                                                                                                : row->EmojiRightButton.get();
+            if (b->myId == id) return b;
+        }
+        return nullptr;
+    }
+    /// One drag from a left emoji through a middle one to a right one.
+    void Chain(EmojiButton3ConnectData* l, EmojiButton3ConnectData* m, EmojiButton3ConnectData* r) {
+        Vector2 a = At(l->gameObject()), b = At(m->gameObject()), c = At(r->gameObject());
+        game.PressAt(a);
+        for (Vector2 p : {Vector2{a.x + 170, a.y}, Vector2{a.x + 170, b.y}, b, b, Vector2{b.x + 170, b.y}, Vector2{b.x + 170, c.y}, c, c})
+            game.MoveTo(p);
+        // Held past the board's hold time, so the release empties the hand for the next chain.
+        for (int i = 0; i < 14; ++i) game.MoveTo(c);
+        game.ReleaseAt(c);
+        game.Frames(2);
+    }
+};
+
+TEST_F(ThreeConnectPlay, RightChainsWinAndAWrongOneLosesOnlyWhenAllSixLinksAreIn) {
+    Play(MissionType::Special3ConnectEmoji);
+    for (int c = 0; c < 3; ++c) Chain(Find(0, c), Find(1, c), Find(2, c));
+    EXPECT_TRUE(Won());
+
+    Play(MissionType::Special3ConnectEmoji);
+    // Chain 0 ends in chain 1's right emoji and chain 1 in chain 0's: two wrong links.
+    Chain(Find(0, 0), Find(1, 0), Find(2, 1));
+    Chain(Find(0, 1), Find(1, 1), Find(2, 0));
+    EXPECT_EQ(Gm().PairsLeftToMake, 2);
+    EXPECT_FALSE(game.IsActive("LoseScreen")) << "a wrong link alone does not end the level";
+    Chain(Find(0, 2), Find(1, 2), Find(2, 2));
+    EXPECT_TRUE(Lost());
+    EXPECT_TRUE(Find(1, 0)->IsWrongRight);
+    EXPECT_TRUE(Find(1, 1)->IsWrongRight);
+    EXPECT_TRUE(Find(2, 0)->IsWrongLeft);
+    EXPECT_TRUE(Find(2, 1)->IsWrongLeft);
+    for (int c = 0; c < 3; ++c) EXPECT_FALSE(Find(1, c)->IsWrongLeft) << "left links were right, chain " << c;
+    EXPECT_FALSE(Find(1, 2)->IsWrongRight);
+}
+
+TEST_F(ThreeConnectPlay, RelinkingAMiddleEmojiReplacesItsLink) {
+    Play(MissionType::Special3ConnectEmoji);
+    Chain(Find(0, 0), Find(1, 1), Find(2, 2));
+    EXPECT_EQ(Gm().PairsLeftToMake, 4);
+    Chain(Find(0, 1), Find(1, 1), Find(2, 1));
+    EXPECT_EQ(Gm().PairsLeftToMake, 4) << "two links replaced, none added";
+    EXPECT_FALSE(Find(0, 0)->IsPairedRight);
+    EXPECT_FALSE(Find(2, 2)->IsPairedLeft);
+}
+
+// ---- match styles
+
+TEST_F(SpecialStyles, BoxMatchWrongCardGlidesBackAndTheRightOnesWinInOrder) {
+    Play(MissionType::SpecialMatchEmojisInBox, true);
+    EXPECT_TRUE(game.IsActive("BoxMatchTutorial"));
+    auto& cards = Spawner().BoxMatchButtonEmojiButtonObjects;
+    auto& area = Spawner().BoxMatchStyleArea->gameObject();
+    Vector2 home = At(cards[1]->gameObject());
+    Carry(*cards[1], At(area));
+    EXPECT_FALSE(game.IsActive("BoxMatchTutorial"));
+    EXPECT_FALSE(cards[1]->IsUsed);
+    EXPECT_EQ(Gm().PairsLeftToMake, 3);
+    game.Seconds(1);
+    EXPECT_LT((At(cards[1]->gameObject()) - home).magnitude(), 5.0f) << "the card glides back home";
+    for (int i = 0; i < 3; ++i) {
+        Carry(*cards[size_t(i)], At(area));
+        EXPECT_TRUE(cards[size_t(i)]->IsUsed) << i;
+        game.Seconds(0.6f);
+    }
+    EXPECT_TRUE(Won());
+}
+
+TEST_F(SpecialStyles, RowMatchFillsEachRowsSlotsInOrderAndSixDropsWin) {
+    Play(MissionType::SpecialMatchEmojisInRow);
+    auto& cards = Spawner().RowMatchButtonEmojiButtonObjects;
+    auto& rows = Spawner().RowMatchStyleArea;
+    auto header0 = Spawner().RowMatchShowEmojiObjects0[0]->ToMatchObject0->sprite;
+    // Dropped in the wrong row, a card stays in play.
+    Carry(*cards[0], At(rows[1]->gameObject()));
+    EXPECT_FALSE(cards[0]->IsUsed);
+    game.Seconds(1);
+    for (int i = 0; i < 6; ++i) Carry(*cards[size_t(i)], At(rows[size_t(i % 2)]->gameObject()));
+    EXPECT_TRUE(Won());
+    EXPECT_EQ(Spawner().RowMatchShowEmojiObjects0[0]->ToMatchObject0->sprite, header0);
+    EXPECT_EQ(Spawner().RowMatchShowEmojiObjects0[1]->ToMatchObject0->sprite, Gm().CurrentMissionSet.EmojiMatchSetToUse[0].ToUse[0].sprite());
+    EXPECT_EQ(Spawner().RowMatchShowEmojiObjects1[3]->ToMatchObject0->sprite, Gm().CurrentMissionSet.EmojiMatchSetToUse[1].ToUse[2].sprite());
+}
+
+TEST_F(SpecialStyles, DarkMatchAreaTakesTheNextCardAndShowsItsPicture) {
+    Play(MissionType::SpecialMatchEmojisInDark);
+    auto& cards = Spawner().DarkMatchButtonEmojiButtonObjects;
+    auto& areas = Spawner().DarkMatchStyleArea;
+    Carry(*cards[0], At(areas[0]->gameObject()));
+    EXPECT_FALSE(cards[0]->IsUsed) << "area 0 waits for card 1";
+    game.Seconds(1);
+    for (int i = 0; i < 3; ++i) {
+        Carry(*cards[size_t((i + 1) % 3)], At(areas[size_t(i)]->gameObject()));
+        EXPECT_EQ(Spawner().DarkMatchShowEmojiObjects[size_t(i)]->ToMatchObject0->sprite,
+                  Gm().CurrentMissionSet.EmojiMatchSetToUse[size_t((i + 1) % 3)].ToUse[0].sprite());
+    }
+    EXPECT_TRUE(Won());
+}
+
+TEST_F(SpecialStyles, ACardReleasedAwayFromEveryAreaOnlyGlidesBack) {
+    Play(MissionType::SpecialMatchEmojisInDark);
+    auto& card = *Spawner().DarkMatchButtonEmojiButtonObjects[0];
+    Carry(card, {540, 1700});
+    EXPECT_FALSE(card.IsUsed);
+    EXPECT_EQ(Gm().PairsLeftToMake, 3);
+    EXPECT_TRUE(Gm().GameInProgress);
+}
+
+// ---- hide and show
+
+TEST_F(SpecialStyles, HideAndShowTwoDifferentCardsTurnBackAndPairsWin) {
+    Play(MissionType::SpecialHideAndShowEmoji, true);
+    EXPECT_TRUE(game.IsActive("HideAndShowTutorial"));
+    auto& left = Spawner().HideAndShowEmojiButtonObjectsLeftSide;
+    auto& right = Spawner().HideAndShowEmojiButtonObjectsRightSide;
+    game.Click(left[0]->gameObject().Path());
+    EXPECT_FALSE(game.IsActive("HideAndShowTutorial"));
+    game.Click(left[1]->gameObject().Path());
+    game.Frames(3);
+    EXPECT_TRUE(left[0]->IsInShowMode || left[1]->IsInShowMode ? false : true) << "both turn face down";
+    game.Seconds(1.2f);
+    EXPECT_TRUE(left[0]->myButton->interactable && left[1]->myButton->interactable);
+    EXPECT_TRUE(game.IsActive(left[0]->gameObject().Path() + "/Back"));
+    // Right card i shows picture (i + 1) mod 3.
+    for (int id = 0; id < 3; ++id) {
+        game.Click(left[size_t(id)]->gameObject().Path());
+        game.Click(right[size_t((id + 2) % 3)]->gameObject().Path());
+        game.Frames(2);
+    }
+    EXPECT_TRUE(Won());
+}
+
+TEST_F(SpecialStyles, HideAndShowTappingTheSameCardTwiceIsNoPair) {
+    Play(MissionType::SpecialHideAndShowEmoji);
+    auto& card = *Spawner().HideAndShowEmojiButtonObjectsLeftSide[0];
+    game.PressAt(At(card.gameObject()));
+    game.ReleaseAt(At(card.gameObject()));
+    game.Click(card.gameObject().Path());
+    game.Frames(3);
+    EXPECT_EQ(Gm().PairsLeftToMake, 3);
+    EXPECT_FALSE(card.IsUsed);
+}
+
+// ---- arrow open
+
+class ArrowPlay : public SpecialStyles {
+protected:
+    std::vector<EmojiArrowOpenButtonData*> Tiles() {
+        std::vector<EmojiArrowOpenButtonData*> out;
+        for (auto& t : Spawner().AllArrowObjects) out.push_back(t.get());
+        return out;
+    }
+    void Tap(EmojiArrowOpenButtonData* t) {
+        game.ClickAt(At(t->gameObject()));
+        game.Frames(3);
+    }
+};
+
+TEST_F(ArrowPlay, BlockedTileShakesAndStaysFreeTileLeavesLastTileWins) {
+    Play(MissionType::SpecialArrowEmojiOpen, true);
+    auto tiles = Tiles();
+    const int n = Spawner().GridValue;
+    ASSERT_EQ(int(tiles.size()), n * n);
+    EmojiArrowOpenButtonData* blocked = nullptr;
+    for (auto* t : tiles)
+        if (!t->IsFrontClear) blocked = t;
+    ASSERT_NE(blocked, nullptr) << "the tutorial grid has a blocked tile";
+    const Vector2 stays = At(blocked->gameObject());
+    Tap(blocked);
+    EXPECT_FALSE(blocked->IsMoving);
+    EXPECT_EQ(At(blocked->gameObject()), stays);
+    EXPECT_EQ(Gm().NumberOfArrowLeft, n * n);
+    // Clear the grid tapping only free tiles, as the guide does.
+    for (int guard = 0; guard < n * n * 3 && Gm().GameInProgress; ++guard) {
+        for (auto* t : Tiles())
+            if (!t->IsMoving && t->myButton->interactable && t->IsFrontClear) {
+                Tap(t);
+                EXPECT_TRUE(t->IsMoving || !Gm().GameInProgress);
+                break;
+            }
+    }
+    EXPECT_TRUE(Won());
+}
+
+TEST_F(ArrowPlay, GuideStepsThroughThreeTapsAndHidesAtTheFourth) {
+    Play(MissionType::SpecialArrowEmojiOpen, true);
+    for (int taps = 1; taps <= 4; ++taps) {
+        EXPECT_TRUE(game.IsActive("ArrowOpenTutorial")) << "before tap " << taps;
+        for (auto* t : Tiles())
+            if (!t->IsMoving && t->IsFrontClear) {
+                Tap(t);
+                break;
+            }
+        EXPECT_EQ(Spawner().ArrowOpenTutorialIndex, taps);
+    }
+    EXPECT_FALSE(game.IsActive("ArrowOpenTutorial"));
+}
+
+// ---- all styles
+
+class HelpsOnSpecialLevels : public SpecialStyles, public ::testing::WithParamInterface<MissionType> {};
+
+TEST_P(HelpsOnSpecialLevels, AreHidden) {
+    Play(GetParam());
+    EXPECT_FALSE(game.IsActive("HintBtn"));
+    EXPECT_FALSE(game.IsActive("AutoSolverBtn"));
+    EXPECT_FALSE(game.IsActive("BoardHint"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, HelpsOnSpecialLevels,
+                         ::testing::Values(MissionType::SpecialMatchEmojisInBox, MissionType::SpecialMatchEmojisInRow,
+                                           MissionType::SpecialMatchEmojisInDark, MissionType::SpecialHideAndShowEmoji,
+                                           MissionType::Special3ConnectEmoji, MissionType::SpecialArrowEmojiOpen));
+
+} // namespace scenario
