@@ -57,13 +57,21 @@ bool AutoPlayer::ClickIfShown(const char* name) {
 void AutoPlayer::EndOfLevel(bool won) {
     if (m_ended) return;
     m_ended = true;
+    auto gm = GameplayManager::instance;
+    m_endedWon = won;
+    m_endedReward = won && gm ? gm->TotalRewards : 0;
+}
+
+void AutoPlayer::ReportLevel() {
+    // Only once the end screen's button has paid and the next level is loading: the balance shown
+    // is the one the store holds.
+    m_ended = false;
+    m_reportDue = false;
     ++m_levelsDone;
     auto data = GameDataHandler::instance;
-    auto gm = GameplayManager::instance;
-    int reward = gm ? gm->TotalRewards : 0;
     std::string line = "autoplay: level " + std::to_string(m_levelInPlay) + " (" + std::to_string(m_links) + " links): " +
-                       (won ? "won, +" + std::to_string(reward) + " coins" : "lost, replaying") +
-                       (data ? ", balance " + std::to_string(data->GetGoldValue() + reward) : "");
+                       (m_endedWon ? "won, +" + std::to_string(m_endedReward) + " coins" : "lost, replaying") +
+                       (data ? ", balance " + std::to_string(data->GetGoldValue()) : "");
     m_report.push_back(line);
 }
 
@@ -72,7 +80,6 @@ void AutoPlayer::NoteLevel() {
         m_levelInPlay = data->GetCurrentLevel();
         m_goldAtStart = data->GetGoldValue();
         m_links = 0;
-        m_ended = false;
     }
 }
 
@@ -136,6 +143,7 @@ void AutoPlayer::Tick() {
         else if (s.kind == Step::Kind::Up) Input::QueuePointerUp(s.at);
         return;
     }
+    if (m_reportDue && !Shown("WinScreen") && !Shown("LoseScreen")) ReportLevel();
     if (done()) return;
     if (ClickIfShown("BtnPrivacyAccept")) return;
     if (DismissPopups()) return;
@@ -144,13 +152,14 @@ void AutoPlayer::Tick() {
         auto gm = GameplayManager::instance;
         auto* total = Shown("WinSolvedCorrectText");
         // Press on once the reward has counted up, as a player watching the coins would.
-        if (gm && total && total->GetComponent<Text>() && total->GetComponent<Text>()->text == std::to_string(gm->TotalRewards))
-            ClickIfShown("BtnWinNext");
+        if (gm && total && total->GetComponent<Text>() && total->GetComponent<Text>()->text == std::to_string(gm->TotalRewards) &&
+            ClickIfShown("BtnWinNext"))
+            m_reportDue = true;
         return;
     }
     if (Shown("LoseScreen")) {
         EndOfLevel(false);
-        ClickIfShown("BtnLoseNext");
+        if (ClickIfShown("BtnLoseNext")) m_reportDue = true;
         return;
     }
     if (FollowIntroduction()) return;

@@ -16,6 +16,7 @@ public:
     explicit AutoPlayer(int levels) : m_levelsWanted(levels) {}
 
     void Tick();
+    /// True once the wanted levels have been finished through their end screen's button.
     bool done() const { return m_levelsDone >= m_levelsWanted && m_pending.empty(); }
     int levelsPlayed() const { return m_levelsDone; }
     const std::vector<std::string>& report() const { return m_report; }
@@ -36,6 +37,7 @@ private:
     bool FollowIntroduction();
     bool PlayBoard();
     void EndOfLevel(bool won);
+    void ReportLevel();
 
     int m_levelsWanted;
     int m_levelsDone = 0;
@@ -45,7 +47,10 @@ private:
     int m_levelInPlay = -1;
     int m_goldAtStart = 0;
     int m_links = 0;
-    bool m_ended = false;
+    bool m_ended = false;     ///< the end screen of the level in play is up
+    bool m_reportDue = false; ///< its button was pressed; report once the screen is gone
+    bool m_endedWon = false;
+    int m_endedReward = 0;
 };
 
 } // namespace app

@@ -1,11 +1,13 @@
 #include "app/replay.hpp"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 
@@ -19,6 +21,9 @@ bool Number(const std::string& s, double& out) {
 }
 
 Vector2 FromTopLeft(Vector2 p) { return {p.x, engine::Canvas::kHeight - p.y}; }
+
+// Longest wait or drag a line may ask for: its frames, at 60 a second, must fit an int.
+constexpr double kLongestSeconds = double(INT_MAX) / 60.0;
 } // namespace
 
 std::variant<std::vector<ReplayStep>, std::string> ParseReplay(const std::string& text, const std::string& fileName) {
@@ -53,11 +58,13 @@ std::variant<std::vector<ReplayStep>, std::string> ParseReplay(const std::string
             return 0;
         };
         if (verb == "wait") {
-            if (w.size() != 2 || !Number(w[1], s.seconds) || s.seconds < 0) return fail("expected \"wait SECONDS\"");
+            if (w.size() != 2 || !Number(w[1], s.seconds) || s.seconds < 0 || s.seconds > kLongestSeconds)
+                return fail("expected \"wait SECONDS\" (0 to " + std::to_string(int(kLongestSeconds)) + ")");
             s.kind = ReplayStep::Kind::Wait;
         } else if (verb == "frames") {
             double n;
-            if (w.size() != 2 || !Number(w[1], n) || n < 0 || n != std::floor(n)) return fail("expected \"frames N\"");
+            if (w.size() != 2 || !Number(w[1], n) || n < 0 || n != std::floor(n) || n > double(INT_MAX))
+                return fail("expected \"frames N\" (a whole number from 0 to " + std::to_string(INT_MAX) + ")");
             s.kind = ReplayStep::Kind::Frames;
             s.frames = int(n);
         } else if (verb == "down" || verb == "move" || verb == "up" || verb == "click") {
@@ -76,7 +83,8 @@ std::variant<std::vector<ReplayStep>, std::string> ParseReplay(const std::string
             if (!a || !b) return fail("expected \"drag FROM TO [SECONDS]\" (each @OBJECT or X Y)");
             size_t next = 1 + a + b;
             s.seconds = 0.3;
-            if (next < w.size() && (!Number(w[next], s.seconds) || s.seconds < 0 || next + 1 != w.size()))
+            if (next < w.size() && (!Number(w[next], s.seconds) || s.seconds < 0 || s.seconds > kLongestSeconds ||
+                                    next + 1 != w.size()))
                 return fail("expected \"drag FROM TO [SECONDS]\"");
         } else if (verb == "key") {
             s.kind = ReplayStep::Kind::Key;
@@ -99,8 +107,11 @@ std::variant<std::vector<ReplayStep>, std::string> ParseReplay(const std::string
 }
 
 std::optional<std::string> PlayReplay(const std::vector<ReplayStep>& steps, const ReplayHost& host, const std::string& fileName) {
+    const auto quit = [] { return engine::Application::QuitRequested(); };
     for (const ReplayStep& s : steps) {
         auto where = [&](const std::string& what) { return fileName + " line " + std::to_string(s.line) + ": " + what; };
+        // A replay that goes on after the game has quit plays against a game that is gone.
+        if (quit()) return where("the game quit before this line; the rest of the replay was not played");
         auto resolve = [&](const std::string& name, Vector2 pos, Vector2& out) -> std::optional<std::string> {
             if (name.empty()) {
                 out = FromTopLeft(pos);
@@ -117,12 +128,12 @@ std::optional<std::string> PlayReplay(const std::vector<ReplayStep>& steps, cons
         Vector2 a, b;
         switch (s.kind) {
         case ReplayStep::Kind::Wait: {
-            int n = int(std::lround(s.seconds / host.frameSeconds()));
-            for (int i = 0; i < n; ++i) host.stepFrame();
+            const long n = std::lround(s.seconds / host.frameSeconds());
+            for (long i = 0; i < n && !quit(); ++i) host.stepFrame();
             break;
         }
         case ReplayStep::Kind::Frames:
-            for (int i = 0; i < s.frames; ++i) host.stepFrame();
+            for (int i = 0; i < s.frames && !quit(); ++i) host.stepFrame();
             break;
         case ReplayStep::Kind::Down:
         case ReplayStep::Kind::Move:
@@ -145,8 +156,8 @@ std::optional<std::string> PlayReplay(const std::vector<ReplayStep>& steps, cons
             engine::Input::QueuePointerDown(a);
             host.stepFrame();
             if (auto e = resolve(s.target2, s.pos2, b)) return e;
-            int n = std::max(2, int(std::lround(s.seconds / host.frameSeconds())));
-            for (int i = 1; i <= n; ++i) {
+            const long n = std::max(2L, std::lround(s.seconds / host.frameSeconds()));
+            for (long i = 1; i <= n; ++i) {
                 engine::Input::QueuePointerMove(a + (b - a) * (float(i) / float(n)));
                 host.stepFrame();
             }

@@ -1,6 +1,9 @@
 #include "app/run_options.hpp"
 
 #include <charconv>
+#include <cmath>
+
+#include "shell/scene_names.hpp"
 
 namespace app {
 namespace {
@@ -66,12 +69,14 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--seconds") {
             if (auto e = value(v)) return e;
             double s = 0;
-            if (!ParseNumber(v, s) || s < 0 || s > 1e7) return "--seconds needs a number of seconds >= 0, not \"" + v + "\"";
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0 || s > 1e7) return "--seconds needs a number of seconds >= 0, not \"" + v + "\"";
             o.seconds = s;
         } else if (a == "--scene") {
             if (auto e = value(v)) return e;
             int n = 0;
-            if (!ParseNumber(v, n) || n < 0 || n > 99) return "--scene needs a scene number, not \"" + v + "\"";
+            constexpr int kLast = game::BuildIndex(game::SceneNames::ConnectGameArea);
+            if (!ParseNumber(v, n) || n < 0 || n > kLast)
+                return "--scene needs a scene number from 0 to " + std::to_string(kLast) + ", not \"" + v + "\"";
             o.scene = n;
         } else if (a == "--autoplay") {
             if (auto e = value(v)) return e;

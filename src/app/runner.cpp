@@ -10,6 +10,8 @@
 
 #include "app/auto_player.hpp"
 #include "app/content_folder.hpp"
+#include "app/data_folder_lock.hpp"
+#include "app/quit_signals.hpp"
 #include "app/replay.hpp"
 #include "app/scene_dump.hpp"
 #include "engine/audio/audio.hpp"
@@ -34,7 +36,9 @@ namespace {
 bool WriteFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
-    return bool(out);
+    // A full disk shows only when the buffer is written out.
+    out.close();
+    return !out.fail();
 }
 
 bool Screenshot(const std::string& path) {
@@ -104,8 +108,19 @@ int Run(const RunOptions& o) {
     if (!o.contentDir.empty()) engine::Resources::SetContentRoot(o.contentDir);
     else if (auto installed = InstalledContentFolder()) engine::Resources::SetContentRoot(*installed);
     engine::Log::Info("content from " + engine::Resources::ContentRoot().string());
+    // Ours end the run cleanly; SDL's would only turn a signal into a window-close request.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuitSignals::Install();
 
     std::filesystem::path dataDir = o.dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.dataDir);
+    DataFolderLock lock;
+    // A folder that cannot be made is reported by the store just below.
+    if (!engine::DataFolder::EnsureWritable(dataDir)) {
+        if (auto error = lock.Acquire(dataDir)) {
+            std::fprintf(stderr, "linkmoji: %s\n", error->c_str());
+            return 1;
+        }
+    }
     if (auto r = engine::PlayerPrefs::UseFile(dataDir); !r) {
         std::fprintf(stderr, "linkmoji: %s\n", r.error.c_str());
         return 1;
@@ -133,13 +148,20 @@ int Run(const RunOptions& o) {
     std::vector<ReplayStep> steps;
     std::string replayName = o.replayFile;
     if (!o.replayFile.empty()) {
+        std::error_code ec;
         std::ifstream in(o.replayFile, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "linkmoji: cannot read the replay %s\n", o.replayFile.c_str());
+        // A folder opens as a stream on Linux and reads as nothing: a replay that plays nothing.
+        if (!in || !std::filesystem::is_regular_file(o.replayFile, ec)) {
+            std::fprintf(stderr, "linkmoji: cannot read the replay %s: %s\n", o.replayFile.c_str(),
+                         in && std::filesystem::is_directory(o.replayFile, ec) ? "it is a folder" : "not a readable file");
             return 2;
         }
         std::stringstream ss;
         ss << in.rdbuf();
+        if (in.bad()) {
+            std::fprintf(stderr, "linkmoji: cannot read the replay %s\n", o.replayFile.c_str());
+            return 2;
+        }
         auto parsed = ParseReplay(ss.str(), o.replayFile);
         if (auto* err = std::get_if<std::string>(&parsed)) {
             std::fprintf(stderr, "linkmoji: %s\n", err->c_str());
@@ -167,6 +189,7 @@ int Run(const RunOptions& o) {
     int framesRun = 0;
     auto last = std::chrono::steady_clock::now();
     auto stepFrame = [&] {
+        if (QuitSignals::Received()) engine::Application::Quit();
         if (headless) {
             engine::World::Get().Step(kHeadlessFrameSeconds);
         } else {
@@ -229,12 +252,19 @@ int Run(const RunOptions& o) {
             stepFrame();
     }
 
-    if (!o.screenshotFile.empty() && !Screenshot(o.screenshotFile)) exitCode = exitCode ? exitCode : 4;
+    if (!o.screenshotFile.empty() && !Screenshot(o.screenshotFile)) {
+        std::fprintf(stderr, "linkmoji: cannot write the screenshot %s\n", o.screenshotFile.c_str());
+        exitCode = exitCode ? exitCode : 4;
+    }
     if (!o.dumpSceneFile.empty() && !WriteFile(o.dumpSceneFile, DumpScene())) {
         std::fprintf(stderr, "linkmoji: cannot write %s\n", o.dumpSceneFile.c_str());
         exitCode = exitCode ? exitCode : 4;
     }
     recorder.Close();
+    if (int signal = QuitSignals::Received()) {
+        std::fprintf(stderr, "linkmoji: ended by signal %d; progress is saved\n", signal);
+        exitCode = QuitSignals::ExitCode(signal);
+    }
     engine::World::Reset();
     engine::Renderer::Close();
     engine::Audio::Shutdown();

@@ -16,6 +16,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/fonts.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/render/png_file.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -688,8 +689,9 @@ bool Renderer::SavePng(const std::string& path) {
         for (int x = 0; x < shot->w; ++x) row[x * 4 + 3] = 255;
     }
     SDL_UnlockSurface(shot);
-    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Log::Error("cannot write " + path + ": " + IMG_GetError());
+    std::string error;
+    const bool ok = PngFile::Write(shot, path, error);
+    if (!ok) Log::Error("cannot write " + path + ": " + error);
     SDL_FreeSurface(shot);
     return ok;
 }
