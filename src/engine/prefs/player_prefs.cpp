@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/log.hpp"
 #include "engine/prefs/memory_prefs_backend.hpp"
 #include "engine/prefs/sqlite_prefs_backend.hpp"
 
@@ -17,10 +18,18 @@ PrefsBackend& Backend() {
     return *g_backend;
 }
 
+const char* KindName(const PrefValue& value) {
+    return std::holds_alternative<int>(value) ? "a whole number" : std::holds_alternative<float>(value) ? "a number" : "a text";
+}
+
+// A key of another kind than the one read: the read default, said once in the log, since it
+// otherwise looks like a value silently reset.
 template <class T> T ReadAs(std::string_view key, T defaultValue) {
     auto value = Backend().Read(key);
     if (!value) return defaultValue;
     if (const T* stored = std::get_if<T>(&*value)) return *stored;
+    Log::Warning("preference store: \"" + std::string(key.substr(0, 60)) + "\" holds " + KindName(*value) +
+                 ", not " + KindName(PrefValue(T{})) + "; reading the default");
     return defaultValue;
 }
 
@@ -38,8 +47,11 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     auto value = Backend().Read(key);
-    if (value)
+    if (value) {
         if (std::string* stored = std::get_if<std::string>(&*value)) return std::move(*stored);
+        Log::Warning("preference store: \"" + std::string(key.substr(0, 60)) + "\" holds " + KindName(*value) +
+                     ", not a text; reading the default");
+    }
     return std::string(defaultValue);
 }
 

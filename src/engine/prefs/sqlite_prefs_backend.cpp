@@ -218,6 +218,15 @@ std::string Quoted(std::string_view key) {
 
 const char* NonNull(std::string_view text) { return text.data() ? text.data() : ""; }
 
+// A stored value as it reads in a message: short, one line.
+std::string Shown(sqlite3_stmt* statement) {
+    if (sqlite3_column_type(statement, 1) == SQLITE_NULL) return "nothing";
+    const unsigned char* text = sqlite3_column_text(statement, 1);
+    std::string shown = text ? reinterpret_cast<const char*>(text) : "";
+    if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+    return sqlite3_column_type(statement, 1) == SQLITE_TEXT ? "\"" + shown + "\"" : shown;
+}
+
 } // namespace
 
 void SqlitePrefsBackend::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -337,7 +346,18 @@ std::optional<PrefValue> SqlitePrefsBackend::Read(std::string_view key) {
     int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) {
         switch (sqlite3_column_int(statement, 0)) {
-        case kKindInt: result = sqlite3_column_int(statement, 1); break;
+        case kKindInt: {
+            // Only we write this file, but a hand-edited or damaged row must not read as a truncated
+            // number: an int key holds a whole number in the int range, or it reads as missing.
+            const long long number = sqlite3_column_int64(statement, 1);
+            if (sqlite3_column_type(statement, 1) == SQLITE_INTEGER && number >= std::numeric_limits<int>::min() &&
+                number <= std::numeric_limits<int>::max())
+                result = int(number);
+            else
+                Log::Warning("preference store: " + Quoted(key) + " holds " + OneLine(Shown(statement)) +
+                             ", not a whole number the game can use; reading the default");
+            break;
+        }
         case kKindFloat:
             result = sqlite3_column_type(statement, 1) == SQLITE_NULL
                          ? std::numeric_limits<float>::quiet_NaN()

@@ -112,7 +112,9 @@ TEST_P(PrefsRoundTrip, ReadsBackWhatWasWrittenAndOnlyAsItsKind) {
         EXPECT_EQ(PlayerPrefs::GetInt(c.key, 42), 42);
         EXPECT_EQ(PlayerPrefs::GetFloat(c.key, 4.5f), 4.5f);
     }
-    EXPECT_FALSE(engine::Log::Contains("preference store")) << engine::Log::Lines().back();
+    // Reading another kind is named in the log (a value otherwise looks silently reset); nothing fails.
+    EXPECT_FALSE(engine::Log::Contains("preference store: cannot")) << engine::Log::Lines().back();
+    EXPECT_TRUE(engine::Log::Contains("holds ")) << "the reads of other kinds are named";
 }
 
 std::string BackendName(Backend b) { return b == Backend::Memory ? "Memory" : "File"; }

@@ -117,6 +117,33 @@ TEST_F(FileStore, ValuesSurviveReopeningAndTheFileUsesWal) {
     EXPECT_FALSE(Log::Contains("preference store"));
 }
 
+// A value of the wrong kind or range for an int key read silently as 0 or as a truncated number.
+TEST_F(FileStore, AnIntKeyHoldingTextOrAnOutOfRangeNumberIsNamedAndReadsTheDefault) {
+    ASSERT_TRUE(PlayerPrefs::UseFile(Dir()));
+    PlayerPrefs::SetInt("Gold_", 1);
+    PlayerPrefs::UseMemory();
+    struct Case {
+        const char* row;
+        const char* shown;
+    } cases[] = {{"'lots'", "\"lots\""}, {"1099511627776", "1099511627776"}, {"-2147483649", "-2147483649"},
+                 {"2.5", "2.5"}, {"NULL", "nothing"}};
+    for (const Case& c : cases) {
+        ExecDirect(File(), ("UPDATE prefs SET value = " + std::string(c.row) + " WHERE key = 'Gold_'").c_str());
+        ASSERT_TRUE(PlayerPrefs::UseFile(Dir()));
+        Log::Clear();
+        EXPECT_EQ(PlayerPrefs::GetInt("Gold_", 77), 77) << c.row;
+        EXPECT_TRUE(Log::Contains("\"Gold_\" holds " + std::string(c.shown))) << c.row;
+        PlayerPrefs::UseMemory();
+    }
+    ExecDirect(File(), "UPDATE prefs SET value = 2147483647 WHERE key = 'Gold_'");
+    ASSERT_TRUE(PlayerPrefs::UseFile(Dir()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold_"), 2147483647) << "the largest int still reads";
+    PlayerPrefs::SetString("Name", "Ada");
+    Log::Clear();
+    EXPECT_EQ(PlayerPrefs::GetInt("Name", 5), 5);
+    EXPECT_TRUE(Log::Contains("\"Name\" holds a text, not a whole number")) << "a key of another kind is named too";
+}
+
 TEST_F(FileStore, MissingDataFolderIsCreated) {
     fs::path nested = Dir() / "a" / "b" / "linkmoji";
     ASSERT_TRUE(PlayerPrefs::UseFile(nested));
