@@ -17,6 +17,19 @@ namespace {
 constexpr int kDragFrames = 20; // longer than the hold the board needs to empty the hand
 constexpr int kPauseFrames = 6;
 
+const char* StyleName(MissionType t) {
+    switch (t) {
+    case MissionType::Normal: return "normal";
+    case MissionType::SpecialMatchEmojisInBox: return "box match";
+    case MissionType::SpecialMatchEmojisInRow: return "row match";
+    case MissionType::SpecialMatchEmojisInDark: return "dark match";
+    case MissionType::SpecialHideAndShowEmoji: return "hide and show";
+    case MissionType::Special3ConnectEmoji: return "three-connect";
+    case MissionType::SpecialArrowEmojiOpen: return "arrow open";
+    }
+    return "?";
+}
+
 GameObject* Shown(const char* name) {
     GameObject* g = GameObject::Find(name);
     return g && g->activeInHierarchy() ? g : nullptr;
@@ -69,7 +82,8 @@ void AutoPlayer::ReportLevel() {
     m_reportDue = false;
     ++m_levelsDone;
     auto data = GameDataHandler::instance;
-    std::string line = "autoplay: level " + std::to_string(m_levelInPlay) + " (" + std::to_string(m_links) + " links): " +
+    std::string line = "autoplay: level " + std::to_string(m_levelInPlay) + " (" + m_style + ", " + std::to_string(m_links) +
+                       (m_style == "arrow open" ? " taps" : m_style == "normal" || m_style == "three-connect" ? " links" : " moves") + "): " +
                        (m_endedWon ? "won, +" + std::to_string(m_endedReward) + " coins" : "lost, replaying") +
                        (data ? ", balance " + std::to_string(data->GetGoldValue()) : "");
     m_report.push_back(line);
@@ -80,6 +94,8 @@ void AutoPlayer::NoteLevel() {
         m_levelInPlay = data->GetCurrentLevel();
         m_goldAtStart = data->GetGoldValue();
         m_links = 0;
+        m_style = "normal";
+        if (auto gm = GameplayManager::instance) m_style = StyleName(gm->CurrentMissionSet.myMissionType);
     }
 }
 
@@ -92,6 +108,7 @@ bool AutoPlayer::DismissPopups() {
     if (Shown("RateUsSreen")) return ClickIfShown("BtnRateUsScreenLater");
     if (Shown("WinRewardsScreen")) return ClickIfShown("BtnRewardsNext") || ClickIfShown("BtnRewardsNoThanks");
     if (Shown("Ads2xPopup")) return ClickIfShown("BtnAds2xNoThanks");
+    if (Shown("SpecialLevelPopup")) return ClickIfShown("BtnSpecialLevelNoThanks");
     return false;
 }
 
@@ -113,6 +130,7 @@ bool AutoPlayer::PlayBoard() {
     auto spawner = EmojiButtonSpawnerManager::instance;
     if (!gm || !spawner || !gm->GameInProgress) return false;
     NoteLevel();
+    if (gm->CurrentMissionSet.myMissionType != MissionType::Normal) return PlaySpecialBoard();
     auto rows = spawner->ToUseRows();
     // Link the topmost left emoji that is not yet with its partner, by dragging onto it.
     for (auto& row : rows) {

@@ -36,6 +36,15 @@ private:
     bool DismissPopups();
     bool FollowIntroduction();
     bool PlayBoard();
+    /// The special styles' boards, each played through the pointer as its player would.
+    bool PlaySpecialBoard();
+    bool PlayThreeConnect();
+    bool PlayMatch();
+    bool PlayHideAndShow();
+    bool PlayArrows();
+    /// Press, a straight carry over `frames` frames, release.
+    void Carry(engine::Vector2 from, engine::Vector2 to, int frames);
+    void Wait(int frames);
     void EndOfLevel(bool won);
     void ReportLevel();
 
@@ -47,6 +56,7 @@ private:
     int m_levelInPlay = -1;
     int m_goldAtStart = 0;
     int m_links = 0;
+    std::string m_style;
     bool m_ended = false;     ///< the end screen of the level in play is up
     bool m_reportDue = false; ///< its button was pressed; report once the screen is gone
     bool m_endedWon = false;

@@ -194,7 +194,7 @@ TEST_F(SpecialStyles, HideAndShowTwoDifferentCardsTurnBackAndPairsWin) {
     EXPECT_TRUE(left[0]->IsInShowMode || left[1]->IsInShowMode ? false : true) << "both turn face down";
     game.Seconds(1.2f);
     EXPECT_TRUE(left[0]->myButton->interactable && left[1]->myButton->interactable);
-    EXPECT_TRUE(game.IsActive(left[0]->gameObject().Path() + "/Back"));
+    EXPECT_TRUE(game.IsActive(left[0]->gameObject().Path() + "/CardBack"));
     // Right card i shows picture (i + 1) mod 3.
     for (int id = 0; id < 3; ++id) {
         game.Click(left[size_t(id)]->gameObject().Path());

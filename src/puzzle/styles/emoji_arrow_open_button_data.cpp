@@ -21,7 +21,7 @@ void EmojiArrowOpenButtonData::SetupArrowButton(ArrowDirectionType d) {
     case ArrowDirectionType::Right: angle = -90, name = "Right"; break;
     case ArrowDirectionType::Left: angle = 90, name = "Left"; break;
     }
-    transform().SetLocalRotation(angle);
+    (TurningPart ? TurningPart->transform() : transform()).SetLocalRotation(angle);
     gameObject().name = std::string("EmojiArrowOpen :") + name;
 }
 
@@ -53,7 +53,7 @@ void EmojiArrowOpenButtonData::onClick() {
 
 void EmojiArrowOpenButtonData::LateUpdate() {
     if (!IsMoving) return;
-    const float a = transform().rotation() * Mathf::Deg2Rad;
+    const float a = (TurningPart ? TurningPart->transform() : transform()).rotation() * Mathf::Deg2Rad;
     const Vector3 up{-std::sin(a), std::cos(a), 0};
     transform().SetPosition(transform().position() + up * (Time::deltaTime * MoveSpeed));
 }

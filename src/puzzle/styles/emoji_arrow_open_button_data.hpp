@@ -19,6 +19,9 @@ public:
     bool IsFrontClear = true;
     bool IsMoving = false;
     float MoveSpeed = 5; ///< layout units per second
+    /// The part that turns to the arrow's direction (the icon and the detection shapes); empty:
+    /// the whole tile turns.
+    engine::Ref<engine::GameObject> TurningPart;
 
     void SetupArrowButton(ArrowDirectionType DirectionX);
     void Start() override;

@@ -1,3 +1,4 @@
+#include "puzzle/styles/show_picture.hpp"
 #include "puzzle/styles/emoji_button_3connect_pair_handler.hpp"
 
 #include "engine/core/game_object.hpp"
@@ -18,7 +19,7 @@ void EmojiButton3ConnectPairHandler::SetupEmojiButtonIds(EmojiButton3ConnectData
     b->myId = id;
     if (b->myIdText) b->myIdText->text = std::to_string(id);
     b->myShowSprite = sprite;
-    if (b->myShowImage) b->myShowImage->sprite = std::move(sprite);
+    if (b->myShowImage) ShowPicture(*b->myShowImage, std::move(sprite));
 }
 
 bool EmojiButton3ConnectPairHandler::CheckPairs() {

@@ -1,3 +1,4 @@
+#include "puzzle/styles/show_picture.hpp"
 #include "puzzle/styles/emoji_match_show_case_script.hpp"
 
 #include <string>
@@ -7,7 +8,7 @@ namespace game {
 void EmojiMatchShowCaseScript::SetEmojiShowCaseDataBoxMatch(const std::vector<std::shared_ptr<engine::Sprite>>& pictures) {
     engine::Image* slots[] = {ToMatchObject0.get(), ToMatchObject1.get(), ToMatchObject2.get()};
     for (size_t i = 0; i < 3 && i < pictures.size(); ++i)
-        if (slots[i]) slots[i]->sprite = pictures[i];
+        if (slots[i]) ShowPicture(*slots[i], pictures[i]);
 }
 
 void EmojiMatchShowCaseScript::ShowNextImageBoxMatch() {

@@ -1,6 +1,7 @@
 // The spawner's part of the memory board.
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "puzzle/styles/show_picture.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
 #include "puzzle/styles/emoji_hide_and_show_button_data.hpp"
 #include "puzzle/touch_input_manager.hpp"
@@ -19,7 +20,7 @@ void EmojiButtonSpawnerManager::SpawnEmojiHidAndShow(int N, const MissionDataSet
             if (size_t(index) >= column.size() || !column[size_t(index)]) return;
             EmojiHideAndShowButtonData& card = *column[size_t(index)];
             card.myId = id;
-            if (card.myShowImage && size_t(id) < faces.size()) card.myShowImage->sprite = faces[size_t(id)].sprite();
+            if (card.myShowImage && size_t(id) < faces.size()) ShowPicture(*card.myShowImage, faces[size_t(id)].sprite());
         };
         place(HideAndShowEmojiButtonObjectsRightSide, i, j);
         place(HideAndShowEmojiButtonObjectsLeftSide, i, i);

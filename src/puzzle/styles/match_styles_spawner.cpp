@@ -2,6 +2,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/sprite.hpp"
+#include "puzzle/styles/show_picture.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
 #include "puzzle/styles/emoji_match_area_script.hpp"
 #include "puzzle/styles/emoji_match_button_data.hpp"
@@ -21,7 +22,7 @@ void Enable(const Ref<LayoutGroup>& layout, bool on) {
 SpritePtr PictureOf(const std::vector<EmojiPicture>& list, size_t i) { return i < list.size() ? list[i].sprite() : nullptr; }
 
 void SetPicture(const Ref<EmojiMatchShowCaseScript>& showCase, SpritePtr picture) {
-    if (showCase && showCase->ToMatchObject0) showCase->ToMatchObject0->sprite = std::move(picture);
+    if (showCase && showCase->ToMatchObject0) ShowPicture(*showCase->ToMatchObject0, std::move(picture));
 }
 
 void UseUp(EmojiMatchButtonData& card) {
@@ -51,7 +52,7 @@ void EmojiButtonSpawnerManager::SpawnEmojiBoxMatch(int N, const MissionDataSetIn
         if (size_t(i) >= BoxMatchButtonEmojiButtonObjects.size() || !BoxMatchButtonEmojiButtonObjects[size_t(i)]) continue;
         EmojiMatchButtonData& card = *BoxMatchButtonEmojiButtonObjects[size_t(i)];
         card.myId = i;
-        if (card.myShowImage && size_t(i) < S.size()) card.myShowImage->sprite = PictureOf(S[size_t(i)].ToUse, 0);
+        if (card.myShowImage && size_t(i) < S.size()) ShowPicture(*card.myShowImage, PictureOf(S[size_t(i)].ToUse, 0));
     }
     Enable(BoxMatchToUseLayoutBehaviorToTurnOff, false);
     if (record.ShowSpecialTutorial && BoxMatchTutorial) BoxMatchTutorial->SetActive(true);
@@ -97,7 +98,7 @@ void EmojiButtonSpawnerManager::SpawnEmojiRowMatch(int N, const MissionDataSetIn
         EmojiMatchButtonData& card = *RowMatchButtonEmojiButtonObjects[size_t(i)];
         const size_t g = size_t(i % 2);
         card.myId = int(g);
-        if (card.myShowImage && g < S.size()) card.myShowImage->sprite = PictureOf(S[g].ToUse, next[g]++);
+        if (card.myShowImage && g < S.size()) ShowPicture(*card.myShowImage, PictureOf(S[g].ToUse, next[g]++));
     }
     Enable(RowMatchToUseLayoutBehaviorToTurnOff, false);
     if (record.ShowSpecialTutorial && RowMatchTutorial) RowMatchTutorial->SetActive(true);
@@ -142,7 +143,7 @@ void EmojiButtonSpawnerManager::SpawnEmojiDarkMatch(int N, const MissionDataSetI
         if (size_t(i) < DarkMatchButtonEmojiButtonObjects.size() && DarkMatchButtonEmojiButtonObjects[size_t(i)]) {
             EmojiMatchButtonData& card = *DarkMatchButtonEmojiButtonObjects[size_t(i)];
             card.myId = i;
-            if (card.myShowImage && size_t(i) < S.size()) card.myShowImage->sprite = PictureOf(S[size_t(i)].ToUse, 0);
+            if (card.myShowImage && size_t(i) < S.size()) ShowPicture(*card.myShowImage, PictureOf(S[size_t(i)].ToUse, 0));
         }
     }
     Enable(DarkMatchToUseLayoutBehaviorToTurnOff, false);

@@ -24,7 +24,10 @@ EmojiArrowOpenButtonData* MakeTile(GameObject& grid) {
     auto* layout = grid.GetComponent<GridLayoutGroup>();
     const float cell = layout ? layout->cellSize.x : 180;
     auto& button = MakeButton("EmojiArrowOpen", grid, "", {cell, cell}, {0, 0}, Look::Card, 40);
-    auto& icon = MakeEmoji("Arrow", button.gameObject(), "⬆️", {cell * 0.62f, cell * 0.62f});
+    button.disabledColor = Color::white(); // a flying tile keeps its look
+    // Only the arrow and its detection shapes turn: the tile's card stays upright.
+    auto& turning = MakeRect("Turning", button.gameObject(), {cell, cell}, {0, 0});
+    auto& icon = MakeEmoji("Arrow", turning, "⬆️", {cell * 0.62f, cell * 0.62f});
     icon.raycastTarget = false;
     auto shake = std::make_shared<AnimationClip>("Shake");
     shake->Rotation("", Keys1{{0, 0}, {0.06f, 14}, {0.18f, -14}, {0.3f, 10}, {0.4f, 0}});
@@ -32,7 +35,7 @@ EmojiArrowOpenButtonData* MakeTile(GameObject& grid) {
     anim.AddClip(shake);
     anim.playAutomatically = false;
 
-    auto& body = MakeRect("DetectionObject", button.gameObject(), {cell, cell}, {0, 0});
+    auto& body = MakeRect("DetectionObject", turning, {cell, cell}, {0, 0});
     body.tag = EomjiArrowOpenTriggerCheckScript::ArrowOpen_DetorObject;
     auto& bodyShape = body.AddComponent<BoxCollider2D>();
     bodyShape.isTrigger = true;
@@ -40,7 +43,7 @@ EmojiArrowOpenButtonData* MakeTile(GameObject& grid) {
 
     // The line starts just past the tile's own body and runs forward along the tile's up axis;
     // it carries the body that makes contacts with the other tiles' resting bodies.
-    auto& line = MakeRect("DetectionLine", button.gameObject(), {1, 1}, {0, 0});
+    auto& line = MakeRect("DetectionLine", turning, {1, 1}, {0, 0});
     line.tag = EomjiArrowOpenTriggerCheckScript::ArrowOpen_DetorLine;
     auto& rb = line.AddComponent<Rigidbody2D>();
     rb.SetGravityScale(0);
@@ -57,6 +60,7 @@ EmojiArrowOpenButtonData* MakeTile(GameObject& grid) {
     tile.DetectionObject = body;
     tile.DetectionLine = line;
     tile.MoveSpeed = kFlightSpeed;
+    tile.TurningPart = turning;
     check.myButtonData = tile;
     return &tile;
 }

@@ -19,29 +19,31 @@ using Keys3 = std::vector<Key<Vector3>>;
 std::shared_ptr<AnimationClip> Flip(const std::string& name, bool toFace) {
     auto clip = std::make_shared<AnimationClip>(name);
     clip->Scale("", Keys3{{0, {1, 1, 1}, Ease::InQuad}, {kHalfFlip, {0, 1.04f, 1}, Ease::OutQuad}, {2 * kHalfFlip, {1, 1, 1}}});
-    clip->Active("Face", KeysB{{0, !toFace}, {kHalfFlip, toFace}});
-    clip->Active("Back", KeysB{{0, toFace}, {kHalfFlip, !toFace}});
+    clip->Active("CardFace", KeysB{{0, !toFace}, {kHalfFlip, toFace}});
+    clip->Active("CardBack", KeysB{{0, toFace}, {kHalfFlip, !toFace}});
     return clip;
 }
 
 EmojiHideAndShowButtonData& MakeCard(const std::string& name, GameObject& parent, Vector2 pos) {
     auto& button = MakeButton(name, parent, "", {kCardSize, kCardSize}, pos, Look::Card, 40);
-    auto& back = MakePanel("Back", button.gameObject(), {kCardSize - 24, kCardSize - 24}, {0, 0}, Look::Secondary, 44);
+    // A face-up card cannot be tapped, but it must not look greyed out.
+    button.disabledColor = Color::white();
+    auto& back = MakePanel("CardBack", button.gameObject(), {kCardSize - 24, kCardSize - 24}, {0, 0}, Look::Secondary, 44);
     back.raycastTarget = false;
     MakeEmoji("Mark", back.gameObject(), "❓", {130, 130}).raycastTarget = false;
-    auto& face = MakeRect("Face", button.gameObject(), {kCardSize, kCardSize}, {0, 0});
+    auto& face = MakeRect("CardFace", button.gameObject(), {kCardSize, kCardSize}, {0, 0});
     auto& picture = MakeEmoji("Picture", face, "", {kCardSize * 0.7f, kCardSize * 0.7f});
     picture.raycastTarget = false;
     face.SetActive(false);
 
     auto& animator = button.gameObject().AddComponent<Animator>();
     auto down = std::make_shared<AnimationClip>("FaceDown");
-    down->Active("Face", KeysB{{0, false}}).Active("Back", KeysB{{0, true}}).Scale("", Keys3{{0, {1, 1, 1}}});
+    down->Active("CardFace", KeysB{{0, false}}).Active("CardBack", KeysB{{0, true}}).Scale("", Keys3{{0, {1, 1, 1}}});
     animator.AddState(down);
     animator.AddState(Flip("ShowImage", true));
     animator.AddState(Flip("HideImage", false));
     auto off = std::make_shared<AnimationClip>("TurnOff");
-    off->Active("Face", KeysB{{0, true}}).Active("Back", KeysB{{0, false}});
+    off->Active("CardFace", KeysB{{0, true}}).Active("CardBack", KeysB{{0, false}});
     off->Scale("", Keys1{{0, 1, Ease::OutQuad}, {0.25f, 1.15f, Ease::InBack}, {0.9f, 0.01f}});
     animator.AddState(off);
     for (const char* t : {"ShowImage", "HideImage", "TurnOff"}) animator.AddRule({t, {AnimatorCondition::Trigger(t)}});
