@@ -1,5 +1,7 @@
 #include "scenes/app_objects.hpp"
 
+#include "challenge/challange_catalogue.hpp"
+#include "challenge/challange_mission_data_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "scenes/app_services.hpp"
 #include "shell/game_data_handler.hpp"
@@ -16,6 +18,8 @@ void EnsureAppObjects() {
     GameObject::Create("GameDataHandler", root).AddComponent<GameDataHandler>();
     // A broken level file stops start-up here with one message naming the file and the place.
     GameObject::Create("MissionDataManager", root).AddComponent<MissionDataManager>().Use(LevelCatalogue::Load());
+    // A broken challenge is kept (and logged) so the list still shows the others.
+    GameObject::Create("ChallangeMissionDataManager", root).AddComponent<ChallangeMissionDataManager>().Use(ChallangeCatalogue::Load());
     AddSoundAndHaptics(root);
     AddServiceLayer(root);
 }

@@ -1,0 +1,172 @@
+#include <string>
+
+#include "challenge/challange_gameplay_manager.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "mediation/ad_requests.hpp"
+#include "puzzle/gameplay_manager.hpp"
+#include "shell/game_data_handler.hpp"
+#include "shell/vibration_manager.hpp"
+
+// The end of a challenge: the win and lose sequences, the double-reward offer and the buttons
+// that pay and leave.
+namespace game {
+using namespace engine;
+
+namespace {
+constexpr float kCelebrationSeconds = 2.5f;
+constexpr float kBeforeCountUp = 0.8f;
+constexpr float kCountUpStepSeconds = 0.025f;
+constexpr int kCountUpParts = 15;
+constexpr int kAds2xCountdown = 5;
+
+void Show(const Ref<GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+void ShowOneOf(const std::vector<Ref<GameObject>>& list) {
+    if (list.empty()) return;
+    if (auto& o = list[size_t(Random::Range(0, int(list.size())))]) o->SetActive(true);
+}
+void SetText(const Ref<Text>& t, int v) {
+    if (t) t->text = std::to_string(v);
+}
+int Balance() {
+    auto data = GameDataHandler::instance;
+    return data ? data->GetGoldValue() : 0;
+}
+} // namespace
+
+void ChallangeGameplayManager::ShowWinScreen() { StartCoroutine(ShowWinScreen_Process()); }
+void ChallangeGameplayManager::ShowLoseScreen() { StartCoroutine(ShowLoseScreen_Process()); }
+
+Task ChallangeGameplayManager::Ads2xOffer() {
+    Show(Ads2xPopup, true);
+    int countdown = kAds2xCountdown;
+    ShouldGiveAds2xReward = true;
+    co_await WaitForSeconds{1};
+    for (;;) {
+        countdown -= 1;
+        SetText(Ads2xText, countdown);
+        if (Ads2xFiller) Ads2xFiller->fillAmount = float(countdown) / float(kAds2xCountdown);
+        if (Ads2xFillerBaseAnim) Ads2xFillerBaseAnim->Play();
+        if (countdown >= 1 && ShouldGiveAds2xReward) {
+            co_await WaitForSeconds{1};
+            continue;
+        }
+        co_await WaitForSeconds{0.5f};
+        break;
+    }
+    if (!AdFacadeExists()) {
+        ShouldGiveAds2xReward = false;
+        Show(Ads2xPopup, false);
+        co_return;
+    }
+    if (!ShouldGiveAds2xReward) {
+        Show(Ads2xPopup, false);
+        co_return;
+    }
+    ShowRewardedVideo("Ads2xPopupOnChallange", "Ads 2x Popup");
+    co_await WaitForSeconds{1.5f};
+    // A video closed early pays nothing; the decline button stays up to end the wait.
+    co_await WaitUntil{[this] { return Ads2xRewardVideoDone || !ShouldGiveAds2xReward; }};
+    Show(Ads2xPopup, false);
+}
+
+Task ChallangeGameplayManager::ShowWinScreen_Process() {
+    auto& ui = AllChallangeGameplayUiRefrences;
+    GameInProgress = false;
+    ClearActiveChallange();
+    Show(ui.ScreenBlokcer, true);
+    ShowOneOf(ui.WinConfettieObjects);
+    co_await WaitForSeconds{kCelebrationSeconds};
+
+    if (CanShowAds2xPopUp) co_await Ads2xOffer();
+
+    if (auto v = VibrationManager::instance) v->VibrateOnWin();
+    Show(ui.WinScreen, true);
+    TotalRewards = ShouldGiveAds2xReward ? kWinReward2x : kWinReward;
+    const int start = Balance();
+    const int step = TotalRewards / kCountUpParts;
+    SetText(ui.WinTotalText, 0);
+    SetText(ui.WinSolvedCorrectText, 0);
+    if (AdFacadeExists()) ShowMediationInterstitial();
+    co_await WaitForSeconds{kBeforeCountUp};
+    for (int shown = 0; shown < TotalRewards && step > 0; shown += step) {
+        SetText(ui.WinTotalText, start + shown);
+        SetText(ui.WinSolvedCorrectText, shown);
+        co_await WaitForSeconds{kCountUpStepSeconds};
+    }
+    SetText(ui.WinTotalText, start + TotalRewards);
+    SetText(ui.WinSolvedCorrectText, TotalRewards);
+    SendLevelEnd("SendLevel_EndWin", "challange");
+}
+
+Task ChallangeGameplayManager::ShowLoseScreen_Process() {
+    auto& ui = AllChallangeGameplayUiRefrences;
+    GameInProgress = false;
+    ClearActiveChallange();
+    Show(ui.ScreenBlokcer, true);
+    ShowOneOf(ui.LoseConfettieObjects);
+    co_await WaitForSeconds{kCelebrationSeconds};
+
+    if (auto v = VibrationManager::instance) v->VibrateOnLose();
+    Show(ui.LoseScreen, true);
+    TotalRewards = 0;
+    SetText(ui.LoseTotalText, 0);
+    SetText(ui.LoseSolvedCorrectText, 0);
+    if (AdFacadeExists()) ShowMediationInterstitial();
+    co_await WaitForSeconds{kBeforeCountUp};
+    SetText(ui.LoseTotalText, Balance());
+    SetText(ui.LoseSolvedCorrectText, 0);
+    SendLevelEnd("SendLevel_EndLose", "challange");
+}
+
+void ChallangeGameplayManager::OnBtnWin() {
+    // Paid once: a press of next after a claimed multiplier must not pay the challenge again.
+    if (!m_winRewardGranted) {
+        m_winRewardGranted = true;
+        if (auto data = GameDataHandler::instance) data->AddGoldValue(TotalRewards);
+    }
+    Show(AllChallangeGameplayUiRefrences.WinScreen, false);
+    ClearActiveChallange();
+    LoadScene();
+}
+
+void ChallangeGameplayManager::OnBtnWinClaim() {
+    if (rewardsScrollerScript) rewardsScrollerScript->OnBtnGiveRewardShow(AllChallangeGameplayUiRefrences.BtnWinClaimNext.get());
+    ShowRewardedVideo("ChallangeWinClaimReward", "Challange Win Claim Reward");
+}
+
+void ChallangeGameplayManager::OnBtnWinClaim_Proceess() {
+    if (m_winRewardGranted) return;
+    m_winRewardGranted = true;
+    const int multiplier = rewardsScrollerScript ? rewardsScrollerScript->MultiValue : 1;
+    TotalRewards = TotalRewards * multiplier;
+    SetText(AllChallangeGameplayUiRefrences.WinTotalText, Balance() + TotalRewards);
+    if (auto data = GameDataHandler::instance) data->AddGoldValue(TotalRewards);
+    Show(AllChallangeGameplayUiRefrences.WinScreen, false);
+    ClearActiveChallange();
+    LoadScene();
+}
+
+void ChallangeGameplayManager::OnBtnLoseNext() {
+    if (auto data = GameDataHandler::instance) data->AddGoldValue(TotalRewards);
+    Show(AllChallangeGameplayUiRefrences.LoseScreen, false);
+    ClearActiveChallange();
+    GameplayManager::ShouldStartGameplay = false;
+    LoadScene();
+}
+
+void ChallangeGameplayManager::OnBtnLoseSkip() {
+    ShowRewardedVideo("ChallangeLoseSkipReward", "Challange Lose Skip Reward");
+}
+
+void ChallangeGameplayManager::OnBtnLoseSkip_Process() {
+    Show(AllChallangeGameplayUiRefrences.LoseScreen, false);
+    ClearActiveChallange();
+    GameplayManager::ShouldStartGameplay = false;
+    LoadScene();
+}
+
+} // namespace game

@@ -1,0 +1,211 @@
+#include "challenge/emoji_button_5connect_data.hpp"
+
+#include <cstdlib>
+
+#include "challenge/challange_gameplay_manager.hpp"
+#include "challenge/challange_touch_input_manager.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/ui/pointer_event_data.hpp"
+#include "shell/vibration_manager.hpp"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+// The scene's touch state holds the state colours; without one the defaults apply.
+const ChallangeTouchInputManager& Colours() {
+    static const ChallangeTouchInputManager* defaults = new ChallangeTouchInputManager();
+    auto tim = ChallangeTouchInputManager::instance;
+    return tim ? *tim : *defaults;
+}
+
+void PlayRandom(AudioSource* source, const std::vector<std::shared_ptr<AudioClip>>& clips) {
+    if (!source || clips.empty()) return;
+    auto& clip = clips[size_t(Random::Range(0, int(clips.size())))];
+    if (clip) source->PlayOneShot(clip);
+}
+
+void Unlink(EmojiButton5ConnectData& from, bool left) {
+    EmojiButton5ConnectData* partner = (left ? from.IsPairedToLeft : from.IsPairedToRight).get();
+    if (partner) {
+        (left ? partner->IsPairedToRight : partner->IsPairedToLeft) = nullptr;
+        (left ? partner->IsPairedRight : partner->IsPairedLeft) = false;
+    }
+    (left ? from.IsPairedToLeft : from.IsPairedToRight) = nullptr;
+    (left ? from.IsPairedLeft : from.IsPairedRight) = false;
+    if (auto gm = ChallangeGameplayManager::instance) gm->PairRemoved();
+}
+
+struct Side {
+    Ref<GameObject>& follow;
+    Ref<LineRenderer>& line;
+    bool linked;
+    bool wrong;
+    EmojiButton5ConnectData* partner;
+};
+
+} // namespace
+
+EmojiButton5ConnectData::EmojiButton5ConnectData() { HandlePointer(PointerDown | PointerEnter | PointerUp | PointerDrag); }
+
+void EmojiButton5ConnectData::RemoveMyPair(int c) {
+    if (IsPairedLeft && IsPairedToLeft && c + 1 == mySide) Unlink(*this, true);
+    else if (IsPairedRight && IsPairedToRight && c == mySide + 1) Unlink(*this, false);
+}
+
+void EmojiButton5ConnectData::CreatePair(EmojiButton5ConnectData* PairTo, int c) {
+    if (c + 1 == mySide) {
+        IsPairedToLeft = PairTo;
+        IsConnectedLeft = false;
+        IsPairedLeft = true;
+    } else if (c == mySide + 1) {
+        IsPairedToRight = PairTo;
+        IsConnectedRight = false;
+        IsPairedRight = true;
+    } else {
+        return;
+    }
+    if (!myAnimaton || !myAnimaton->isPlaying()) PlayAnimation();
+}
+
+void EmojiButton5ConnectData::CallToCreatePair(int c) {
+    auto tim = ChallangeTouchInputManager::instance;
+    EmojiButton5ConnectData* target = tim ? tim->SelectedEmojiButtonToConnectTo5Connect.get() : nullptr;
+    if (!target) return;
+    // Only neighbouring columns link; anything else is not a move at all.
+    if (std::abs(mySide - c) != 1) return;
+    RemoveMyPair(c);
+    CreatePair(target, c);
+    target->RemoveMyPair(mySide);
+    target->CreatePair(this, mySide);
+    if (auto gm = ChallangeGameplayManager::instance) gm->NewPairMade();
+    GenratePairingSound(c);
+}
+
+void EmojiButton5ConnectData::GenratePairingSound(int c) {
+    EmojiButton5ConnectData* partner = c + 1 == mySide ? IsPairedToLeft.get() : c == mySide + 1 ? IsPairedToRight.get() : nullptr;
+    const bool right = partner && partner->myId == myId;
+    PlayRandom(myAudioSource.get(), right ? CorrectPairedSounds : WrongPairedSounds);
+    if (auto v = VibrationManager::instance) {
+        if (right) v->VibrateOnCorrectConnect();
+        else v->VibrateOnWrongConnect();
+    }
+}
+
+void EmojiButton5ConnectData::PlayAnimation() {
+    if (myAnimaton) myAnimaton->Play();
+}
+
+void EmojiButton5ConnectData::TakeInHand() {
+    auto tim = ChallangeTouchInputManager::instance;
+    IsSelected = true;
+    tim->SelectEmojiButton5Connect(this);
+    PlayAnimation();
+    tim->HoldCheckValue = 0;
+    tim->IsInHold = true;
+    tim->GameAreaCanBeUsed = false;
+}
+
+void EmojiButton5ConnectData::Reach(bool pressed) {
+    auto tim = ChallangeTouchInputManager::instance;
+    if (!tim) return;
+    EmojiButton5ConnectData* hand = tim->HasSelectedEmojiButton5Connect ? tim->SelectedEmojiButton5Connect.get() : nullptr;
+    if (!hand) {
+        // A drag only links; it takes nothing in hand on its own.
+        if (pressed) TakeInHand();
+        return;
+    }
+    if (IsSelected || tim->SelectedEmojiButtonToConnectTo5Connect || mySide == hand->mySide) return;
+    if (IsEdge) {
+        (mySide == 0 ? IsConnectedRight : IsConnectedLeft) = true;
+        tim->SelectEmojiToConnectTo5Connect(this);
+        hand->RemoveSelected();
+        hand->CallToCreatePair(mySide);
+        return;
+    }
+    if (mySide == hand->mySide + 1) IsConnectedLeft = true;
+    if (hand->mySide == mySide + 1) IsConnectedRight = true;
+    tim->SelectEmojiToConnectTo5Connect(this);
+    hand->RemoveSelected();
+    hand->CallToCreatePair(mySide);
+    tim->HoldCheckValue = 0;
+    tim->GameAreaCanBeUsed = false;
+    tim->ClearTouchHand();
+    TakeInHand();
+}
+
+void EmojiButton5ConnectData::OnPointerDown(PointerEventData&) { Reach(true); }
+void EmojiButton5ConnectData::OnPointerEnter(PointerEventData&) { Reach(false); }
+
+void EmojiButton5ConnectData::OnPointerUp(PointerEventData&) {
+    if (auto tim = ChallangeTouchInputManager::instance) tim->IsInHold = false;
+}
+
+void EmojiButton5ConnectData::OnDrag(PointerEventData& e) {
+    // The drag belongs to the button first pressed, but the line the player draws comes from
+    // the button now in hand, which moves along the chain as the drag links it.
+    auto tim = ChallangeTouchInputManager::instance;
+    EmojiButton5ConnectData* hand = tim ? tim->SelectedEmojiButton5Connect.get() : nullptr;
+    if (hand && hand->IsSelected) hand->FollowPointer(e.position);
+}
+
+void EmojiButton5ConnectData::FollowPointer(Vector2 p) {
+    if (!IsPairedLeft && myLineFollowPointLeft) myLineFollowPointLeft->transform().SetPosition({p.x, p.y, 0});
+    if (!IsPairedRight && myLineFollowPointRight) myLineFollowPointRight->transform().SetPosition({p.x, p.y, 0});
+}
+
+void EmojiButton5ConnectData::ChangeState() {
+    const auto& c = Colours();
+    myBaseColor = c.EmojiButtonNormalColor;
+    Color backdrop = c.EmojiButtonNormalColor;
+    if (IsPairedLeft || IsPairedRight) myBaseColor = c.EmojiButtonPairedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
+    if (IsSelected) myBaseColor = c.EmojiButtonSelectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
+    if (IsConnectedLeft && IsConnectedRight) myBaseColor = c.EmojiButtonConnectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
+    if (IsWrongLeft && IsWrongRight) myBaseColor = c.EmojiButtonWrongConnectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
+    if (myShowImageBase) myShowImageBase->color = backdrop;
+    if (myBaseImage) myBaseImage->color = myBaseColor;
+}
+
+void EmojiButton5ConnectData::ChangeLineRendererSize() {
+    if (myLineRendererLeft) myLineRendererLeft->widthMultiplier = myLineRendererWidthMultiplier;
+    if (myLineRendererRight) myLineRendererRight->widthMultiplier = myLineRendererWidthMultiplier;
+}
+
+void EmojiButton5ConnectData::ChangeLineRendererPositions() {
+    const auto& c = Colours();
+    Side sides[] = {{myLineFollowPointLeft, myLineRendererLeft, IsPairedLeft && IsPairedToLeft, IsWrongLeft, IsPairedToLeft.get()},
+                    {myLineFollowPointRight, myLineRendererRight, IsPairedRight && IsPairedToRight, IsWrongRight,
+                     IsPairedToRight.get()}};
+    for (Side& s : sides) {
+        if (s.follow) {
+            if (!IsSelected && !s.linked) s.follow->transform().SetLocalPosition({0, 0, 0});
+            s.follow->SetActive(IsSelected && !s.linked);
+        }
+        LineRenderer* line = s.line.get();
+        if (!line) continue;
+        line->gameObject().SetActive(IsSelected || s.linked);
+        if (s.linked) {
+            line->useWorldSpace = true;
+            line->SetPosition(0, transform().position());
+            line->SetPosition(1, s.partner->transform().position());
+            line->startColor = line->endColor = c.EmojiButtonPairedColor;
+        } else if (IsSelected) {
+            line->useWorldSpace = false;
+            line->SetPosition(0, {0, 0, 0});
+            Vector3 follow = s.follow ? s.follow->transform().localPosition() : Vector3{};
+            line->SetPosition(1, {follow.x, follow.y, 0});
+            line->startColor = line->endColor = c.EmojiButtonSelectedColor;
+        }
+        if (s.wrong) line->startColor = line->endColor = c.EmojiButtonWrongConnectedColor;
+    }
+}
+
+void EmojiButton5ConnectData::Update() {
+    ChangeState();
+    ChangeLineRendererSize();
+    ChangeLineRendererPositions();
+}
+
+} // namespace game
