@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "challenge/challange_gameplay_manager.hpp"
 #include "engine/anim/animation.hpp"
-
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -55,6 +55,7 @@ void GameplayManager::Awake() {
 
 void GameplayManager::Start() {
     if (ShouldStartGameplay) StartGamePlay();
+    else if (auto challange = ChallangeGameplayManager::instance; challange && challange->CheckIfRestarted()) return;
     else StartMainMenu();
 }
 
@@ -130,6 +131,7 @@ void GameplayManager::SetHeader(int n) {
 
 void GameplayManager::StartGamePlay() {
     SetupAllUiButtons();
+    if (auto challange = ChallangeGameplayManager::instance) challange->SpwaningUiBtnsInGame();
     Show(MainMenuAreaObject, false);
     Show(GameAreaObject, true);
     auto catalogue = MissionDataManager::instance;

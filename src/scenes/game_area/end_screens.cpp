@@ -17,8 +17,8 @@ constexpr int kScrollerSlots[] = {2, 3, 4, 5, 4, 3, 2};
 constexpr float kScrollerSlotWidth = 100;
 constexpr float kScrollSeconds = 1.6f;
 
-/// The multiplier scroller above the claim button: the marker sweeps over the multipliers and
-/// the clip's events tell the script which one it is on.
+} // namespace
+
 RewardsScrollerScript& BuildRewardsScroller(GameObject& card, Vector2 pos, Button& claim) {
     const int slots = int(std::size(kScrollerSlots));
     const float half = kScrollerSlotWidth * float(slots - 1) / 2;
@@ -56,6 +56,8 @@ RewardsScrollerScript& BuildRewardsScroller(GameObject& card, Vector2 pos, Butto
     script.MultiValueText = claim.gameObject().transform().Find("Text")->gameObject().GetComponent<Text>();
     return script;
 }
+
+namespace {
 
 /// The gift screen over the win screen; its animator opens the gift on the trigger "Open".
 void BuildGiftScreen(GameObject& canvas, GameplayUiRefrecnces& ui) {

@@ -4,6 +4,10 @@
 
 namespace game::game_area {
 
+/// The multiplier scroller above a win screen's claim button: the marker sweeps over the
+/// multipliers and the clip's events tell the script which one it is on.
+RewardsScrollerScript& BuildRewardsScroller(engine::GameObject& card, engine::Vector2 pos, engine::Button& claim);
+
 /// The full-screen blocker under the end screens, and the win and lose celebrations.
 void BuildCelebrations(engine::GameObject& canvas, GameplayUiRefrecnces& ui);
 

@@ -1,5 +1,7 @@
 #include "scenes/game_area/game_area_scene.hpp"
 
+#include "challenge/challange_gameplay_manager.hpp"
+#include "challenge/challange_touch_input_manager.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
@@ -13,6 +15,9 @@
 #include "scenes/app_objects.hpp"
 #include "scenes/exit_dialog.hpp"
 #include "scenes/game_area/arrow_open_board.hpp"
+#include "scenes/game_area/challenge_board.hpp"
+#include "scenes/game_area/challenge_end_screens.hpp"
+#include "scenes/game_area/challenge_list.hpp"
 #include "scenes/game_area/end_screens.hpp"
 #include "scenes/game_area/hide_and_show_board.hpp"
 #include "scenes/game_area/level_header.hpp"
@@ -65,7 +70,12 @@ void BuildGameAreaScene() {
     auto& touch = managers.AddComponent<TouchInputManager>();
     auto& perks = managers.AddComponent<PerksManager>();
     auto& header = managers.AddComponent<HeaderManager>();
+    auto& challange = managers.AddComponent<ChallangeGameplayManager>();
+    auto& challangeTouch = managers.AddComponent<ChallangeTouchInputManager>();
+    // Both boards keep a tapped button in hand by the same hold.
     touch.HoldCheckValueAmmount = kPressFramesBeforeClear;
+    challangeTouch.HoldCheckValueAmmount = kPressFramesBeforeClear;
+    challange.MainCamera = cam;
     gm.MainCamera = cam;
     gm.myAudioSource = audio;
     gm.CorrectPairedSounds = Clips({"CorrectPairedSound1", "CorrectPairedSound2", "CorrectPairedSound3"});
@@ -78,6 +88,7 @@ void BuildGameAreaScene() {
     safe.AddComponent<SafeAreaScript>();
 
     auto [menu, menuLevel, mapButton, settings] = BuildMainMenu(safe, gm);
+    challange.MainMenuAreaObject = menu;
 
     // The level board and its header.
     auto& area = GameObject::Create("GameArea", safe);
@@ -96,7 +107,9 @@ void BuildGameAreaScene() {
     BuildHideAndShowBoard(area, spawner);
     BuildArrowOpenBoard(area, spawner);
 
-    // The coin header sits above the menu and the board alike.
+    BuildChallengeBoard(safe, challange, audio);
+
+    // The coin header sits above the menu and the boards alike.
     BuildCoinHeader(safe, header);
 
     // Full-screen blocker under the end screens, and the celebrations.
@@ -105,9 +118,12 @@ void BuildGameAreaScene() {
     BuildEndScreens(canvas, gm);
     BuildPauseScreen(canvas, ui);
     BuildLevelPopups(canvas, gm);
+    BuildChallengeEndScreens(canvas, challange);
 
     // The helps: buttons on the board, their panels over everything of the level.
     BuildPerks(area, canvas, lines, perks, header);
+    // The lists open over the menu and over the level board.
+    BuildChallengeLists(menu, area, challange);
 
     BuildLevelMapScreen(canvas, gm, mapButton);
 
