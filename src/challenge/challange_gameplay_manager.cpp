@@ -32,7 +32,10 @@ void Show(const Ref<Button>& b, bool on) {
 
 void ChallangeGameplayManager::Awake() { instance = this; }
 
-void ChallangeGameplayManager::Start() { SpwaningUiBtns(); }
+void ChallangeGameplayManager::Start() {
+    SpwaningUiBtns();
+    if (auto ads = TorvexMediation::CustomAdsScript::Instance) ads->Reset_RewardedVideoSeen();
+}
 
 void ChallangeGameplayManager::ClearActiveChallange() {
     ShouldStartGameplay = false;
@@ -98,8 +101,9 @@ void ChallangeGameplayManager::SpwanChallange() {
         SpawnEmojiButtonPairs5Connect();
     }
     SetLevelShowCasingObjects();
-    if (AdFacadeExists()) {
+    if (auto ads = TorvexMediation::CustomAdsScript::Instance) {
         using TorvexMediation::CustomAdsScript;
+        ads->SendLevel_Start(ActiveLevel, "challange");
         CanShowAds2xPopUp = CustomAdsScript::GetRemoteValue(CustomAdsScript::Ads2xPopup).BooleanValue();
     }
 }
@@ -241,6 +245,7 @@ void ChallangeGameplayManager::OnHomeBtn() {
     ClearActiveChallange();
     GameplayManager::ShouldStartGameplay = false;
     LoadScene();
+    Log::Info("challenge left for the menu: SendLevel_EndLeave \"challange\"");
     SendLevelEnd("SendLevel_EndLeave", "challange");
 }
 

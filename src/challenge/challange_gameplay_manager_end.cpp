@@ -7,6 +7,8 @@
 #include "mediation/ad_requests.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "shell/game_data_handler.hpp"
+#include "shell/header_manager.hpp"
+#include "shell/owed_reward.hpp"
 #include "shell/vibration_manager.hpp"
 
 // The end of a challenge: the win and lose sequences, the double-reward offer and the buttons
@@ -20,6 +22,7 @@ constexpr float kBeforeCountUp = 0.8f;
 constexpr float kCountUpStepSeconds = 0.025f;
 constexpr int kCountUpParts = 15;
 constexpr int kAds2xCountdown = 5;
+constexpr const char* kLevelType = "challange";
 
 void Show(const Ref<GameObject>& o, bool on) {
     if (o) o->SetActive(on);
@@ -66,7 +69,7 @@ Task ChallangeGameplayManager::Ads2xOffer() {
         Show(Ads2xPopup, false);
         co_return;
     }
-    ShowRewardedVideo("Ads2xPopupOnChallange", "Ads 2x Popup");
+    ShowRewardedVideo(TorvexMediation::VideoType::Ads2xPopupOnChallange, "Ads 2x Popup");
     co_await WaitForSeconds{1.5f};
     // A video closed early pays nothing; the decline button stays up to end the wait.
     co_await WaitUntil{[this] { return Ads2xRewardVideoDone || !ShouldGiveAds2xReward; }};
@@ -77,6 +80,8 @@ Task ChallangeGameplayManager::ShowWinScreen_Process() {
     auto& ui = AllChallangeGameplayUiRefrences;
     GameInProgress = false;
     ClearActiveChallange();
+    // Won now, paid by the win screen's button: a kill in between must not lose the coins.
+    OwedReward::Record(kLevelType, kWinReward);
     Show(ui.ScreenBlokcer, true);
     ShowOneOf(ui.WinConfettieObjects);
     co_await WaitForSeconds{kCelebrationSeconds};
@@ -99,7 +104,7 @@ Task ChallangeGameplayManager::ShowWinScreen_Process() {
     }
     SetText(ui.WinTotalText, start + TotalRewards);
     SetText(ui.WinSolvedCorrectText, TotalRewards);
-    SendLevelEnd("SendLevel_EndWin", "challange");
+    SendLevelEnd("SendLevel_EndWin", kLevelType);
 }
 
 Task ChallangeGameplayManager::ShowLoseScreen_Process() {
@@ -119,14 +124,15 @@ Task ChallangeGameplayManager::ShowLoseScreen_Process() {
     co_await WaitForSeconds{kBeforeCountUp};
     SetText(ui.LoseTotalText, Balance());
     SetText(ui.LoseSolvedCorrectText, 0);
-    SendLevelEnd("SendLevel_EndLose", "challange");
+    SendLevelEnd("SendLevel_EndLose", kLevelType);
 }
 
 void ChallangeGameplayManager::OnBtnWin() {
     // Paid once: a press of next after a claimed multiplier must not pay the challenge again.
     if (!m_winRewardGranted) {
         m_winRewardGranted = true;
-        if (auto data = GameDataHandler::instance) data->AddGoldValue(TotalRewards);
+        OwedReward::Grant(kLevelType, TotalRewards);
+        if (auto header = HeaderManager::instance) header->SetCashTextValues(false, 0);
     }
     Show(AllChallangeGameplayUiRefrences.WinScreen, false);
     ClearActiveChallange();
@@ -135,7 +141,7 @@ void ChallangeGameplayManager::OnBtnWin() {
 
 void ChallangeGameplayManager::OnBtnWinClaim() {
     if (rewardsScrollerScript) rewardsScrollerScript->OnBtnGiveRewardShow(AllChallangeGameplayUiRefrences.BtnWinClaimNext.get());
-    ShowRewardedVideo("ChallangeWinClaimReward", "Challange Win Claim Reward");
+    ShowRewardedVideo(TorvexMediation::VideoType::ChallangeWinClaimReward, "Challange Win Claim Reward");
 }
 
 void ChallangeGameplayManager::OnBtnWinClaim_Proceess() {
@@ -144,7 +150,8 @@ void ChallangeGameplayManager::OnBtnWinClaim_Proceess() {
     const int multiplier = rewardsScrollerScript ? rewardsScrollerScript->MultiValue : 1;
     TotalRewards = TotalRewards * multiplier;
     SetText(AllChallangeGameplayUiRefrences.WinTotalText, Balance() + TotalRewards);
-    if (auto data = GameDataHandler::instance) data->AddGoldValue(TotalRewards);
+    OwedReward::Grant(kLevelType, TotalRewards);
+    if (auto header = HeaderManager::instance) header->SetCashTextValues(false, 0);
     Show(AllChallangeGameplayUiRefrences.WinScreen, false);
     ClearActiveChallange();
     LoadScene();
@@ -159,7 +166,7 @@ void ChallangeGameplayManager::OnBtnLoseNext() {
 }
 
 void ChallangeGameplayManager::OnBtnLoseSkip() {
-    ShowRewardedVideo("ChallangeLoseSkipReward", "Challange Lose Skip Reward");
+    ShowRewardedVideo(TorvexMediation::VideoType::ChallangeLoseSkipReward, "Challange Lose Skip Reward");
 }
 
 void ChallangeGameplayManager::OnBtnLoseSkip_Process() {

@@ -67,7 +67,7 @@ void ChallangeGameplayManager::SpawnChallangeUiBtn(GameObject* ParentToUse, int 
 
 void ChallangeGameplayManager::OnChallangeBtn_Unlock(ChallangeDataInfo* ChallangeBtnx) {
     RewardsBtnClicked = ChallangeBtnx;
-    ShowRewardedVideo("ChallangeReward", "Challange Reward");
+    ShowRewardedVideo(TorvexMediation::VideoType::ChallangeReward, "Challange Reward");
 }
 
 void ChallangeGameplayManager::OnChallangeBtn_Unlock_Process() {
@@ -106,6 +106,7 @@ void ChallangeGameplayManager::OnChallangeBtn_Play(ChallangeDataInfo* ChallangeB
 }
 
 void ChallangeGameplayManager::OnChallangeBtn_Play_InGame() {
+    Log::Info("level left for challenge " + std::to_string(ActiveLevelNumber) + ": SendLevel_EndLeave \"normal\"");
     SendLevelEnd("SendLevel_EndLeave", "normal");
     ShouldStartGameplay = true;
     GameplayManager::ShouldStartGameplay = false;

@@ -1,5 +1,6 @@
 // What each rewarded video pays. One case per purpose, each calling the operation of the screen
 // that asked for the video; a mode adds its line here when its operation exists.
+#include "challenge/challange_gameplay_manager.hpp"
 #include "connect_mode/g3_board_generator.hpp"
 #include "engine/core/log.hpp"
 #include "mediation/custom_ads_script.hpp"
@@ -17,6 +18,7 @@ template <class T, class F> bool Call(const engine::Ref<T>& target, F&& op) {
 } // namespace
 
 bool CustomAdsScript::DispatchReward(VideoType type) {
+    using game::ChallangeGameplayManager;
     using game::GameplayManager;
     using game::PerksManager;
     switch (type) {
@@ -38,9 +40,12 @@ bool CustomAdsScript::DispatchReward(VideoType type) {
     case VideoType::PlayModeConnectReward: break;
     case VideoType::GameSkipReward:
         return Call(GameplayManager::instance, [](auto& g) { g.OnBtnGameSkip_Process(); });
-    case VideoType::ChallangeReward: break;
-    case VideoType::ChallangeWinClaimReward: break;
-    case VideoType::ChallangeLoseSkipReward: break;
+    case VideoType::ChallangeReward:
+        return Call(ChallangeGameplayManager::instance, [](auto& c) { c.OnChallangeBtn_Unlock_Process(); });
+    case VideoType::ChallangeWinClaimReward:
+        return Call(ChallangeGameplayManager::instance, [](auto& c) { c.OnBtnWinClaim_Proceess(); });
+    case VideoType::ChallangeLoseSkipReward:
+        return Call(ChallangeGameplayManager::instance, [](auto& c) { c.OnBtnLoseSkip_Process(); });
     case VideoType::ConnectWinClaimReward: break;
     case VideoType::DragWinClaimReward: break;
     case VideoType::DragLoseSkipReward: break;
@@ -53,7 +58,8 @@ bool CustomAdsScript::DispatchReward(VideoType type) {
     case VideoType::PauseScreenExtraCash: break;
     case VideoType::Ads2xPopupOnNormal:
         return Call(GameplayManager::instance, [](auto& g) { g.OnPopupShowAds_Process(); });
-    case VideoType::Ads2xPopupOnChallange: break;
+    case VideoType::Ads2xPopupOnChallange:
+        return Call(ChallangeGameplayManager::instance, [](auto& c) { c.OnPopupShowAds_Process(); });
     case VideoType::Ads2xPopupOnDrag: break;
     case VideoType::Ads2xPopupOnConnect: break;
     case VideoType::AutoSolverPack01: break;

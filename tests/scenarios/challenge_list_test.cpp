@@ -4,6 +4,7 @@
 #include "challenge/challange_mission_data_manager.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/text.hpp"
+#include "mediation/custom_ads_script.hpp"
 #include "challenge_fixture.hpp"
 
 using namespace engine;
@@ -108,8 +109,11 @@ TEST_F(ChallengeList, ALockedChallengeStaysLockedWhenTheVideoPaysNothing) {
     EXPECT_FALSE(Card(4).IsUnlocked);
     EXPECT_EQ(PlayerPrefs::GetInt("#ChallangeString5"), 0);
 
-    // The facade's payout, when a video is watched to the end.
-    Cgm().OnChallangeBtn_Unlock_Process();
+    // Watched to the end this time: the network reports the reward.
+    PressUnlock(4);
+    ASSERT_TRUE(TorvexMediation::CustomAdsScript::Instance);
+    TorvexMediation::CustomAdsScript::Instance->RewardFunction("admob");
+    game.Frames(2);
     EXPECT_TRUE(Card(4).IsUnlocked);
     EXPECT_TRUE(Card(4).UnlockedShowBase->activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt("#ChallangeString5"), 1);
@@ -151,7 +155,7 @@ TEST_F(ChallengeList, TheInLevelListStartsAChallengeThroughTheReloadAndReportsLe
     auto* before = &Cgm();
     PressPlay(0, true);
     game.Frames(2);
-    EXPECT_TRUE(Log::Contains("SendLevel_EndLeave (\"normal\")")) << "leaving the main-mode level is reported";
+    EXPECT_TRUE(Log::Contains("level left for challenge 1: SendLevel_EndLeave \"normal\"")) << "leaving the main-mode level is reported";
     EXPECT_NE(&Cgm(), before) << "the scene was reloaded";
     EXPECT_TRUE(game.IsActive("ChallangeGameArea"));
     EXPECT_FALSE(game.IsActive("GameArea"));

@@ -6,6 +6,7 @@
 #include "engine/audio/null/null_audio_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
+#include "mediation/custom_ads_script.hpp"
 #include "challenge_fixture.hpp"
 
 using namespace engine;
@@ -193,6 +194,22 @@ TEST_F(ChallengePlay, AWinCountsUpThreeHundredPaysItAndLeavesTheMainLevelAlone) 
     EXPECT_FALSE(game.IsActive("ChallangeGameArea"));
 }
 
+TEST_F(ChallengePlay, AWinIsPaidAtTheNextLaunchWhenTheGameIsKilledOnTheWinScreen) {
+    StartFromMenu(0, 200, 1000);
+    WinBoard();
+    ASSERT_TRUE(WaitFor("ChallangeWinScreen"));
+    EXPECT_EQ(Gold(), 900);
+    World::Reset(); // killed before the button was pressed
+    ResetFlags();
+    game.LoadScene(kGameArea);
+    game.Frames(2);
+    EXPECT_EQ(Gold(), 1200) << "paid once at launch";
+    World::Reset();
+    game.LoadScene(kGameArea);
+    game.Frames(2);
+    EXPECT_EQ(Gold(), 1200);
+}
+
 TEST_F(ChallengePlay, AClaimedMultiplierPaysItsMultipleOnceAndReloads) {
     StartFromMenu(0, 200, 1000);
     WinBoard();
@@ -202,8 +219,9 @@ TEST_F(ChallengePlay, AClaimedMultiplierPaysItsMultipleOnceAndReloads) {
     game.Click("BtnChallangeWinClaimNext");
     EXPECT_EQ(Gold(), 900) << "the video has not paid";
     EXPECT_TRUE(game.IsActive("ChallangeWinScreen"));
-    Cgm().OnBtnWinClaim_Proceess(); // the facade's payout
-    Cgm().OnBtnWinClaim_Proceess();
+    ASSERT_TRUE(TorvexMediation::CustomAdsScript::Instance);
+    TorvexMediation::CustomAdsScript::Instance->RewardFunction("admob"); // watched to the end
+    Cgm().OnBtnWinClaim_Proceess();                                      // a late second payout
     game.Frames(2);
     EXPECT_EQ(Gold(), 900 + 900);
     EXPECT_EQ(Level(), 200);
@@ -256,7 +274,7 @@ TEST_F(ChallengePlay, HomeAlwaysReturnsToTheMenu) {
         EXPECT_FALSE(game.IsActive("ChallangeGameArea"));
         EXPECT_FALSE(game.IsActive("GameArea"));
         EXPECT_EQ(ChallangeGameplayManager::ActiveChallange, nullptr);
-        EXPECT_TRUE(Log::Contains("SendLevel_EndLeave (\"challange\")"));
+        EXPECT_TRUE(Log::Contains("SendLevel_EndLeave \"challange\""));
         EXPECT_EQ(Gold(), 900);
     }
 }
