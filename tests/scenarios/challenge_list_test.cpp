@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/text.hpp"
 #include "mediation/custom_ads_script.hpp"
+#include "support/error_rule.hpp"
 #include "challenge_fixture.hpp"
 
 using namespace engine;
@@ -190,6 +191,7 @@ TEST_F(ChallengeList, ABrokenChallengeIsNamedShownAsBrokenAndCannotBeStartedWhil
     missingPicture["name"] = "Lost";
     missingPicture["LeftSide"][2] = "zebra";
     Log::Clear();
+    testing_support::ExpectedError broken("it cannot be played", 2);
     auto keep = ChallangeMissionDataManager::instance->AllChallanges;
     ChallangeMissionDataManager::instance->Use(ChallangeCatalogue::FromJson(
         pictures, {{"AllChallanges", {good, shortColumn, missingPicture}}}, "fixture/pictures.json", "fixture/challenges.json"));
