@@ -6,6 +6,9 @@
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/perks_manager.hpp"
+#include "rewards/pause_screen_extra_cash_script.hpp"
+#include "rewards/reward_grants.hpp"
+#include "shell/mode_manager.hpp"
 
 namespace TorvexMediation {
 
@@ -20,7 +23,10 @@ template <class T, class F> bool Call(const engine::Ref<T>& target, F&& op) {
 bool CustomAdsScript::DispatchReward(VideoType type) {
     using game::ChallangeGameplayManager;
     using game::GameplayManager;
+    using game::ModeManager;
+    using game::PauseScreenExtraCashScript;
     using game::PerksManager;
+    using game::RewardGrants;
     switch (type) {
     case VideoType::GiveCoins: return true;
     case VideoType::WinClaimReward:
@@ -29,15 +35,16 @@ bool CustomAdsScript::DispatchReward(VideoType type) {
         return Call(GameplayManager::instance, [](auto& g) { g.OnBtnLoseSkip_Process(); });
     case VideoType::WinScreenReward:
         return Call(GameplayManager::instance, [](auto& g) { g.OnBtnRewardsClaim_Proceess(); });
-    case VideoType::FreeCoinsReward: break;
+    case VideoType::FreeCoinsReward: return Call(RewardGrants::instance, [](auto& r) { r.FreeCoinsRewads_Give(); });
     case VideoType::FreeAutoSolverReward:
         return Call(PerksManager::instance, [](auto& p) { p.FreeAutoSolverRewards_Give(); });
     case VideoType::FreeHintReward:
         return Call(PerksManager::instance, [](auto& p) { p.FreeHintRewards_Give(); });
     case VideoType::SpecialLevelReward:
         return Call(GameplayManager::instance, [](auto& g) { g.OnBtnSpecialLevelYes_Process(); });
-    case VideoType::PlayModeDragReward: break;
-    case VideoType::PlayModeConnectReward: break;
+    case VideoType::PlayModeDragReward:
+    case VideoType::PlayModeConnectReward:
+        return Call(ModeManager::instance, [](auto& m) { m.UnlockModeBtn_Process(); });
     case VideoType::GameSkipReward:
         return Call(GameplayManager::instance, [](auto& g) { g.OnBtnGameSkip_Process(); });
     case VideoType::ChallangeReward:
@@ -55,16 +62,18 @@ bool CustomAdsScript::DispatchReward(VideoType type) {
             return true;
         }
         return false;
-    case VideoType::PauseScreenExtraCash: break;
+    case VideoType::PauseScreenExtraCash:
+        return Call(PauseScreenExtraCashScript::instance, [](auto& p) { p.OnBtnPauseScreenExtraGold_Process(); });
     case VideoType::Ads2xPopupOnNormal:
         return Call(GameplayManager::instance, [](auto& g) { g.OnPopupShowAds_Process(); });
     case VideoType::Ads2xPopupOnChallange:
         return Call(ChallangeGameplayManager::instance, [](auto& c) { c.OnPopupShowAds_Process(); });
     case VideoType::Ads2xPopupOnDrag: break;
     case VideoType::Ads2xPopupOnConnect: break;
-    case VideoType::AutoSolverPack01: break;
-    case VideoType::HintPack01: break;
-    case VideoType::CashPacks: break;
+    case VideoType::AutoSolverPack01:
+        return Call(RewardGrants::instance, [](auto& r) { r.OnAutoSolverPack01_Process(); });
+    case VideoType::HintPack01: return Call(RewardGrants::instance, [](auto& r) { r.OnHintPack01_Process(); });
+    case VideoType::CashPacks: return Call(RewardGrants::instance, [](auto& r) { r.CashShopCoinBtn_Process(); });
     }
     const std::string_view name = VideoTypeName(type);
     engine::Log::Warning("rewarded video " + (name.empty() ? std::to_string(int(type)) : std::string(name)) +

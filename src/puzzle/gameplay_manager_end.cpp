@@ -6,6 +6,7 @@
 #include "mediation/ad_requests.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
+#include "shell/mode_manager.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/vibration_manager.hpp"
 
@@ -26,7 +27,10 @@ constexpr float kClaimReloadSeconds = 5;
 constexpr const char* kLevelType = "normal";
 
 // Mode-unlock popups after a win arrive with the play-mode unlocks; until then none is shown.
-bool ModeUnlockPopupShown(int /*level*/) { return false; }
+bool ModeUnlockPopupShown(int level) {
+    auto modes = ModeManager::instance;
+    return modes && modes->CheckAndShowPopup(level);
+}
 
 void Show(const Ref<GameObject>& o, bool on) {
     if (o) o->SetActive(on);

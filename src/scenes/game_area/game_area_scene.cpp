@@ -30,6 +30,7 @@
 #include "scenes/game_area/perks_panels.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
 #include "scenes/game_area/three_connect_board.hpp"
+#include "scenes/game_area/shop_screen.hpp"
 #include "scenes/settings_screen.hpp"
 #include "scenes/ui_factory.hpp"
 #include "shell/audio_manager.hpp"
@@ -87,7 +88,7 @@ void BuildGameAreaScene() {
     safe.transform().Stretch();
     safe.AddComponent<SafeAreaScript>();
 
-    auto [menu, menuLevel, mapButton, settings] = BuildMainMenu(safe, gm);
+    auto [menu, menuLevel, mapButton, settings, shopButton, modes] = BuildMainMenu(safe, gm);
     challange.MainMenuAreaObject = menu;
 
     // The level board and its header.
@@ -110,13 +111,13 @@ void BuildGameAreaScene() {
     BuildChallengeBoard(safe, challange, audio);
 
     // The coin header sits above the menu and the boards alike.
-    BuildCoinHeader(safe, header);
+    auto& coinPill = BuildCoinHeader(safe, header);
 
     // Full-screen blocker under the end screens, and the celebrations.
     BuildCelebrations(canvas, ui);
 
     BuildEndScreens(canvas, gm);
-    BuildPauseScreen(canvas, ui);
+    BuildPauseScreen(canvas, ui, header, coinPill);
     BuildLevelPopups(canvas, gm);
     BuildChallengeEndScreens(canvas, challange);
 
@@ -126,6 +127,15 @@ void BuildGameAreaScene() {
     BuildChallengeLists(menu, area, challange);
 
     BuildLevelMapScreen(canvas, gm, mapButton);
+
+    BuildModeUnlockPopup(canvas, modes, DragModeLook(), ConnectModeLook());
+    // The shop opens from the menu and from the coin counter, over the menu and the level alike.
+    auto& shop = BuildShopScreen(canvas, header, coinPill);
+    auto openShop = [shopRef = Ref<GameObject>(shop)] {
+        if (shopRef) shopRef->SetActive(true);
+    };
+    OnClick(shopButton, openShop);
+    OnClick(*coinPill.GetComponent<Button>(), openShop);
 
     auto& settingsScreen = BuildSettingsScreen(canvas);
     OnClick(settings, [screen = Ref<GameObject>(settingsScreen)] {

@@ -97,7 +97,7 @@ void BuildLevelHeader(GameObject& area, GameplayManager& gm) {
     timerBase.gameObject().SetActive(false);
 }
 
-void BuildCoinHeader(GameObject& safe, HeaderManager& header) {
+GameObject& BuildCoinHeader(GameObject& safe, HeaderManager& header) {
     auto& bar = MakePanel("HeaderBase", safe, {1040, 110}, {0, 895}, Color(1, 1, 1, 0.92f), 55);
     bar.raycastTarget = false;
     auto& items = header.headerUiItems;
@@ -116,10 +116,12 @@ void BuildCoinHeader(GameObject& safe, HeaderManager& header) {
         *l.field = b;
         x += 105;
     }
-    auto& pill = MakePanel("CoinPill", bar.gameObject(), {330, 86}, {330, 0}, Look::Background, 43);
-    pill.raycastTarget = false;
+    // The balance pill is a button: tapping the coins opens the shop.
+    auto& pill = MakeButton("CoinPill", bar.gameObject(), "", {330, 86}, {330, 0}, Look::Background, 43);
     MakeEmoji("Coin", pill.gameObject(), "🪙", {64, 64}, {-120, 0});
-    items.HeaderCashText.push_back(MakeText("HeaderCashText", pill.gameObject(), "0", 52, {230, 76}, {30, 0}, Look::Ink));
+    MakeEmoji("Plus", pill.gameObject(), "➕", {34, 34}, {135, 0});
+    items.HeaderCashText.push_back(MakeText("HeaderCashText", pill.gameObject(), "0", 52, {200, 76}, {10, 0}, Look::Ink));
+    return pill.gameObject();
 }
 
 } // namespace game::game_area

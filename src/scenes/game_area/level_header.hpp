@@ -9,6 +9,7 @@ namespace game::game_area {
 void BuildLevelHeader(engine::GameObject& area, GameplayManager& gm);
 
 /// The coin balance and the three link buttons along the top of the screen.
-void BuildCoinHeader(engine::GameObject& safe, HeaderManager& header);
+/// The coin header; returns its balance pill (a button, and where coin bursts fly to).
+engine::GameObject& BuildCoinHeader(engine::GameObject& safe, HeaderManager& header);
 
 } // namespace game::game_area

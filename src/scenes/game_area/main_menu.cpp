@@ -1,12 +1,25 @@
 #include "scenes/game_area/main_menu.hpp"
 
 #include "engine/render/line_renderer.hpp"
+#include "scenes/game_area/mode_buttons.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
 #include "scenes/ui_factory.hpp"
 #include "shell/main_menu_handler.hpp"
 
 namespace game::game_area {
 using namespace engine;
+
+const ModeButtonLook& DragModeLook() {
+    static const ModeButtonLook look{"Drag", "Sand Drop", "🏖️", Look::Secondary, "^PlayMode_Drag_VideoUnlock",
+                                     "PlayModeDragReward", "Play Mode Drag Reward", "^Mode_Drag_LevelIndex"};
+    return look;
+}
+
+const ModeButtonLook& ConnectModeLook() {
+    static const ModeButtonLook look{"Connect", "Dot Connect", "🔴", Look::Accent, "^PlayMode_Connect_VideoUnlock",
+                                     "PlayModeConnectReward", "Play Mode Connect Reward", "^Mode_Connect_LevelIndex"};
+    return look;
+}
 
 MainMenuParts BuildMainMenu(GameObject& safe, GameplayManager& gm) {
     auto& menu = GameObject::Create("MainMenuArea", safe);
@@ -30,18 +43,26 @@ MainMenuParts BuildMainMenu(GameObject& safe, GameplayManager& gm) {
     }
     auto& play = MakeButton("BtnPlayMode_Main", menu, "PLAY", {640, 180}, {0, -200}, Look::Primary, 84);
     auto& menuLevel = MakeText("MenuLevelText", menu, "", 48, {600, 70}, {0, -335}, Look::Ink);
-    MakeButton("BtnPlayMode_Drag", menu, "Sand Drop", {560, 130}, {0, -470}, Look::Secondary, 58);
-    MakeButton("BtnPlayMode_Connect", menu, "Dot Connect", {560, 130}, {0, -625}, Look::Accent, 58);
+    Button* dragPlay = nullptr;
+    Button* connectPlay = nullptr;
+    auto& drag = BuildModeButton(menu, DragModeLook(), {0, -470}, dragPlay);
+    auto& connect = BuildModeButton(menu, ConnectModeLook(), {0, -625}, connectPlay);
     auto& mapButton = MakeButton("BtnLevelMap", menu, "Level Map", {560, 130}, {0, -780}, Look::Good, 58);
     auto& settings = MakeButton("BtnSettings", menu, "", {120, 120}, {450, 770}, Look::Card);
     MakeEmoji("Icon", settings.gameObject(), "⚙️", {80, 80});
+    auto& shop = MakeButton("BtnShop", menu, "", {120, 120}, {-450, 770}, Look::Card);
+    MakeEmoji("Icon", shop.gameObject(), "🛒", {80, 80});
+    // Beside the menu, not in it: a level started straight after a reload never shows the menu,
+    // and its win still has to ask for the new-mode popup.
+    auto& modes = GameObject::Create("ModeManager").AddComponent<ModeManager>();
+    modes.Drag_PlayMode = drag;
+    modes.Connect_PlayMode = connect;
     // The mode buttons go through the main menu's handler.
     auto& menuHandler = menu.AddComponent<MainMenuHandler>();
     OnClick(play, [&menuHandler] { menuHandler.OnBtnPlayMode_Main(); });
-    OnClick(*GameObject::FindAnywhere("BtnPlayMode_Drag")->GetComponent<Button>(), [&menuHandler] { menuHandler.OnBtnPlayMode_Drag(); });
-    OnClick(*GameObject::FindAnywhere("BtnPlayMode_Connect")->GetComponent<Button>(),
-            [&menuHandler] { menuHandler.OnBtnPlayMode_Connect(); });
-    return {menu, menuLevel, mapButton, settings};
+    OnClick(*dragPlay, [&menuHandler] { menuHandler.OnBtnPlayMode_Drag(); });
+    OnClick(*connectPlay, [&menuHandler] { menuHandler.OnBtnPlayMode_Connect(); });
+    return {menu, menuLevel, mapButton, settings, shop, modes};
 }
 
 } // namespace game::game_area

@@ -3,6 +3,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "puzzle/gameplay_manager.hpp"
+#include "scenes/game_area/mode_buttons.hpp"
+#include "shell/mode_manager.hpp"
 
 namespace game::game_area {
 
@@ -12,7 +14,13 @@ struct MainMenuParts {
     engine::Text& levelCaption;
     engine::Button& mapButton;
     engine::Button& settingsButton;
+    engine::Button& shopButton;
+    ModeManager& modes;
 };
+
+/// The two locked-until-level modes of the menu.
+const ModeButtonLook& DragModeLook();
+const ModeButtonLook& ConnectModeLook();
 
 /// The main menu: title, show case, the play button, the other modes, the map and the settings.
 MainMenuParts BuildMainMenu(engine::GameObject& safe, GameplayManager& gm);
