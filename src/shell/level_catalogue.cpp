@@ -1,9 +1,12 @@
 #include "shell/level_catalogue.hpp"
 
 #include <map>
+#include <optional>
 
 #include "engine/core/resources.hpp"
+#include "engine/core/log.hpp"
 #include "engine/render/sprite.hpp"
+#include "shell/arrow_grid_rule.hpp"
 
 namespace game {
 using engine::ContentError;
@@ -157,7 +160,35 @@ struct Reader {
             break;
         }
         }
+        CheckEntries(d, file, at);
         return level;
+    }
+
+    // What each board takes from its picture sets: a record with less cannot be played.
+    static void CheckEntries(const MissionDataSetInfo& d, const std::string& file, const std::string& at) {
+        auto need = [&](size_t set, const std::vector<EmojiPicture>& list, size_t n, const char* what) {
+            if (list.size() < n)
+                throw ContentError(file, at + " field EmojiMatchSetToUse[" + std::to_string(set) + "] (" + d.EmojiMatchSetToUse[set].name + ")",
+                                   std::to_string(n) + " " + what + " pictures, not " + std::to_string(list.size()));
+        };
+        const auto& m = d.EmojiMatchSetToUse;
+        switch (d.myMissionType) {
+        case MissionType::SpecialMatchEmojisInBox:
+            for (size_t i = 0; i < 3; ++i) need(i, m[i].ToShowOnly, 2, "ToShowOnly"), need(i, m[i].ToUse, 1, "ToUse");
+            break;
+        case MissionType::SpecialMatchEmojisInRow:
+            for (size_t i = 0; i < 2; ++i) need(i, m[i].ToShowOnly, 1, "ToShowOnly"), need(i, m[i].ToUse, 3, "ToUse");
+            break;
+        case MissionType::SpecialMatchEmojisInDark:
+            for (size_t i = 0; i < 3; ++i) need(i, m[i].ToShowOnly, 1, "ToShowOnly"), need(i, m[i].ToUse, 1, "ToUse");
+            break;
+        case MissionType::SpecialHideAndShowEmoji: need(0, m[0].ToUse, 3, "ToUse"); break;
+        case MissionType::SpecialArrowEmojiOpen:
+            if (!ArrowGridCanBeCleared(d.EmojiArrowOpenSetToUse))
+                throw ContentError(file, at + " field EmojiArrowOpenSetToUse", "a grid whose tiles can all be sent off; this one locks");
+            break;
+        default: break;
+        }
     }
 };
 
@@ -184,16 +215,31 @@ LevelCatalogue LevelCatalogue::Load(const std::string& folder) {
             throw ContentError(mf, std::string("field ") + key, "a non-empty list of level records");
         auto& out = std::string(key) == "AllMissionsSet" ? cat.AllMissionsSet : cat.AllRepatingMissionsSet;
         const json& list = missions[key];
+        std::vector<std::string> bad;
+        std::optional<ContentError> firstBad;
         for (size_t i = 0; i < list.size(); ++i) {
             const std::string place = std::string(key) + "[" + std::to_string(i) + "]";
             // The checks above cover the fields we know of; a wrong kind they miss must still end in
             // a message, not an abort.
+            // A bad record costs its level, not the game: it is named and skipped, unless
+            // nothing playable is left in the list.
             try {
-                out.push_back(r.Level(list[i], mf, place));
-            } catch (const json::exception& e) {
-                throw ContentError(mf, place, engine::Resources::ExpectedOf(e.what()));
+                try {
+                    out.push_back(r.Level(list[i], mf, place));
+                } catch (const json::exception& e) {
+                    throw ContentError(mf, place, engine::Resources::ExpectedOf(e.what()));
+                }
+            } catch (const ContentError& e) {
+                if (!firstBad) firstBad = e;
+                const std::string name = list[i].is_object() && list[i].contains("name") && list[i]["name"].is_string()
+                                             ? " (" + list[i]["name"].get<std::string>() + ")"
+                                             : "";
+                bad.push_back(std::string(e.what()) + "; level " + place + name + " is skipped");
             }
         }
+        if (out.empty() && firstBad) throw *firstBad;
+        for (auto& message : bad) engine::Log::Error(message);
+        cat.SkippedLevels.insert(cat.SkippedLevels.end(), bad.begin(), bad.end());
     }
 
     json colours = r.Load("background_colors.json");

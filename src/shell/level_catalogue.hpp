@@ -13,9 +13,14 @@ struct LevelCatalogue {
     std::vector<LevelDataScriptable> AllMissionsSet;
     std::vector<LevelDataScriptable> AllRepatingMissionsSet;
     std::vector<engine::Color> AllBackgroundColors;
+    /// One message per level record that could not be read (file, record, what was expected);
+    /// those levels are left out of their list.
+    std::vector<std::string> SkippedLevels;
 
-    /// Reads the catalogue under `folder` (relative to the content root); throws
-    /// engine::ContentError naming the file, the record and what was expected.
+    /// Reads the catalogue under `folder` (relative to the content root). A level record that
+    /// cannot be played is logged and left out; a file that cannot be read, or a list with no
+    /// playable record, throws engine::ContentError naming the file, the record and what was
+    /// expected.
     static LevelCatalogue Load(const std::string& folder = "levels");
 };
 

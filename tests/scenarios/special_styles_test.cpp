@@ -10,6 +10,7 @@
 #include "puzzle/styles/emoji_match_button_data.hpp"
 #include "puzzle/styles/emoji_match_show_case_script.hpp"
 #include "scenarios/main_mode_fixture.hpp"
+#include "shell/game_data_handler.hpp"
 #include "shell/mission_data_manager.hpp"
 
 namespace scenario {
@@ -268,6 +269,60 @@ TEST_F(ArrowPlay, GuideStepsThroughThreeTapsAndHidesAtTheFourth) {
         EXPECT_EQ(Spawner().ArrowOpenTutorialIndex, taps);
     }
     EXPECT_FALSE(game.IsActive("ArrowOpenTutorial"));
+}
+
+TEST_F(ArrowPlay, ATileBlockedByTwoStaysBlockedUntilBothHaveLeft) {
+    using D = ArrowDirectionType;
+    const int level = LevelOf(MissionType::SpecialArrowEmojiOpen, false);
+    // The bottom-left tile looks up past two tiles that point left, out of its way one by one.
+    EmojiButtonArrowOpenShowDataScriptable grid;
+    for (auto first : {D::Left, D::Left, D::Up}) grid.ColumnData.push_back({{first, D::Right, D::Right}});
+    MissionDataManager::instance->AllMissionsSet[size_t(level - 1)].LevelData.EmojiArrowOpenSetToUse = grid;
+    GameDataHandler::instance->SetCurrentLevel(level);
+    GameplayManager::ShouldStartGameplay = true;
+    game.LoadScene(kGameArea);
+    game.Frames(3);
+    auto tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 9u);
+    EmojiArrowOpenButtonData *top = tiles[0], *middle = tiles[3], *bottom = tiles[6];
+    EXPECT_FALSE(bottom->IsFrontClear);
+    Tap(middle);
+    EXPECT_TRUE(middle->IsMoving);
+    game.Frames(3);
+    EXPECT_FALSE(bottom->IsFrontClear) << "the top tile still blocks";
+    Tap(bottom);
+    EXPECT_FALSE(bottom->IsMoving);
+    Tap(top);
+    game.Frames(3);
+    EXPECT_TRUE(bottom->IsFrontClear) << "a tile that has been sent flying no longer blocks";
+    Tap(bottom);
+    EXPECT_TRUE(bottom->IsMoving);
+}
+
+// Every authored grid is cleared on the board itself, tapping only tiles the board calls free:
+// the content checker's rule and the board's contacts agree.
+TEST_F(ArrowPlay, EveryAuthoredGridClearsOnTheBoard) {
+    engine::World::Reset();
+    game.LoadScene(kGameArea);
+    game.Frames(1);
+    std::vector<int> levels;
+    auto& list = MissionDataManager::instance->AllMissionsSet;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].LevelData.myMissionType == MissionType::SpecialArrowEmojiOpen) levels.push_back(int(i) + 1);
+    ASSERT_FALSE(levels.empty());
+    for (int level : levels) {
+        StartLevel(level);
+        game.Frames(2);
+        const int n = Spawner().GridValue;
+        for (int taps = 0; taps < n * n && Gm().GameInProgress; ++taps) {
+            EmojiArrowOpenButtonData* free = nullptr;
+            for (auto* t : Tiles())
+                if (!free && !t->IsMoving && t->myButton->interactable && t->IsFrontClear) free = t;
+            ASSERT_NE(free, nullptr) << "level " << level << " locked after " << taps << " taps";
+            Tap(free);
+        }
+        EXPECT_TRUE(Won()) << "level " << level;
+    }
 }
 
 // ---- all styles

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <unistd.h>
 
 #include "engine/core/resources.hpp"
 #include "shell/level_catalogue.hpp"
 #include "shell/level_catalogue_check.hpp"
+#include "support/error_rule.hpp"
 
 using namespace game;
 
@@ -40,8 +42,9 @@ protected:
 
 TEST_F(CatalogueFiles, TheShippedCatalogueLoadsAndPassesItsChecks) {
     auto c = LevelCatalogue::Load();
-    EXPECT_GE(c.AllMissionsSet.size(), 60u);
-    EXPECT_GE(c.AllRepatingMissionsSet.size(), 20u);
+    EXPECT_GE(c.AllMissionsSet.size(), 200u);
+    EXPECT_GE(c.AllRepatingMissionsSet.size(), 40u);
+    EXPECT_TRUE(c.SkippedLevels.empty());
     EXPECT_TRUE(CheckLevelCatalogue(c).empty());
 }
 
@@ -91,6 +94,80 @@ TEST_F(CatalogueFiles, TheCheckerFindsRepeatedPicturesAndUndrawableOnesAndWrongP
     EXPECT_TRUE(has("(Twice): picture \"box\" (x) does not draw as a colour emoji"));
     EXPECT_TRUE(has("AllMissionsSet[1] (Lonely): a normal level has 2 to 5 pairs, this one 1"));
     EXPECT_TRUE(has("AllRepatingMissionsSet[0] (R): a normal level has 2 to 5 pairs, this one 6"));
+}
+
+} // namespace
+
+namespace {
+
+// Special records that cannot be played cost their own level only: each is named and skipped.
+TEST_F(CatalogueFiles, UnplayableSpecialRecordsAreNamedAndSkipped) {
+    Write("pictures.json", R"({"dog":"🐶","bone":"🦴","cat":"🐱","fish":"🐟","egg":"🥚","chick":"🐣","hen":"🐔"})");
+    Write("picture_sets.json", R"({"Pairs":{"a":{"LeftSide":"dog","RightSide":"bone"},"b":{"LeftSide":"cat","RightSide":"fish"}},
+        "MatchSets":{"two":{"ToShowOnly":[],"ToUse":["dog","cat"]}},
+        "Chains":{"ok":{"LeftSide":"egg","MidSide":"chick","RightSide":"hen"},"hole":{"LeftSide":"egg","MidSide":"dinosaur","RightSide":"hen"}}})");
+    Write("missions.json", R"({"AllMissionsSet":[
+        {"name":"Good","myMissionType":0,"EmojiSetsToUse":["a","b"]},
+        {"name":"NoBox","myMissionType":"SpecialMatchEmojisInBox"},
+        {"name":"Oblong","myMissionType":"SpecialArrowEmojiOpen","EmojiArrowOpenSetToUse":{"ColumnData":[[0,1],[2]]}},
+        {"name":"Sideways","myMissionType":"SpecialArrowEmojiOpen","EmojiArrowOpenSetToUse":{"ColumnData":[[0,7],[2,3]]}},
+        {"name":"Locked","myMissionType":"SpecialArrowEmojiOpen","EmojiArrowOpenSetToUse":{"ColumnData":[[2,3],[0,0]]}},
+        {"name":"Hole","myMissionType":"Special3ConnectEmoji","Emoji3ConnectSetToUse":["ok","hole","ok"]},
+        {"name":"TwoFaces","myMissionType":"SpecialHideAndShowEmoji","EmojiMatchSetToUse":["two"]},
+        {"name":"AlsoGood","myMissionType":0,"EmojiSetsToUse":["b","a"]}],
+        "AllRepatingMissionsSet":[{"name":"R","myMissionType":0,"EmojiSetsToUse":["a","b"]}]})");
+    struct Case {
+        const char* level;
+        const char* says;
+    } cases[] = {
+        {"NoBox", "AllMissionsSet[1] (NoBox) field EmojiMatchSetToUse: missing"},
+        {"Oblong", "AllMissionsSet[2] (Oblong) field EmojiArrowOpenSetToUse.ColumnData[1]: a row of 2 arrows (the grid is square)"},
+        {"Sideways", "(Sideways) field EmojiArrowOpenSetToUse.ColumnData[0]: arrows 0..3"},
+        {"Locked", "(Locked) field EmojiArrowOpenSetToUse: a grid whose tiles can all be sent off"},
+        {"Hole", "Chains.hole.MidSide: a picture defined in levels/pictures.json; \"dinosaur\" is not"},
+        {"TwoFaces", "(TwoFaces) field EmojiMatchSetToUse[0] (two): 3 ToUse pictures, not 2"},
+    };
+    std::vector<std::unique_ptr<testing_support::ExpectedError>> expected;
+    for (auto& c : cases) expected.push_back(std::make_unique<testing_support::ExpectedError>(c.says));
+    auto cat = LevelCatalogue::Load();
+    ASSERT_EQ(cat.AllMissionsSet.size(), 2u);
+    EXPECT_EQ(cat.AllMissionsSet[0].name, "Good");
+    EXPECT_EQ(cat.AllMissionsSet[1].name, "AlsoGood");
+    ASSERT_EQ(cat.SkippedLevels.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_NE(cat.SkippedLevels[i].find(cases[i].says), std::string::npos) << cat.SkippedLevels[i];
+        EXPECT_NE(cat.SkippedLevels[i].find("levels/"), std::string::npos) << "names the file";
+        EXPECT_NE(cat.SkippedLevels[i].find(std::string("(") + cases[i].level + ") is skipped"), std::string::npos) << cat.SkippedLevels[i];
+    }
+    // The content checker does not let a skipped level pass.
+    EXPECT_FALSE(CheckLevelCatalogue(cat).empty());
+}
+
+TEST_F(CatalogueFiles, TheCheckerHoldsSpecialBoardsAndTheStyleMixToTheirRules) {
+    Write("pictures.json", R"({"dog":"🐶","bone":"🦴","cat":"🐱","fish":"🐟","egg":"🥚","chick":"🐣","hen":"🐔"})");
+    Write("picture_sets.json", R"({"Pairs":{"a":{"LeftSide":"dog","RightSide":"bone"},"b":{"LeftSide":"cat","RightSide":"fish"}},
+        "MatchSets":{"m":{"ToShowOnly":[],"ToUse":["dog","cat","dog"]}},
+        "Chains":{"c1":{"LeftSide":"egg","MidSide":"chick","RightSide":"hen"},"c2":{"LeftSide":"dog","MidSide":"bone","RightSide":"cat"}}})");
+    std::string levels = R"({"name":"Chains","myMissionType":5,"Emoji3ConnectSetToUse":["c1","c2","c1"]},
+        {"name":"Memory","myMissionType":4,"EmojiMatchSetToUse":["m"]},
+        {"name":"Tiny","myMissionType":6,"EmojiArrowOpenSetToUse":{"ColumnData":[[0,1],[1,1]]}},
+        {"name":"Tiny2","myMissionType":6,"ShowSpecialTutorial":true,"EmojiArrowOpenSetToUse":{"ColumnData":[[0,0,0],[0,0,0],[0,0,0]]}})";
+    for (int i = 0; i < 12; ++i) levels += R"(,{"name":"N","myMissionType":0,"EmojiSetsToUse":["a","b"]})";
+    Write("missions.json", R"({"AllMissionsSet":[)" + levels + R"(],"AllRepatingMissionsSet":[{"name":"R","myMissionType":0,"EmojiSetsToUse":["a","b"]}]})");
+    auto problems = CheckLevelCatalogue(LevelCatalogue::Load());
+    auto has = [&](const std::string& s) {
+        for (auto& p : problems)
+            if (p.find(s) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("AllMissionsSet[0] (Chains): picture \"egg\" (🥚) is used twice"));
+    EXPECT_TRUE(has("AllMissionsSet[1] (Memory): picture \"dog\" (🐶) is used twice"));
+    EXPECT_TRUE(has("AllMissionsSet[2] (Tiny): an arrow grid is 3x3 to 6x6, this one 2x2"));
+    EXPECT_TRUE(has("(Chains): the first level of style 5 does not show its tutorial"));
+    EXPECT_TRUE(has("style 1 has no level"));
+    EXPECT_TRUE(has("AllMissionsSet[3] (Tiny2): the same special style twice in a row"));
+    EXPECT_TRUE(has("from level 10 on only 0 of 7 levels are special"));
+    EXPECT_FALSE(has("Tiny2): the first level")) << "a level after the first of its style needs no tutorial";
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "shell/level_catalogue.hpp"
 #include "shell/level_catalogue_check.hpp"
 
-// Validates the authored content: every main-mode record has what its style reads, every picture
-// draws as a colour emoji, no picture is used twice in a level; every challenge has columns of
-// the length its type reads, no picture twice on a board and no step a player could take two ways.
+// Validates the authored content. Main mode, every style: every record has what its style reads
+// (a record that has not is reported, not skipped quietly), every picture draws as a colour
+// emoji, no picture shows twice on a board, every arrow grid can be cleared, and the special
+// styles come in as the catalogue promises. Challenges: columns of the length their type reads,
+// no picture twice on a board and no step a player could take two ways.
 int main(int argc, char** argv) {
     if (argc > 1) engine::Resources::SetContentRoot(argv[1]);
     engine::Log::SetEcho(false);
