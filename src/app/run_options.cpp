@@ -29,6 +29,7 @@ std::string UsageText() {
            "  --remote-config FILE  server values of the remote configuration stand-in\n"
            "  --content-dir DIR     folder of the game's content (default: the installed content)\n"
            "  --autoplay N          play N levels by itself (headless) and report what it did\n"
+           "  --autoplay-challenge N  play challenges 1..N by itself, opening them by level, and report each\n"
            "  --sample              open the engine's sample scene\n"
            "  --scene N             start in scene N (0 splash, 1 game, 2 drag mode, 3 connect mode)\n"
            "  --version             print the version and exit\n"
@@ -83,6 +84,11 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
             int n = 0;
             if (!ParseNumber(v, n) || n < 1 || n > 100000) return "--autoplay needs a number of levels >= 1, not \"" + v + "\"";
             o.autoplayLevels = n;
+        } else if (a == "--autoplay-challenge") {
+            if (auto e = value(v)) return e;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1 || n > 1000) return "--autoplay-challenge needs a number of challenges >= 1, not \"" + v + "\"";
+            o.autoplayChallenges = n;
         } else {
             return "unknown option \"" + a + "\" (see --help)";
         }

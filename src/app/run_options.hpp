@@ -22,6 +22,7 @@ struct RunOptions {
     std::string remoteConfigFile;
     std::string contentDir;
     std::optional<int> autoplayLevels;
+    std::optional<int> autoplayChallenges; ///< challenges 1..N to play by itself
     bool sample = false;          ///< start in the engine's sample scene
     std::optional<int> scene;     ///< start in this scene (build index) instead of the first
 };

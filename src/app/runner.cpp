@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/auto_player.hpp"
+#include "app/challenge_auto_player.hpp"
 #include "app/content_folder.hpp"
 #include "app/data_folder_lock.hpp"
 #include "app/quit_signals.hpp"
@@ -241,11 +242,14 @@ int Run(const RunOptions& o) {
         }
     }
 
+    if (o.autoplayChallenges && exitCode == 0) exitCode = RunChallengeAutoPlay(*o.autoplayChallenges, stepFrame, kHeadlessFrameSeconds);
+
+    const bool autoplay = o.autoplayLevels || o.autoplayChallenges;
     int limit = -1;
     if (o.frames) limit = *o.frames;
     else if (o.seconds) limit = int(std::lround(*o.seconds / (headless ? kHeadlessFrameSeconds : 1.0f / 60.0f)));
-    else if (headless && steps.empty() && !o.autoplayLevels) limit = int(std::lround(5.0 / kHeadlessFrameSeconds));
-    if (headless || o.autoplayLevels) {
+    else if (headless && steps.empty() && !autoplay) limit = int(std::lround(5.0 / kHeadlessFrameSeconds));
+    if (headless || autoplay) {
         while (exitCode == 0 && (limit < 0 ? false : framesRun < limit) && !engine::Application::QuitRequested()) stepFrame();
     } else {
         while (exitCode == 0 && windowOpen && !engine::Application::QuitRequested() && (limit < 0 || framesRun < limit))

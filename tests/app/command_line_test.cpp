@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(All, CommandLineErrors,
                                            BadArgs{"NegativeFrames", {"--frames", "-3"}, "--frames needs"},
                                            BadArgs{"TextSeconds", {"--seconds", "soon"}, "--seconds needs"},
                                            BadArgs{"SeedTooBig", {"--seed", "99999999999"}, "--seed needs"},
-                                           BadArgs{"ZeroAutoplay", {"--autoplay", "0"}, "--autoplay needs"}),
+                                           BadArgs{"ZeroAutoplay", {"--autoplay", "0"}, "--autoplay needs"},
+                                           BadArgs{"ZeroChallenges", {"--autoplay-challenge", "0"}, "--autoplay-challenge needs"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ReadsEveryOption) {
