@@ -30,6 +30,7 @@ std::string UsageText() {
            "  --content-dir DIR     folder of the game's content (default: the installed content)\n"
            "  --autoplay N          play N levels by itself (headless) and report what it did\n"
            "  --autoplay-challenge N  play challenges 1..N by itself, opening them by level, and report each\n"
+           "  --autoplay-drag N     win N drag levels by carving through pointer drags (headless)\n"
            "  --sample              open the engine's sample scene\n"
            "  --scene N             start in scene N (0 splash, 1 game, 2 drag mode, 3 connect mode)\n"
            "  --version             print the version and exit\n"
@@ -89,6 +90,12 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
             int n = 0;
             if (!ParseNumber(v, n) || n < 1 || n > 1000) return "--autoplay-challenge needs a number of challenges >= 1, not \"" + v + "\"";
             o.autoplayChallenges = n;
+        } else if (a == "--autoplay-drag") {
+            if (auto e = value(v)) return e;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1 || n > 100000)
+                return "--autoplay-drag needs a number of levels >= 1, not \"" + v + "\"";
+            o.autoplayDragLevels = n;
         } else {
             return "unknown option \"" + a + "\" (see --help)";
         }

@@ -23,6 +23,7 @@ struct RunOptions {
     std::string contentDir;
     std::optional<int> autoplayLevels;
     std::optional<int> autoplayChallenges; ///< challenges 1..N to play by itself
+    std::optional<int> autoplayDragLevels; ///< drag levels to win by itself; starts in the drag scene
     bool sample = false;          ///< start in the engine's sample scene
     std::optional<int> scene;     ///< start in this scene (build index) instead of the first
 };

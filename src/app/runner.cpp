@@ -13,6 +13,7 @@
 #include "app/content_folder.hpp"
 #include "app/data_folder_lock.hpp"
 #include "app/quit_signals.hpp"
+#include "app/drag_auto_player.hpp"
 #include "app/replay.hpp"
 #include "app/scene_dump.hpp"
 #include "engine/audio/audio.hpp"
@@ -30,6 +31,7 @@
 #include "platform/services_setup.hpp"
 #include "scenes/scenes.hpp"
 #include "shell/exit_menu_handler.hpp"
+#include "shell/scene_names.hpp"
 
 namespace app {
 namespace {
@@ -180,7 +182,9 @@ int Run(const RunOptions& o) {
     engine::EventSystem::Install();
     try {
         game::RegisterScenes();
-        engine::World::Get().LoadSceneImmediate(o.sample ? game::kSampleSceneIndex : o.scene.value_or(0));
+        const int drag = game::BuildIndex(game::SceneNames::DragGameArea);
+        engine::World::Get().LoadSceneImmediate(o.sample ? game::kSampleSceneIndex
+                                                         : o.scene.value_or(o.autoplayDragLevels ? drag : 0));
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "linkmoji: %s\n", e.what());
         return 1;
@@ -250,6 +254,17 @@ int Run(const RunOptions& o) {
     else if (o.seconds) limit = int(std::lround(*o.seconds / (headless ? kHeadlessFrameSeconds : 1.0f / 60.0f)));
     else if (headless && steps.empty() && !autoplay) limit = int(std::lround(5.0 / kHeadlessFrameSeconds));
     if (headless || autoplay) {
+    if (o.autoplayDragLevels && exitCode == 0)
+        exitCode = RunDragAutoplay(
+            *o.autoplayDragLevels, stepFrame,
+            [&] { return windowOpen && !engine::Application::QuitRequested(); },
+            headless ? kHeadlessFrameSeconds : 1.0f / 60.0f);
+
+    int limit = -1;
+    if (o.frames) limit = *o.frames;
+    else if (o.seconds) limit = int(std::lround(*o.seconds / (headless ? kHeadlessFrameSeconds : 1.0f / 60.0f)));
+    else if (headless && steps.empty() && !o.autoplayLevels && !o.autoplayDragLevels) limit = int(std::lround(5.0 / kHeadlessFrameSeconds));
+    if (headless || o.autoplayLevels || o.autoplayDragLevels) {
         while (exitCode == 0 && (limit < 0 ? false : framesRun < limit) && !engine::Application::QuitRequested()) stepFrame();
     } else {
         while (exitCode == 0 && windowOpen && !engine::Application::QuitRequested() && (limit < 0 || framesRun < limit))

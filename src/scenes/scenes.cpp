@@ -2,7 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "scenes/connect_game_area_scene.hpp"
-#include "scenes/drag_game_area_scene.hpp"
+#include "scenes/drag_game_area/drag_game_area_scene.hpp"
 #include "scenes/game_area/game_area_scene.hpp"
 #include "scenes/sample_scene.hpp"
 #include "scenes/splash_scene.hpp"

@@ -1,0 +1,56 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drag_mode/drag_route_player.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
+
+namespace game {
+class DragGameManager;
+}
+
+namespace app {
+
+/// Wins drag levels by itself through pointer input only: carves each level's stored route with
+/// a finger, declines the double-reward offer and presses on through the end screens. One Tick
+/// per frame, before the frame runs; prints nothing itself (see report()).
+class DragAutoPlayer {
+public:
+    explicit DragAutoPlayer(int wins) : m_winsWanted(wins) {}
+
+    void Tick();
+    bool done() const { return m_wins >= m_winsWanted && m_pending.empty(); }
+    int wins() const { return m_wins; }
+    int losses() const { return m_losses; }
+    const std::vector<std::string>& report() const { return m_report; }
+    const std::string& lastAction() const { return m_lastAction; }
+
+private:
+    struct Step {
+        enum class Kind { Down, Up, Wait } kind;
+        engine::Vector2 at;
+    };
+    bool ClickIfShown(const char* name);
+    void EndOfLevel(bool won);
+
+    int m_winsWanted;
+    int m_wins = 0, m_losses = 0;
+    std::deque<Step> m_pending;
+    std::vector<std::string> m_report;
+    std::string m_lastAction;
+    engine::Ref<game::DragGameManager> m_level;
+    std::unique_ptr<game::DragRoutePlayer> m_route;
+    int m_settleFrames = 0;
+    bool m_ended = false;
+};
+
+/// Runs a DragAutoPlayer for `wins` won levels, one stepFrame per frame while keepGoing holds,
+/// printing a line per level; returns 0, or 5 when it got stuck.
+int RunDragAutoplay(int wins, const std::function<void()>& stepFrame, const std::function<bool()>& keepGoing,
+                    float frameSeconds);
+
+} // namespace app
