@@ -1,0 +1,65 @@
+#include "app/drag_level_trial.hpp"
+
+#include <memory>
+#include <vector>
+
+#include "drag_mode/drag_game_manager.hpp"
+#include "drag_mode/drag_level_info.hpp"
+#include "drag_mode/drag_route_player.hpp"
+#include "drag_mode/finish.hpp"
+#include "drag_mode/game_manager.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "shell/scene_names.hpp"
+
+namespace app {
+using namespace game;
+
+namespace {
+constexpr float kSettleSeconds = 0.75f;
+// After the verdict the last balls of the stream still fall in.
+constexpr float kAfterVerdictSeconds = 2.5f;
+} // namespace
+
+DragTrialResult RunDragLevelTrial(int index, const std::function<void()>& stepFrame, float frameSeconds,
+                                  float maxSeconds) {
+    DragTrialResult result;
+    engine::PlayerPrefs::SetInt(DragGameManager::LevelString, index);
+    engine::World::Get().LoadScene(BuildIndex(SceneNames::DragGameArea));
+    stepFrame();
+    stepFrame();
+    DragGameManager* dm = DragGameManager::instance.get();
+    engine::GameObject* level = dm ? dm->LevelObjectInUse.get() : nullptr;
+    DragLevelInfo* info = level ? level->GetComponent<DragLevelInfo>() : nullptr;
+    if (!info) return result;
+    result.file = info->level.file;
+    result.balls = info->level.ballCount();
+    std::vector<engine::Vector2> route;
+    for (const auto& p : info->level.route) route.push_back({p[0], p[1]});
+    DragRoutePlayer finger(std::move(route));
+    auto finishes = level->GetComponentsInChildren<Finish>();
+    engine::Ref<Finish> finish = finishes.empty() ? nullptr : finishes.front();
+
+    float t = 0;
+    for (; t < kSettleSeconds; t += frameSeconds) stepFrame();
+    float verdictAt = -1;
+    for (; t < maxSeconds; t += frameSeconds) {
+        if (!DragGameManager::instance) break;
+        if (verdictAt < 0 && DragGameManager::instance->verdictGiven()) verdictAt = t;
+        if (verdictAt >= 0 && t - verdictAt > kAfterVerdictSeconds) break;
+        finger.Tick();
+        stepFrame();
+    }
+    if (Finish* f = finish.get()) result.ballsIn = f->currentAmount;
+    if (GameManager* gm = GameManager::Instance()) result.goal = gm->levelGoal;
+    if (DragGameManager* d = DragGameManager::instance.get(); d && d->verdictGiven()) {
+        const Finish* f = finish.get();
+        result.won = f && f->isComplete;
+        result.lost = !result.won;
+    }
+    result.seconds = verdictAt >= 0 ? verdictAt : t;
+    return result;
+}
+
+} // namespace app
