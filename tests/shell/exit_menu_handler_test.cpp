@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/input.hpp"
@@ -53,11 +55,16 @@ TEST_F(ExitMenuTest, QuitOrASecondEscapeQuits) {
 // Home opened a main-mode level instead of the menu when the flag to start play was still set.
 TEST_F(ExitMenuTest, TheModeScenesGoHomeToTheMenu) {
     for (auto scene : {game::SceneNames::DragGameArea, game::SceneNames::ConnectGameArea}) {
-        for (const char* button : {"BtnHome", "BtnBackToMenu"}) {
+        for (const char* button : {"BtnHome", "BtnBackToMenu", "PauseScreenHomeBtn"}) {
             game.LoadScene(game::BuildIndex(scene));
             game.Frames(1);
             if (!game.TryObject(button)) continue;
             game::GameplayManager::ShouldStartGameplay = true;
+            // The drag scene's way home is on its pause screen.
+            if (std::string(button) == "PauseScreenHomeBtn") {
+                game.Click("PauseBtn");
+                game.Frames(1);
+            }
             game.Click(button);
             game.Frames(3);
             EXPECT_EQ(engine::World::Get().activeSceneIndex(), game::BuildIndex(game::SceneNames::GameArea)) << button;

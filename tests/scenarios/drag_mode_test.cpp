@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/drag_level_trial.hpp"
+#include "drag_mode/ball.hpp"
+#include "drag_mode/camera_controller.hpp"
+#include "drag_mode/destroyer.hpp"
+#include "drag_mode/drag_game_manager.hpp"
+#include "drag_mode/finish.hpp"
+#include "drag_mode/game_manager.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "puzzle/gameplay_manager.hpp"
+#include "support/test_game.hpp"
+
+namespace {
+using namespace engine;
+using game::Ball;
+using game::DragGameManager;
+using game::Finish;
+
+constexpr int kDragScene = 2;
+constexpr int kGameArea = 1;
+
+/// The drag scene of a returning player, at a chosen drag level.
+class DragScene : public ::testing::Test {
+protected:
+    testing_support::TestGame game;
+
+    void TearDown() override { game::GameplayManager::ShouldStartGameplay = false; }
+
+    void Start(int storedIndex, int gold = 1000) {
+        PlayerPrefs::SetInt("IniSystemsValues", 1);
+        PlayerPrefs::SetInt("Gold_", gold);
+        if (storedIndex >= 0) PlayerPrefs::SetInt(DragGameManager::LevelString, storedIndex);
+        game.LoadScene(kDragScene);
+        game.Frames(2);
+    }
+    DragGameManager& Dm() { return *DragGameManager::instance; }
+    GameObject& Level() { return *Dm().LevelObjectInUse; }
+    Finish& Goal() { return *Level().GetComponentsInChildren<Finish>().front(); }
+    std::vector<Ball*> Balls() { return Level().GetComponentsInChildren<Ball>(); }
+    int Index() { return PlayerPrefs::GetInt(DragGameManager::LevelString, -1); }
+    int Gold() { return PlayerPrefs::GetInt("Gold_"); }
+
+    /// Drops a ball straight into the goal box from just above it.
+    void DropIntoGoal(Ball& b) {
+        const Vector3 g = Goal().transform().position();
+        b.transform().SetPosition({g.x, g.y + 0.2f, 0});
+        if (auto* rb = b.GetComponent<Rigidbody2D>()) rb->SetVelocity({0, -1});
+    }
+    /// Steps until the ball is counted (it falls a short way into the box).
+    void DropAndCount(Ball& b) {
+        const int before = Goal().currentAmount;
+        DropIntoGoal(b);
+        ASSERT_TRUE(game.RunUntil([&] { return Goal().currentAmount > before; }, 1));
+    }
+};
+
+TEST_F(DragScene, FirstStartStoresIndexZeroAndShowsTheTutorial) {
+    Start(-1);
+    EXPECT_EQ(Index(), 0);
+    EXPECT_TRUE(game.IsActive("TutorialObject"));
+    EXPECT_EQ(game.TextOf("LevelNumber"), "LEVEL : 01");
+    EXPECT_EQ(Dm().LevelObjectInUse.get(), Dm().LevelObjects[0].get());
+    EXPECT_TRUE(Level().activeInHierarchy());
+    EXPECT_FALSE(Dm().LevelObjects[1]->activeSelf());
+}
+
+TEST_F(DragScene, PastTheLastLevelTheNumberGrowsAndTheFirstLevelPlaysAgain) {
+    const int count = 24;
+    Start(count);
+    ASSERT_EQ(int(Dm().LevelObjects.size()), count);
+    EXPECT_EQ(game.TextOf("LevelNumber"), "LEVEL : 25");
+    EXPECT_EQ(Dm().ActiveLevelNumber, 25);
+    EXPECT_TRUE(Dm().IsRepeatingLevel);
+    EXPECT_EQ(Dm().LevelObjectInUse.get(), Dm().LevelObjects[0].get());
+    EXPECT_FALSE(game.IsActive("TutorialObject"));
+}
+
+TEST_F(DragScene, TheGoalIsFourFifthsOfTheShownLevelsBalls) {
+    EXPECT_EQ(game::GameManager::GoalFor(25), 20);
+    EXPECT_EQ(game::GameManager::GoalFor(24), 19);
+    Start(0);
+    game.Seconds(0.6f);
+    // Only the shown level's balls count, not those of the hidden levels.
+    EXPECT_EQ(game::GameManager::Instance()->levelGoal, int(Balls().size()) * 4 / 5);
+    EXPECT_EQ(game.TextOf("GoalLabel 1"), std::to_string(int(Balls().size()) * 4 / 5));
+}
+
+TEST_F(DragScene, ASleepingBallWakesOnlyWhenAnActiveBallTouchesIt) {
+    Start(6); // "Wake them up": a pocket of sleeping balls
+    std::vector<Ball*> sleeping, active;
+    for (Ball* b : Balls()) (b->IsActive() ? active : sleeping).push_back(b);
+    ASSERT_GE(sleeping.size(), 2u);
+    // Two sleepers pushed into each other stay asleep and hang where they are.
+    const Vector3 at = sleeping[0]->transform().position();
+    sleeping[1]->transform().SetPosition({at.x + 0.05f, at.y, 0});
+    game.Seconds(0.5f);
+    EXPECT_FALSE(sleeping[0]->IsActive());
+    EXPECT_FALSE(sleeping[1]->IsActive());
+    EXPECT_NEAR(sleeping[0]->transform().position().y, at.y, 1e-4);
+    EXPECT_FALSE(game::CameraController::Instance()->IsTracking(sleeping[0]->transform()));
+    // An active ball dropped onto it wakes it; it falls and the camera follows it.
+    active[0]->transform().SetPosition({at.x, at.y + 0.3f, 0});
+    ASSERT_TRUE(game.RunUntil([&] { return sleeping[0]->IsActive(); }, 1));
+    EXPECT_TRUE(game::CameraController::Instance()->IsTracking(sleeping[0]->transform()));
+    EXPECT_FALSE(sleeping[0]->GetComponent<Rigidbody2D>()->isKinematic());
+}
+
+TEST_F(DragScene, TheGoalWinsAsSoonAsItIsMetAndLaterBallsChangeNothing) {
+    Start(0);
+    game.Seconds(0.6f);
+    const int goal = game::GameManager::Instance()->levelGoal;
+    auto balls = Balls();
+    for (int i = 0; i < goal - 1; ++i) DropAndCount(*balls[size_t(i)]);
+    EXPECT_FALSE(Dm().verdictGiven());
+    DropAndCount(*balls[size_t(goal - 1)]);
+    game.Frames(1);
+    EXPECT_TRUE(Dm().verdictGiven());
+    EXPECT_TRUE(Goal().isBoxClosedTrigger);
+    EXPECT_TRUE(Log::Contains("Drag Game Won"));
+    // A ball after the verdict is counted and nothing else happens.
+    DropAndCount(*balls[size_t(goal)]);
+    game.Seconds(3);
+    EXPECT_EQ(Log::Count("Drag Game Won"), 1);
+    EXPECT_FALSE(Log::Contains("Drag Game Lost"));
+    EXPECT_EQ(Goal().currentAmount, goal + 1);
+}
+
+TEST_F(DragScene, TheGoalLosesWhenTwoSecondsPassWithoutAnotherBall) {
+    Start(0);
+    game.Seconds(0.6f);
+    auto balls = Balls();
+    DropAndCount(*balls[0]);
+    game.Seconds(1.9f);
+    EXPECT_FALSE(Dm().verdictGiven());
+    DropAndCount(*balls[1]); // in time: the wait starts again
+    game.Seconds(1.9f);
+    EXPECT_FALSE(Dm().verdictGiven());
+    game.Seconds(0.2f);
+    EXPECT_TRUE(Dm().verdictGiven());
+    EXPECT_TRUE(Log::Contains("Drag Game Lost"));
+    DropAndCount(*balls[2]); // too late
+    game.Seconds(1);
+    EXPECT_FALSE(Log::Contains("Drag Game Won"));
+    EXPECT_TRUE(game.IsActive("LoseScreen"));
+}
+
+TEST_F(DragScene, ASinkSwallowsABallAndTheCameraStopsFollowingIt) {
+    Start(7); // "Mind the hole"
+    auto sinks = Level().GetComponentsInChildren<game::Destroyer>();
+    ASSERT_FALSE(sinks.empty());
+    Ball& b = *Balls()[0];
+    ASSERT_TRUE(game::CameraController::Instance()->IsTracking(b.transform()));
+    Ref<GameObject> ball = b.gameObject();
+    b.transform().SetPosition(sinks[0]->transform().position());
+    game.Frames(3);
+    EXPECT_FALSE(game::CameraController::Instance()->IsTracking(b.transform()));
+    ASSERT_TRUE(game.RunUntil([&] { return !ball; }, 3));
+}
+
+TEST_F(DragScene, AWinPaysOneHundredThroughNextAndTheNextLevelFollows) {
+    Start(0, 500);
+    const app::DragTrialResult r = app::RunDragLevelTrial(0, [&] { game.Frames(1); }, testing_support::TestGame::kFrame);
+    ASSERT_TRUE(r.won);
+    EXPECT_EQ(Index(), 1);
+    ASSERT_TRUE(game.RunUntil([&] { return game.TextOf("WinSolvedCorrectText") == "100"; }, 3));
+    EXPECT_EQ(game.TextOf("WinTotalText"), "600");
+    EXPECT_EQ(Gold(), 500); // paid by the button
+    game.Click("BtnWinNext");
+    game.Frames(3);
+    EXPECT_EQ(Gold(), 600);
+    EXPECT_EQ(game.TextOf("LevelNumber"), "LEVEL : 02");
+    EXPECT_EQ(Dm().LevelObjectInUse.get(), Dm().LevelObjects[1].get());
+}
+
+TEST_F(DragScene, ALossReplaysTheSameLevel) {
+    Start(2, 500);
+    game.Seconds(0.6f);
+    DropAndCount(*Balls()[0]);
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("LoseScreen"); }, 3));
+    EXPECT_EQ(Index(), 2);
+    game.Seconds(1);
+    EXPECT_EQ(game.TextOf("LoseTotalText"), "500");
+    game.Click("BtnLoseNext");
+    game.Frames(3);
+    EXPECT_EQ(game.TextOf("LevelNumber"), "LEVEL : 03");
+    EXPECT_EQ(Gold(), 500);
+}
+
+TEST_F(DragScene, HomeFromThePauseScreenLeavesForTheMenu) {
+    Start(0);
+    game::GameplayManager::ShouldStartGameplay = true;
+    game.Click("PauseBtn");
+    game.Frames(2);
+    ASSERT_TRUE(game.IsActive("PauseScreen"));
+    game.Click("PauseScreenHomeBtn");
+    game.Frames(3);
+    // The game scene opens on its menu, not straight into a main-mode level.
+    EXPECT_EQ(World::Get().activeSceneIndex(), kGameArea);
+    ASSERT_TRUE(game::GameplayManager::instance);
+    EXPECT_FALSE(game::GameplayManager::instance->GameInProgress);
+}
+
+TEST_F(DragScene, RestartCostsCoinsAndNeedsThem) {
+    Start(0, 60);
+    game.Click("PauseBtn");
+    game.Frames(2);
+    game.Click("PauseScreenRestartBtn");
+    game.Frames(3);
+    EXPECT_EQ(Gold(), 10);
+    // Too poor for another: the button is off.
+    game.Click("PauseBtn");
+    game.Frames(2);
+    EXPECT_FALSE(game.Object("PauseScreenRestartBtn").GetComponent<Button>()->interactable);
+}
+
+TEST_F(DragScene, AClaimWithMultiplierPaysTheMultipliedReward) {
+    Start(0, 500);
+    game.Seconds(0.6f);
+    Dm().TotalRewards = 100;
+    Dm().rewardsScrollerScript->MultiValue = 2;
+    Dm().OnBtnWinClaim_Proceess();
+    EXPECT_EQ(Gold(), 700);
+    EXPECT_EQ(game.TextOf("WinTotalText"), "700");
+    // The next button cannot pay the same win again while the screen waits to reload.
+    EXPECT_FALSE(Dm().BtnWinNext->interactable);
+}
+
+} // namespace
