@@ -4,6 +4,7 @@
 #include "engine/anim/animation.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
@@ -14,6 +15,7 @@
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/rewards_scroller_script.hpp"
 #include "shell/game_data_handler.hpp"
+#include "shell/owed_reward.hpp"
 #include "shell/scene_names.hpp"
 #include "shell/vibration_manager.hpp"
 
@@ -73,10 +75,11 @@ void DragGameManager::Start() {
         restart->interactable = !GameDataHandler::instance || Balance() >= PauseScreenRestartBtnValue;
     SetActiveLevel();
     Show(ToEnableObject, true);
-    if (AdFacadeExists()) engine::Log::Info("SendLevel_Start(" + std::to_string(ActiveLevelNumber) + ", \"drag\")");
-    if (TorvexMediation::CustomAdsScript::Instance)
-        CanShowAds2xPopUp =
-            TorvexMediation::CustomAdsScript::GetRemoteValue(TorvexMediation::CustomAdsScript::Ads2xPopup).BooleanValue();
+    using TorvexMediation::CustomAdsScript;
+    if (CustomAdsScript* ads = CustomAdsScript::Instance.get()) {
+        ads->SendLevel_Start(ActiveLevelNumber, "drag");
+        CanShowAds2xPopUp = CustomAdsScript::GetRemoteValue(CustomAdsScript::Ads2xPopup).BooleanValue();
+    }
     if (GameDataHandler::instance) {
         ShowCash(Balance());
     } else {
@@ -140,7 +143,10 @@ void DragGameManager::StartLoseScreen() {
 
 engine::Task DragGameManager::ShowWinScreen_Process() {
     co_await WaitForSeconds{1.75f};
-    PlayerPrefs::SetInt(LevelString, PlayerPrefs::GetInt(LevelString, 0) + 1);
+    // The level is passed here but paid by the buttons: the debt and the advance are stored
+    // together, so a kill on the win screen loses no coins.
+    OwedReward::Record("drag", kWinReward,
+                       {{LevelString, engine::AddSaturated(PlayerPrefs::GetInt(LevelString, 0), 1)}});
 
     if (CanShowAds2xPopUp) {
         Show(Ads2xPopup, true);
@@ -161,7 +167,7 @@ engine::Task DragGameManager::ShowWinScreen_Process() {
         }
         if (!AdFacadeExists()) ShouldGiveAds2xReward = false;
         if (ShouldGiveAds2xReward) {
-            ShowRewardedVideo("Ads2xPopupOnDrag", "Ads 2x Popup");
+            ShowRewardedVideo(TorvexMediation::VideoType::Ads2xPopupOnDrag, "Ads 2x Popup");
             co_await WaitForSeconds{1.5f};
             // A video closed early pays nothing; the decline button ends the wait.
             co_await WaitUntil{[this] { return Ads2xRewardVideoDone || !ShouldGiveAds2xReward; }};
@@ -177,7 +183,7 @@ engine::Task DragGameManager::ShowWinScreen_Process() {
     const int step = TotalRewards / 15;
     SetText(WinSolvedCorrectText, 0);
     SetText(WinTotalText, 0);
-    if (AdFacadeExists()) ShowMediationInterstitial();
+    ShowMediationInterstitial();
     co_await WaitForSeconds{0.8f};
     // The count-up ends on the exact reward even when the step does not divide it.
     while (counter < TotalRewards) {
@@ -188,7 +194,7 @@ engine::Task DragGameManager::ShowWinScreen_Process() {
     }
     SetText(WinSolvedCorrectText, TotalRewards);
     SetText(WinTotalText, balance + TotalRewards);
-    if (AdFacadeExists()) SendLevelEnd("SendLevel_EndWin", "drag");
+    SendLevelEnd("SendLevel_EndWin", "drag");
 }
 
 engine::Task DragGameManager::ShowLoseScreen_Process() {
@@ -199,15 +205,15 @@ engine::Task DragGameManager::ShowLoseScreen_Process() {
     TotalRewards = 0;
     SetText(LoseSolvedCorrectText, 0);
     SetText(LoseTotalText, 0);
-    if (AdFacadeExists()) ShowMediationInterstitial();
+    ShowMediationInterstitial();
     co_await WaitForSeconds{0.8f};
     SetText(LoseSolvedCorrectText, 0);
     SetText(LoseTotalText, Balance());
-    if (AdFacadeExists()) SendLevelEnd("SendLevel_EndLose", "drag");
+    SendLevelEnd("SendLevel_EndLose", "drag");
 }
 
 void DragGameManager::OnBtnWin() {
-    AddCoins(TotalRewards);
+    OwedReward::Grant("drag", TotalRewards);
     TotalRewards = 0; // a second press before the reload pays nothing more
     Show(WinScreenObject, false);
     ReloadScene();
@@ -215,14 +221,14 @@ void DragGameManager::OnBtnWin() {
 
 void DragGameManager::OnBtnWinClaim() {
     if (RewardsScrollerScript* scroller = rewardsScrollerScript.get()) scroller->OnBtnGiveRewardShow(BtnWinClaimNext.get());
-    ShowRewardedVideo("DragWinClaimReward", "Drag Win Claim Reward");
+    ShowRewardedVideo(TorvexMediation::VideoType::DragWinClaimReward, "Drag Win Claim Reward");
 }
 
 void DragGameManager::OnBtnWinClaim_Proceess() {
     const int multi = rewardsScrollerScript ? rewardsScrollerScript->MultiValue : 1;
     TotalRewards *= multi;
-    if (engine::Text* t = WinTotalText.get()) t->text = std::to_string(Balance() + TotalRewards);
-    AddCoins(TotalRewards);
+    if (engine::Text* t = WinTotalText.get()) t->text = std::to_string(engine::AddSaturated(Balance(), TotalRewards));
+    OwedReward::Grant("drag", TotalRewards);
     TotalRewards = 0;
     // The coins are in; the next button must not pay them again while the screen stays up.
     if (engine::Button* next = BtnWinNext.get()) next->interactable = false;
@@ -240,18 +246,20 @@ void DragGameManager::OnBtnLoseNext() {
     ReloadScene();
 }
 
-void DragGameManager::OnBtnLoseSkip() { ShowRewardedVideo("DragLoseSkipReward", "Drag Lose Skip Reward"); }
+void DragGameManager::OnBtnLoseSkip() {
+    ShowRewardedVideo(TorvexMediation::VideoType::DragLoseSkipReward, "Drag Lose Skip Reward");
+}
 
 // A paid skip moves past the lost drag level; the main mode's level is the player's own.
 void DragGameManager::OnBtnLoseSkip_Process() {
     Show(LoseScreenObject, false);
-    PlayerPrefs::SetInt(LevelString, PlayerPrefs::GetInt(LevelString, 0) + 1);
+    PlayerPrefs::SetInt(LevelString, engine::AddSaturated(PlayerPrefs::GetInt(LevelString, 0), 1));
     ReloadScene();
 }
 
 void DragGameManager::OnBtnPause() {
     Show(PauseScreen, true);
-    if (AdFacadeExists()) ShowMediationInterstitial();
+    ShowMediationInterstitial();
 }
 
 void DragGameManager::OnBtnResume() { Show(PauseScreen, false); }
@@ -266,7 +274,7 @@ void DragGameManager::OnBtnHome() {
     Show(PauseScreen, false);
     GameplayManager::ShouldStartGameplay = false;
     engine::World::Get().LoadScene(BuildIndex(SceneNames::GameArea));
-    if (AdFacadeExists()) SendLevelEnd("SendLevel_EndLeave", "drag");
+    SendLevelEnd("SendLevel_EndLeave", "drag");
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 // that asked for the video; a mode adds its line here when its operation exists.
 #include "challenge/challange_gameplay_manager.hpp"
 #include "connect_mode/g3_board_generator.hpp"
+#include "drag_mode/drag_game_manager.hpp"
 #include "engine/core/log.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
@@ -54,8 +55,10 @@ bool CustomAdsScript::DispatchReward(VideoType type) {
     case VideoType::ChallangeLoseSkipReward:
         return Call(ChallangeGameplayManager::instance, [](auto& c) { c.OnBtnLoseSkip_Process(); });
     case VideoType::ConnectWinClaimReward: break;
-    case VideoType::DragWinClaimReward: break;
-    case VideoType::DragLoseSkipReward: break;
+    case VideoType::DragWinClaimReward:
+        return Call(game::DragGameManager::instance, [](auto& d) { d.OnBtnWinClaim_Proceess(); });
+    case VideoType::DragLoseSkipReward:
+        return Call(game::DragGameManager::instance, [](auto& d) { d.OnBtnLoseSkip_Process(); });
     case VideoType::ConnectAutoSolveReward:
         if (auto* board = game::G3BoardGenerator::GetInstance()) {
             board->GetPrompted_Process();
@@ -69,6 +72,9 @@ bool CustomAdsScript::DispatchReward(VideoType type) {
     case VideoType::Ads2xPopupOnChallange:
         return Call(ChallangeGameplayManager::instance, [](auto& c) { c.OnPopupShowAds_Process(); });
     case VideoType::Ads2xPopupOnDrag: break;
+    case VideoType::Ads2xPopupOnChallange: break;
+    case VideoType::Ads2xPopupOnDrag:
+        return Call(game::DragGameManager::instance, [](auto& d) { d.OnPopupShowAds_Process(); });
     case VideoType::Ads2xPopupOnConnect: break;
     case VideoType::AutoSolverPack01:
         return Call(RewardGrants::instance, [](auto& r) { r.OnAutoSolverPack01_Process(); });

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "drag_mode/drag_level.hpp"
 #include "engine/core/resources.hpp"
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "app/drag_level_trial.hpp"
 #include "drag_mode/ball.hpp"
 #include "drag_mode/camera_controller.hpp"
@@ -15,7 +17,10 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
+#include "shell/owed_reward.hpp"
+#include "support/error_rule.hpp"
 #include "support/test_game.hpp"
 
 namespace {
@@ -172,10 +177,12 @@ TEST_F(DragScene, AWinPaysOneHundredThroughNextAndTheNextLevelFollows) {
     EXPECT_EQ(Index(), 1);
     ASSERT_TRUE(game.RunUntil([&] { return game.TextOf("WinSolvedCorrectText") == "100"; }, 3));
     EXPECT_EQ(game.TextOf("WinTotalText"), "600");
-    EXPECT_EQ(Gold(), 500); // paid by the button
+    EXPECT_EQ(Gold(), 500); // paid by the button, owed until then
+    EXPECT_EQ(game::OwedReward::Owed("drag"), 100);
     game.Click("BtnWinNext");
     game.Frames(3);
     EXPECT_EQ(Gold(), 600);
+    EXPECT_EQ(game::OwedReward::Owed("drag"), 0);
     EXPECT_EQ(game.TextOf("LevelNumber"), "LEVEL : 02");
     EXPECT_EQ(Dm().LevelObjectInUse.get(), Dm().LevelObjects[1].get());
 }
@@ -221,16 +228,46 @@ TEST_F(DragScene, RestartCostsCoinsAndNeedsThem) {
     EXPECT_FALSE(game.Object("PauseScreenRestartBtn").GetComponent<Button>()->interactable);
 }
 
-TEST_F(DragScene, AClaimWithMultiplierPaysTheMultipliedReward) {
+TEST_F(DragScene, AClaimWithMultiplierPaysTheMultipliedRewardWhenTheVideoPays) {
     Start(0, 500);
-    game.Seconds(0.6f);
-    Dm().TotalRewards = 100;
+    ASSERT_TRUE(app::RunDragLevelTrial(0, [&] { game.Frames(1); }, testing_support::TestGame::kFrame).won);
+    ASSERT_TRUE(game.RunUntil([&] { return game.TextOf("WinSolvedCorrectText") == "100"; }, 3));
+    game.Click("BtnWinClaimNext");
+    game.Frames(1);
     Dm().rewardsScrollerScript->MultiValue = 2;
-    Dm().OnBtnWinClaim_Proceess();
+    ASSERT_TRUE(TorvexMediation::CustomAdsScript::Instance);
+    // What a network calls when the viewer watched to the end.
+    TorvexMediation::CustomAdsScript::Instance->RewardFunction("admob");
+    game.Frames(2);
     EXPECT_EQ(Gold(), 700);
+    EXPECT_EQ(game::OwedReward::Owed("drag"), 0);
     EXPECT_EQ(game.TextOf("WinTotalText"), "700");
     // The next button cannot pay the same win again while the screen waits to reload.
     EXPECT_FALSE(Dm().BtnWinNext->interactable);
+}
+
+TEST_F(DragScene, ABadLevelFileIsSkippedAndTheSceneStillPlays) {
+    namespace fs = std::filesystem;
+    const fs::path real = Resources::ContentRoot();
+    const fs::path root = fs::temp_directory_path() / ("linkmoji_drag_scene_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "drag_levels");
+    for (const auto& entry : fs::directory_iterator(real))
+        if (entry.path().filename() != "drag_levels") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    fs::copy_file(real / "drag_levels" / "01_first_dig.json", root / "drag_levels" / "01_first_dig.json");
+    std::ofstream(root / "drag_levels" / "02_bad.json")
+        << R"({ "name": "Sunk", "regions": [ { "y": 0 } ], "balls": [ { "count": 3, "position": [0, 0] } ],
+               "goal": [0, -3], "route": [[0, 2], [0, -2]] })";
+    Resources::SetContentRoot(root);
+    {
+        testing_support::ExpectedError skipped("drag_levels/02_bad.json\" at level \"Sunk\"");
+        Start(1);
+    }
+    Resources::SetContentRoot(real);
+    fs::remove_all(root);
+    ASSERT_EQ(Dm().LevelObjects.size(), 1u);
+    EXPECT_EQ(game.TextOf("LevelNumber"), "LEVEL : 02");
+    EXPECT_TRUE(Level().activeInHierarchy());
 }
 
 } // namespace
