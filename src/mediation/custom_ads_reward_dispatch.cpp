@@ -71,8 +71,6 @@ bool CustomAdsScript::DispatchReward(VideoType type) {
         return Call(GameplayManager::instance, [](auto& g) { g.OnPopupShowAds_Process(); });
     case VideoType::Ads2xPopupOnChallange:
         return Call(ChallangeGameplayManager::instance, [](auto& c) { c.OnPopupShowAds_Process(); });
-    case VideoType::Ads2xPopupOnDrag: break;
-    case VideoType::Ads2xPopupOnChallange: break;
     case VideoType::Ads2xPopupOnDrag:
         return Call(game::DragGameManager::instance, [](auto& d) { d.OnPopupShowAds_Process(); });
     case VideoType::Ads2xPopupOnConnect: break;
