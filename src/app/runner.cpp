@@ -248,23 +248,17 @@ int Run(const RunOptions& o) {
 
     if (o.autoplayChallenges && exitCode == 0) exitCode = RunChallengeAutoPlay(*o.autoplayChallenges, stepFrame, kHeadlessFrameSeconds);
 
-    const bool autoplay = o.autoplayLevels || o.autoplayChallenges;
+    if (o.autoplayDragLevels && exitCode == 0)
+        exitCode = RunDragAutoplay(
+            *o.autoplayDragLevels, stepFrame, [&] { return windowOpen && !engine::Application::QuitRequested(); },
+            headless ? kHeadlessFrameSeconds : 1.0f / 60.0f);
+
+    const bool autoplay = o.autoplayLevels || o.autoplayChallenges || o.autoplayDragLevels;
     int limit = -1;
     if (o.frames) limit = *o.frames;
     else if (o.seconds) limit = int(std::lround(*o.seconds / (headless ? kHeadlessFrameSeconds : 1.0f / 60.0f)));
     else if (headless && steps.empty() && !autoplay) limit = int(std::lround(5.0 / kHeadlessFrameSeconds));
     if (headless || autoplay) {
-    if (o.autoplayDragLevels && exitCode == 0)
-        exitCode = RunDragAutoplay(
-            *o.autoplayDragLevels, stepFrame,
-            [&] { return windowOpen && !engine::Application::QuitRequested(); },
-            headless ? kHeadlessFrameSeconds : 1.0f / 60.0f);
-
-    int limit = -1;
-    if (o.frames) limit = *o.frames;
-    else if (o.seconds) limit = int(std::lround(*o.seconds / (headless ? kHeadlessFrameSeconds : 1.0f / 60.0f)));
-    else if (headless && steps.empty() && !o.autoplayLevels && !o.autoplayDragLevels) limit = int(std::lround(5.0 / kHeadlessFrameSeconds));
-    if (headless || o.autoplayLevels || o.autoplayDragLevels) {
         while (exitCode == 0 && (limit < 0 ? false : framesRun < limit) && !engine::Application::QuitRequested()) stepFrame();
     } else {
         while (exitCode == 0 && windowOpen && !engine::Application::QuitRequested() && (limit < 0 || framesRun < limit))
