@@ -8,7 +8,10 @@
 #include "engine/core/saturating.hpp"
 #include "engine/core/time.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "mediation/ads_manager.hpp"
 #include "mediation/game_links.hpp"
+#include "mediation/plugins_initializer_script.hpp"
+#include "mediation/sdk_manager.hpp"
 #include "mediation/print.hpp"
 
 namespace TorvexMediation {
@@ -81,27 +84,17 @@ void CustomAdsScript::OnDestroy() {
 
 void CustomAdsScript::StartMediationPlugin() {
     SetSeassionNumber(engine::AddSaturated(SeassionNumber(), 1));
-    // Every call counts a launch, but the services start only once per run of the app.
-    if (m_startRequested) return;
-    m_startRequested = true;
-    if (firebaseManager) firebaseManager->ConfigFireBase();
-    StartCoroutine(WaitForServices());
-}
-
-Task CustomAdsScript::WaitForServices() {
-    // Built before the co_await: GCC 12 mishandles a temporary whose lambda has non-trivial captures.
-    Ref<CustomAdsScript> self(this);
-    WaitUntil finished{[self] {
-        return !self || !self->firebaseManager || IsFinished(self->firebaseManager->FirebaseInitialized);
-    }};
-    co_await std::move(finished);
-    co_await WaitForSeconds{kReadyDelay};
-    m_pluginsReady = true;
+    if (auto sdk = SDKManager::Instance) sdk->StartMediationPlugin();
 }
 
 std::function<bool()> CustomAdsScript::IsPluginInitialized() const {
-    Ref<CustomAdsScript> self(const_cast<CustomAdsScript*>(this));
-    return [self] { return self && self->m_pluginsReady; };
+    return [] {
+        auto sdk = SDKManager::Instance;
+        if (!sdk) return true; // no service layer: nothing to wait for
+        auto plugins = sdk->pluginsInitializerScript;
+        return plugins && plugins->AllSDKInitialized == InitializationProcess::Successfull &&
+               SDKManager::AppOpenShownOnMainMenu;
+    };
 }
 
 platform::ConfigValue CustomAdsScript::GetRemoteValue(std::string_view key) { return FirebaseManager::GetKey(key); }
@@ -145,11 +138,7 @@ void CustomAdsScript::OpenLink_MoreGames() {
 }
 
 void CustomAdsScript::ShowRewardedVideo(VideoType type, std::string eventText) {
-    if (GetRemoteValue(ReviewBool).BooleanValue()) return;
-    videoType = type;
-    EventTextToSend = std::move(eventText);
-    Print::Message({Print::ADCallTag, "VideoCalled", "Argument", EventTextToSend, "Custom Variable", EventTextToSend});
-    Log::Info("rewarded video \"" + EventTextToSend + "\" requested; no ad network in this build");
+    if (auto manager = Manager()) manager->ShowRewardedVideo(type, eventText);
 }
 
 void CustomAdsScript::RewardFunction(std::string_view network) {
@@ -169,18 +158,27 @@ void CustomAdsScript::RewardFunction(std::string_view network) {
 void CustomAdsScript::ShowIntersitial(InterstitialType type, bool WithTimer, bool ResetTimer) {
     if (type != InterstitialType::Admob && type != InterstitialType::Mediation) return;
     if (WithTimer && !CanShowAdNow) return;
-    if (GetRemoteValue(ReviewBool).BooleanValue()) return;
-    Log::Info(std::string("interstitial (") + (type == InterstitialType::Admob ? "Admob" : "Mediation") +
-              ") requested; no ad network in this build");
-    if (ResetTimer) ResetAdTimer();
+    auto manager = Manager();
+    if (!manager) return;
+    const bool admob = type == InterstitialType::Admob;
+    if (ResetTimer) admob ? manager->ShowAdmobIntersitial() : manager->ShowIntersitial();
+    else admob ? manager->ShowAdmobIntersitialWithoutEffectingTimer() : manager->ShowIntersitialWithoutEffectingTimer();
 }
 
-bool CustomAdsScript::IsAdShowing() const { return false; }
+bool CustomAdsScript::IsAdShowing() const { return SDKManager::IsAdShowing; }
 
-void CustomAdsScript::ShowBanner(BannerType, BannerPosition, bool) {}
+void CustomAdsScript::ShowBanner(BannerType type, BannerPosition position, bool BannerOnBottomAndSqaureBannerOnTop) {
+    if (auto manager = Manager()) manager->ShowBanner(type, position, BannerOnBottomAndSqaureBannerOnTop);
+}
+
+AdsManager* CustomAdsScript::Manager() {
+    auto sdk = SDKManager::Instance;
+    return sdk ? sdk->adsManager.get() : nullptr;
+}
 
 void CustomAdsScript::ShowAdOnPlayButtonSenario(int MissionValue) {
-    if (MissionValue != 0 && MissionValue % 5 == 0) ShowIntersitial(InterstitialType::Mediation, false, true);
+    if (MissionValue == 0 || MissionValue % 5 != 0) return;
+    if (auto manager = Manager()) manager->ShowIntersitial();
 }
 
 void CustomAdsScript::ResetAdTimer() { AdTimeExtra = GetRemoteValue(ADTIME).DoubleValue(); }

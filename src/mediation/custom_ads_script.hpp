@@ -15,6 +15,8 @@
 
 namespace TorvexMediation {
 
+class AdsManager;
+
 /// The game's one door to the service layer: start-up and its readiness, remote values, the ad
 /// timer and interstitial pacing, rewarded videos and their payouts, banners, level analytics and
 /// the first-run flag. One instance for the whole run, on an object that survives scene loads.
@@ -61,8 +63,8 @@ public:
 
     /// Counts the launch and starts the service layer.
     void StartMediationPlugin();
-    /// A predicate that turns true 1 s after the service layer finished starting, whether the
-    /// services succeeded or not.
+    /// A predicate that turns true once every outside service finished starting (successfully,
+    /// failed, or counted failed after its time limit) and the main-menu app-open step is done.
     std::function<bool()> IsPluginInitialized() const;
     /// The remote value of a key (see FirebaseManager::GetKey).
     static platform::ConfigValue GetRemoteValue(std::string_view key);
@@ -118,8 +120,6 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    /// Seconds between the end of the services' start-up and readiness.
-    static constexpr float kReadyDelay = 1.0f;
 
 private:
     /// Calls the game operation that pays `type`; false when that operation is not in this
@@ -128,9 +128,7 @@ private:
     /// Whether the payout of `type` marks IsRewardedVideoSeen / sends the rewarded analytics event.
     static bool MarksSeen(VideoType type);
     static bool SendsRewardedAnalytics(VideoType type);
-    engine::Task WaitForServices();
-    bool m_pluginsReady = false;
-    bool m_startRequested = false;
+    static AdsManager* Manager();
 };
 
 } // namespace TorvexMediation

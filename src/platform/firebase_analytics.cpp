@@ -8,6 +8,7 @@ namespace platform {
 namespace {
 struct AnalyticsSwitch {
     bool enabled = false;
+    std::vector<FirebaseAnalytics::LoggedEvent> logged;
 };
 } // namespace
 
@@ -18,5 +19,15 @@ void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
 }
 
 bool FirebaseAnalytics::IsAnalyticsCollectionEnabled() { return ServiceHost::Get().State<AnalyticsSwitch>().enabled; }
+
+void FirebaseAnalytics::LogEvent(std::string name, std::vector<Parameter> parameters) {
+    auto& s = ServiceHost::Get().State<AnalyticsSwitch>();
+    if (!s.enabled) return;
+    s.logged.push_back({std::move(name), std::move(parameters)});
+}
+
+const std::vector<FirebaseAnalytics::LoggedEvent>& FirebaseAnalytics::Logged() {
+    return ServiceHost::Get().State<AnalyticsSwitch>().logged;
+}
 
 } // namespace platform

@@ -1,12 +1,27 @@
 #pragma once
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace platform {
 
-/// The analytics client's collection switch (events themselves arrive with the analytics stand-in).
+/// The analytics client: its collection switch and the events logged to it.
 class FirebaseAnalytics {
 public:
+    using Parameter = std::pair<std::string, std::variant<std::string, double>>;
+    struct LoggedEvent {
+        std::string name;
+        std::vector<Parameter> parameters;
+    };
+
     static void SetAnalyticsCollectionEnabled(bool enabled);
     static bool IsAnalyticsCollectionEnabled();
+    /// Logs one event with its parameters in order (kept for the run, dropped while collection
+    /// is off).
+    static void LogEvent(std::string name, std::vector<Parameter> parameters);
+    /// The events logged in this run, oldest first.
+    static const std::vector<LoggedEvent>& Logged();
 };
 
 } // namespace platform

@@ -107,9 +107,8 @@ Task GameplayManager::Ads2xOffer() {
     co_await WaitForSeconds{1.5f};
     // No network had a video, or the viewer closed it before the reward: the win pays plainly
     // instead of leaving the player in front of a finished countdown.
-    co_await WaitUntil{[this] {
-        return Ads2xRewardVideoDone || !ShouldGiveAds2xReward || !AdIsShowing();
-    }};
+    WaitUntil ended{[this] { return Ads2xRewardVideoDone || !ShouldGiveAds2xReward || !AdIsShowing(); }};
+    co_await std::move(ended);
     if (!Ads2xRewardVideoDone) ShouldGiveAds2xReward = false;
     Show(Ads2xPopup, false);
 }

@@ -5,7 +5,14 @@
 #include "engine/core/world.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/firebase_manager.hpp"
+#include "mediation/ads_manager.hpp"
 #include "mediation/game_links.hpp"
+#include "mediation/networks/admob_ads.hpp"
+#include "mediation/networks/admob_event_listener.hpp"
+#include "mediation/networks/max_ads.hpp"
+#include "mediation/plugins_initializer_script.hpp"
+#include "mediation/sdk_manager.hpp"
+#include "platform/services_settings.hpp"
 #include "shell/audio_manager.hpp"
 #include "shell/vibration_manager.hpp"
 
@@ -17,6 +24,56 @@ namespace {
 constexpr const char* kPrivacyPolicyUrl = "https://example.com/linkmoji/privacy-policy";
 constexpr const char* kRateUsUrl = "https://example.com/linkmoji/store";
 constexpr const char* kMoreGamesUrl = "https://example.com/linkmoji/more-games";
+} // namespace
+
+namespace {
+// Ad units of the game's own accounts; placeholders until the accounts exist. The stand-in
+// networks serve every unit.
+constexpr const char* kAdmobAppId = "ca-app-pub-0000000000000000~0000000000";
+constexpr const char* kAdmobUnitPrefix = "ca-app-pub-0000000000000000/";
+std::string AdmobUnit(const char* number) { return std::string(kAdmobUnitPrefix) + number; }
+
+void AddAdNetworks(GameObject& layer, TorvexMediation::FirebaseManager& firebase) {
+    using namespace TorvexMediation;
+    auto settings = platform::ServicesSettings::Section("mediation");
+    auto& sdkObject = GameObject::Create("SDKManager", layer);
+    auto& sdk = sdkObject.AddComponent<SDKManager>();
+    sdk.firebaseManager = firebase;
+    sdk.AdRequestTimeOutValue =
+        int(settings.Number("adRequestTimeoutSeconds", SDKManager::kDefaultAdRequestTimeOut, 1, 600));
+    sdk.InTestingMode = settings.Flag("testingMode", false);
+    // Rewarded videos first: they pay the player; then the interstitials, then the banners.
+    sdk.adsOrderScriptable.AdsCallingOrder = {"MaxRewardedVideo", "AdmobRewardedVideo", "MaxIntersitial",
+                                              "AdmobIntersitial", "MaxBanner",          "AdmobBanner",
+                                              "MaxSqaureBanner",  "AdmobSqaureBanner"};
+    sdk.pluginsInitializerScript = GameObject::Create("PluginsInitializer", sdkObject).AddComponent<PluginsInitializerScript>();
+
+    auto& managerObject = GameObject::Create("AdsManager", sdkObject);
+    auto& manager = managerObject.AddComponent<AdsManager>();
+    sdk.adsManager = manager;
+
+    auto& admob = GameObject::Create("AdMobAds", managerObject).AddComponent<AdMobAds>();
+    admob.AdmobAppId = kAdmobAppId;
+    admob.AdmobAppOpenId = AdmobUnit("1000000001");
+    admob.AdmobNativeAdsId = AdmobUnit("1000000002");
+    admob.AdmobBannerId = AdmobUnit("1000000003");
+    admob.AdmobSquareBannerId = AdmobUnit("1000000004");
+    admob.AdmobInterstitialId = AdmobUnit("1000000005");
+    admob.AdmobRewardedId = AdmobUnit("1000000006");
+    auto& listener = admob.gameObject().AddComponent<AdmobEventListener>();
+    listener.adMob = admob;
+    admob.admobEventListener = listener;
+    manager.AdmobManager = admob;
+
+    auto& max = GameObject::Create("MaxAds", managerObject).AddComponent<MaxAds>();
+    // The key is the project's secret: it comes from the settings, never from the code.
+    max.MaxSdkKey = settings.Text("maxSdkKey", "");
+    max.InterstitialAdUnitId = "0000000000000001";
+    max.RewardedAdUnitId = "0000000000000002";
+    max.BannerAdUnitId = "0000000000000003";
+    max.MRecAdUnitId = "0000000000000004";
+    manager.maxAds = max;
+}
 } // namespace
 
 void AddSoundAndHaptics(GameObject& root) {
@@ -62,11 +119,13 @@ void AddSoundAndHaptics(GameObject& root) {
 }
 
 void AddServiceLayer(GameObject& root) {
+    using namespace TorvexMediation;
     World::Get().Build([&] {
         auto& layer = GameObject::Create("ServiceLayer", root);
-        auto& firebase = layer.AddComponent<TorvexMediation::FirebaseManager>();
-        auto& ads = layer.AddComponent<TorvexMediation::CustomAdsScript>();
+        auto& firebase = layer.AddComponent<FirebaseManager>();
+        auto& ads = layer.AddComponent<CustomAdsScript>();
         ads.firebaseManager = firebase;
+        AddAdNetworks(layer, firebase);
         auto& links = layer.AddComponent<TorvexMediation::GameLinks>();
         links.PrivacyPolicy = kPrivacyPolicyUrl;
         links.RateUs = kRateUsUrl;

@@ -8,7 +8,8 @@ namespace game {
 void AddSoundAndHaptics(engine::GameObject& root);
 
 /// Adds the service layer under `root`: the facade CustomAdsScript, the remote-configuration
-/// starter FirebaseManager and the web links.
+/// starter FirebaseManager, the mediation root SDKManager with its start-up sequencer, ad
+/// gatekeeper and the two ad networks, and the web links.
 void AddServiceLayer(engine::GameObject& root);
 
 } // namespace game

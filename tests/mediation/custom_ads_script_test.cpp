@@ -6,9 +6,12 @@
 #include "engine/core/time.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/custom_ads_script.hpp"
+#include "mediation/plugins_initializer_script.hpp"
+#include "mediation/sdk_manager.hpp"
 #include "mediation_fixture.hpp"
 
 namespace {
+using engine::Log;
 using nlohmann::json;
 using TorvexMediation::CustomAdsScript;
 using TorvexMediation::TypeCode;
@@ -51,32 +54,37 @@ TEST_F(CustomAdsScriptTest, DefaultsComeInTableOrderWithTheirInstalledKinds) {
 TEST_F(CustomAdsScriptTest, EveryStartCountsALaunchButTheServicesStartOnce) {
     EXPECT_EQ(CustomAdsScript::SeassionNumber(), 0);
     Ads().StartMediationPlugin();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("SeasionNumber", -7), 1);
+    Run(0.9f);
+    EXPECT_EQ(State(), TorvexMediation::InitializationProcess::None) << "the services start after 1 s";
+    ASSERT_TRUE(RunUntil([] { return State() == TorvexMediation::InitializationProcess::InProgress; }, 3));
     Ads().StartMediationPlugin();
     EXPECT_EQ(CustomAdsScript::SeassionNumber(), 2);
-    EXPECT_EQ(State(), TorvexMediation::InitializationProcess::InProgress);
+    ASSERT_TRUE(RunUntil([] { return Finished(); }, 3));
+    EXPECT_EQ(Log::Count("SDK Initialization : All Plugins"), 0) << "verbose lines stay off by default";
 }
 
-TEST_F(CustomAdsScriptTest, ReadyOneSecondAfterRemoteConfigurationFinished) {
+TEST_F(CustomAdsScriptTest, ReadyOneSecondAfterEveryServiceFinished) {
     Services({{"remoteConfig", {{"fetch", "error"}}}});
     auto ready = Ads().IsPluginInitialized();
     Ads().StartMediationPlugin();
+    auto& plugins = *TorvexMediation::SDKManager::Instance->pluginsInitializerScript;
     EXPECT_FALSE(ready());
-    ASSERT_TRUE(RunUntil([] { return Finished(); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return plugins.AllSDKInitialized == TorvexMediation::InitializationProcess::Successfull; }, 6));
+    EXPECT_EQ(State(), TorvexMediation::InitializationProcess::Failed) << "a failed service still counts as finished";
     Run(0.9f);
     EXPECT_FALSE(ready());
     Run(0.2f);
-    EXPECT_TRUE(ready()) << "a failed service still counts as finished";
+    EXPECT_TRUE(ready());
 }
 
 TEST_F(CustomAdsScriptTest, ANeverAnsweringServiceIsReadyAfterTheBoundPlusOneSecond) {
     Services({{"remoteConfig", {{"fetch", "noAnswer"}}}, {"mediation", {{"remoteConfigTimeoutSeconds", 3}}}});
     auto ready = Ads().IsPluginInitialized();
     Ads().StartMediationPlugin();
-    Run(3.9f);
-    EXPECT_FALSE(ready());
-    Run(0.2f);
-    EXPECT_TRUE(ready());
+    Run(4.0f);
+    EXPECT_FALSE(ready()) << "start-up waits one second, then remote configuration has 3 s";
+    ASSERT_TRUE(RunUntil(ready, 3));
+    EXPECT_EQ(State(), TorvexMediation::InitializationProcess::Failed);
 }
 
 TEST_F(CustomAdsScriptTest, TheAdTimerRunsDownWithScaledTimeAndKeepsGoingBelowZero) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mediation/custom_ads_script.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "main_mode_fixture.hpp"
@@ -145,7 +146,7 @@ TEST_F(EndOfLevel, AClaimFreezesTheMultiplierAndPaysItOnceThenReloads) {
     game.Seconds(1);
     EXPECT_EQ(scroller.MultiValue, frozen) << "the multiplier shown at the press stays";
     EXPECT_FALSE(Gm().AllGameplayUiRefrences.BtnWinClaimNext->interactable);
-    EXPECT_TRUE(Log::Contains("Win Claim Reward"));
+    EXPECT_EQ(TorvexMediation::CustomAdsScript::Instance->EventTextToSend, "Win Claim Reward") << "the video was asked for";
     EXPECT_EQ(Gold(), 1000) << "a video that never paid grants nothing";
 
     Gm().OnBtnWinClaim_Proceess(); // the reward of the video
@@ -212,7 +213,7 @@ TEST_F(EndOfLevel, LosingPaysNothingNextReplaysAndSkipWaitsForItsVideo) {
     EXPECT_EQ(game.TextOf("LoseTotalText"), "1000");
     Log::Clear();
     game.Click("BtnLoseSkip");
-    EXPECT_TRUE(Log::Contains("Lose Skip Reward"));
+    EXPECT_EQ(TorvexMediation::CustomAdsScript::Instance->EventTextToSend, "Lose Skip Reward") << "the video was asked for";
     EXPECT_TRUE(game.IsActive("LoseScreen")) << "no video, no skip";
     game.Click("BtnLoseNext");
     game.Frames(2);

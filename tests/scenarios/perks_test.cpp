@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mediation/custom_ads_script.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "main_mode_fixture.hpp"
@@ -181,7 +182,7 @@ TEST_F(Helps, TheVideoOffersAskForTheirVideosAndPayOnlyOnTheReward) {
         game.Click(button);
         Log::Clear();
         game.Click(std::string(panel) + "BuyWithAds");
-        EXPECT_TRUE(Log::Contains(video)) << video;
+        EXPECT_EQ(TorvexMediation::CustomAdsScript::Instance->EventTextToSend, video) << "the video was asked for";
         EXPECT_TRUE(game.IsActive(panel)) << "nothing was paid";
         game.Click(std::string(panel) + "Close");
     }

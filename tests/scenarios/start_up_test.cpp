@@ -10,12 +10,16 @@
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/custom_ads_script.hpp"
+#include "mediation/plugins_initializer_script.hpp"
+#include "mediation/sdk_manager.hpp"
+#include "platform/test_ad_screen.hpp"
 #include "platform/haptics.hpp"
 #include "platform/remote_config.hpp"
 #include "platform/services_settings.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "shell/scene_names.hpp"
 #include "shell/vibration_manager.hpp"
+#include "support/ads_test.hpp"
 #include "support/test_game.hpp"
 
 namespace {
@@ -59,10 +63,18 @@ protected:
     bool InScene(game::SceneNames s) { return World::Get().activeSceneIndex() == game::BuildIndex(s); }
     bool OnMainMenu() { return InScene(game::SceneNames::GameArea) && game->IsActive("MainMenuArea"); }
     bool PrivacyShown() { return game->IsActive("PrivacyScreen"); }
+    static bool AllServicesFinished() {
+        auto sdk = TorvexMediation::SDKManager::Instance;
+        return sdk && sdk->pluginsInitializerScript->AllSDKInitialized == InitializationProcess::Successfull;
+    }
+    static bool AppOpenAdShown() {
+        auto* screen = platform::TestAdScreen::Find();
+        return screen && screen->ShowingKind() == platform::TestAdKind::AppOpen;
+    }
     static InitializationProcess RemoteConfigState() {
         return CustomAdsScript::Instance->firebaseManager->FirebaseInitialized;
     }
-    void AcceptPrivacy(float within = 3) {
+    void AcceptPrivacy(float within = 6) {
         ASSERT_TRUE(game->RunUntil([&] { return PrivacyShown(); }, within));
         game->Click("BtnPrivacyAccept");
     }
@@ -83,6 +95,8 @@ TEST_F(StartUp, FirstLaunchAsksForPrivacyOnlyOnceTheServicesAreReadyAndStoresThe
     EXPECT_EQ(CustomAdsScript::SeassionNumber(), 1);
     ASSERT_TRUE(game->RunUntil([] { return TorvexMediation::IsFinished(RemoteConfigState()); }, 3));
     EXPECT_FALSE(PrivacyShown());
+    ASSERT_TRUE(game->RunUntil([] { return AllServicesFinished(); }, 5));
+    EXPECT_FALSE(PrivacyShown());
     game->Seconds(0.9f);
     EXPECT_FALSE(PrivacyShown()) << "readiness comes one second after the services finished";
     ASSERT_TRUE(game->RunUntil([&] { return PrivacyShown(); }, 0.3f));
@@ -99,6 +113,7 @@ TEST_F(StartUp, FirstLaunchAsksForPrivacyOnlyOnceTheServicesAreReadyAndStoresThe
     EXPECT_FALSE(PrivacyShown());
     ASSERT_TRUE(game->RunUntil([&] { return OnMainMenu(); }, 1));
     EXPECT_TRUE(Log::Contains(" Direct gameplay Bool value is : False"));
+    EXPECT_FALSE(AppOpenAdShown()) << "no app-open ad on the first launch";
 }
 
 TEST_F(StartUp, TheNextLaunchGoesStraightOnToTheMenu) {
@@ -111,7 +126,7 @@ TEST_F(StartUp, TheNextLaunchGoesStraightOnToTheMenu) {
     EXPECT_TRUE(game->RunUntil([&] {
         asked = asked || PrivacyShown();
         return OnMainMenu();
-    }, 3));
+    }, 6));
     EXPECT_FALSE(asked);
     EXPECT_FALSE(CustomAdsScript::Instance->IsGameStartedFirstTime);
     EXPECT_EQ(PlayerPrefs::GetInt("&_ShowAppOpenOnlyOnce", -5), 1);
@@ -157,9 +172,9 @@ TEST_F(StartUp, AThrottledFetchIsLoggedAndTheGameGoesOn) {
 TEST_F(StartUp, AServiceThatNeverAnswersStillReachesTheMenuWithinTheBound) {
     platform::ServicesSettings::UseJson({{"remoteConfig", {{"fetch", "noAnswer"}}}});
     Launch();
-    game->Seconds(10.5f);
-    EXPECT_FALSE(PrivacyShown()) << "the bound is 10 s, readiness one second later";
-    AcceptPrivacy(1.5f);
+    game->Seconds(11.5f);
+    EXPECT_FALSE(PrivacyShown()) << "start-up waits 1 s, remote configuration has 10 s, readiness comes later";
+    AcceptPrivacy(3);
     ASSERT_TRUE(game->RunUntil([&] { return OnMainMenu(); }, 1));
     EXPECT_TRUE(Log::Contains("No answer from remote configuration within 10 s"));
     ExpectEveryReaderOnTheDefaults();
@@ -186,7 +201,8 @@ TEST_F(StartUp, HapticsSwitchedOffInSettingsStayOffAfterARestart) {
     EXPECT_EQ(PlayerPrefs::GetInt("_$CanVibrate", -1), 0);
 
     Launch();
-    ASSERT_TRUE(game->RunUntil([&] { return OnMainMenu(); }, 3));
+    ASSERT_TRUE(game->RunUntil([&] { return OnMainMenu(); }, 6));
+    if (AppOpenAdShown()) ASSERT_TRUE(testing_support::ads::CloseEarly(*game));
     game::VibrationManager::instance->VibrateOnWin();
     EXPECT_TRUE(platform::Haptics::PlayedPatterns().empty());
     game->Click("BtnSettings");

@@ -1,3 +1,4 @@
+#include "platform/test_ad_screen.hpp"
 #include "support/test_game.hpp"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ TestGame::TestGame(unsigned seed) {
     EventSystem::Install();
     Application::isHeadless = true;
     Application::ResetQuit();
+    // A test presses the test ads' buttons itself.
+    platform::TestAdScreen::viewer = platform::TestAdViewer::None;
     game::RegisterScenes();
 }
 

@@ -1,0 +1,168 @@
+#include "mediation/plugins_initializer_script.hpp"
+
+#include <cstdio>
+
+#include "engine/core/time.hpp"
+#include "engine/core/log.hpp"
+#include "mediation/ads_manager.hpp"
+#include "mediation/custom_ads_script.hpp"
+#include "mediation/firebase_manager.hpp"
+#include "mediation/networks/admob_ads.hpp"
+#include "mediation/networks/max_ads.hpp"
+#include "mediation/print.hpp"
+#include "mediation/sdk_manager.hpp"
+#include "platform/device_info.hpp"
+#include "platform/services_settings.hpp"
+
+namespace TorvexMediation {
+using namespace engine;
+
+namespace {
+std::string OneDecimal(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", double(v));
+    return buf;
+}
+bool LowMemory() {
+    auto sdk = SDKManager::Instance;
+    return sdk && sdk->DeviceCheck && platform::DeviceInfo::SystemMemorySizeMB() <= 1024;
+}
+} // namespace
+
+InitializationProcess& PluginsInitializerScript::StateOf(PluginsInUse plugin) {
+    switch (plugin) {
+    case PluginsInUse::Max: return MaxMediationIsInitialized;
+    case PluginsInUse::Admob: return AdmobIsInitialized;
+    case PluginsInUse::GA: return GameAnalyticsInitialization;
+    case PluginsInUse::Adjust: return AdjustInitialization;
+    case PluginsInUse::Firebase: return FirebaseInitialized;
+    case PluginsInUse::GDPR: return GDPRInitialization;
+    }
+    return CurrentProcess;
+}
+
+void PluginsInitializerScript::Start() { LastTime = 0; }
+
+void PluginsInitializerScript::Update() {
+    MirrorStates();
+    if (AllSDKInitialized != InitializationProcess::Successfull) TimeTaken += Time::deltaTime;
+}
+
+void PluginsInitializerScript::MirrorStates() {
+    auto sdk = SDKManager::Instance;
+    // Remote configuration keeps its own state; a bound that already failed it stays failed.
+    if (sdk && sdk->firebaseManager && FirebaseInitialized != InitializationProcess::Failed)
+        FirebaseInitialized = sdk->firebaseManager->FirebaseInitialized;
+}
+
+Task PluginsInitializerScript::StartInitializingPlugins() {
+    for (PluginsInUse p : PluginOrder) Print::Message({Print::SDKTag, "Order", PluginName(p)});
+    Print::Message({Print::SDKTag, std::string(70, '-')});
+    PluginStartBound = float(platform::ServicesSettings::Section("mediation")
+                                 .Number("pluginStartTimeoutSeconds", kDefaultPluginStartBound, 1, 3600));
+    co_await WaitForSeconds{1};
+    AllSDKInitialized = InitializationProcess::InProgress;
+    Print::Message({Print::SDKTag, "Initializing......."});
+    for (PluginsInUse p : PluginOrder) {
+        StartCoroutine(InitialzeThisPlugin(p));
+        // Built before the co_await: GCC 12 mishandles a temporary holding a non-trivial function.
+        WaitUntil finished{[this] { return IsFinished(CurrentProcess); }};
+        co_await std::move(finished);
+    }
+    StartCoroutine(CheckSDKStatusToProceed());
+}
+
+Task PluginsInitializerScript::InitialzeThisPlugin(PluginsInUse plugin) {
+    InitializationProcess& state = StateOf(plugin);
+    state = InitializationProcess::InProgress;
+    CurrentProcess = InitializationProcess::InProgress;
+    switch (plugin) {
+    case PluginsInUse::Max: InitialzeMaxMediation(); break;
+    case PluginsInUse::Admob: InitialzeAdmob(); break;
+    case PluginsInUse::GA: InitialzeGameAnalytics(); break;
+    case PluginsInUse::Adjust: InitialzeAdjust(); break;
+    case PluginsInUse::Firebase: InitialzeFirebase(); break;
+    case PluginsInUse::GDPR: InitializeGDPR(); break;
+    }
+    const double started = Time::realtimeSinceStartup;
+    const float bound = PluginStartBound;
+    WaitUntil reported{[this, plugin, started, bound] {
+        MirrorStates();
+        return IsFinished(StateOf(plugin)) || Time::realtimeSinceStartup - started >= bound;
+    }};
+    co_await std::move(reported);
+    if (!IsFinished(StateOf(plugin))) {
+        // A service that never reports must not hold the game on the splash screen: it counts
+        // as failed, and the game goes on without it.
+        StateOf(plugin) = InitializationProcess::Failed;
+        Log::Warning(Print::Join({Print::SDKTag, "Plugin", PluginName(plugin), "no answer within " + OneDecimal(bound) +
+                                                                                    " s; counted as Failed"}));
+    }
+    CurrentProcess = StateOf(plugin);
+    Print::Message({Print::SDKTag, "Plugin", PluginName(plugin), "Status", InitializationProcessName(CurrentProcess),
+                    "Time Taken", OneDecimal(TimeTaken - LastTime)});
+    LastTime = TimeTaken;
+}
+
+Task PluginsInitializerScript::CheckSDKStatusToProceed() {
+    for (;;) {
+        if (AllSDKInitialized != InitializationProcess::InProgress) co_return;
+        MirrorStates();
+        const bool ready = IsFinished(GameAnalyticsInitialization) && IsFinished(FirebaseInitialized) &&
+                           IsFinished(AdmobIsInitialized) && IsFinished(MaxMediationIsInitialized) &&
+                           IsFinished(GDPRInitialization) && IsFinished(AdjustInitialization);
+        if (ready) {
+            AllSDKInitialized = InitializationProcess::Successfull;
+            if (auto sdk = SDKManager::Instance) {
+                sdk->StartCheckingInternetConnection = true;
+                sdk->AppOpenForMainMenu(CustomAdsScript::SeassionNumber() > 1);
+            }
+            // The analytics consent step follows here once analytics exists.
+            if (auto ads = CustomAdsScript::Instance) ads->ResetTimerOnStartAdTime();
+        }
+        Print::Message({Print::SDKTag, "All Plugins", InitializationProcessName(AllSDKInitialized), "Time Takken",
+                        OneDecimal(TimeTaken)});
+        co_await WaitForSecondsRealtime{0.5f};
+    }
+}
+
+void PluginsInitializerScript::InitialzeMaxMediation() {
+    if (LowMemory()) {
+        MaxMediationIsInitialized = InitializationProcess::Failed;
+        return;
+    }
+    auto sdk = SDKManager::Instance;
+    if (sdk && sdk->adsManager && sdk->adsManager->maxAds) sdk->adsManager->maxAds->InitializeMaxMediation();
+    else MaxMediationIsInitialized = InitializationProcess::Failed;
+}
+
+void PluginsInitializerScript::InitialzeAdmob() {
+    if (LowMemory()) {
+        AdmobIsInitialized = InitializationProcess::Failed;
+        return;
+    }
+    auto sdk = SDKManager::Instance;
+    if (sdk && sdk->adsManager && sdk->adsManager->AdmobManager) sdk->adsManager->AdmobManager->InitializeAdmob();
+    else AdmobIsInitialized = InitializationProcess::Failed;
+}
+
+// Game analytics, attribution and consent have no SDK in this build yet; each reports at once so
+// the rest of start-up behaves as it will with them.
+void PluginsInitializerScript::InitialzeGameAnalytics() { GameAnalyticsInitialization = InitializationProcess::Successfull; }
+
+void PluginsInitializerScript::InitialzeAdjust() {
+    auto sdk = SDKManager::Instance;
+    const char* environment = sdk && sdk->InTestingMode ? "Sandbox" : "Production";
+    Print::Message({Print::SDKTag, "Adjust Environment", environment});
+    AdjustInitialization = InitializationProcess::Successfull;
+}
+
+void PluginsInitializerScript::InitialzeFirebase() {
+    auto sdk = SDKManager::Instance;
+    if (sdk && sdk->firebaseManager) sdk->firebaseManager->ConfigFireBase();
+    else FirebaseInitialized = InitializationProcess::Failed;
+}
+
+void PluginsInitializerScript::InitializeGDPR() { GDPRInitialization = InitializationProcess::Successfull; }
+
+} // namespace TorvexMediation

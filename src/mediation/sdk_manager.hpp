@@ -1,0 +1,89 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "mediation/ad_types.hpp"
+
+namespace TorvexMediation {
+
+class AdsManager;
+class FirebaseManager;
+class PluginsInitializerScript;
+
+/// The order list of ad requests walked once per launch by the loading sequence.
+struct AdsOrderScriptable {
+    std::vector<std::string> AdsCallingOrder;
+};
+
+/// Root of the mediation layer: holds its components, starts the outside services and the ad
+/// loading, routes every show request to the networks, and tells the splash when the game may go
+/// on. One instance for the whole run, on an object that survives scene loads.
+class SDKManager : public engine::Component {
+public:
+    static engine::Ref<SDKManager> Instance;
+    /// A full-screen ad is up, or closed less than 1 s ago.
+    static bool IsAdShowing;
+    /// Start-up finished and the main-menu app-open step is done.
+    static bool AppOpenShownOnMainMenu;
+
+    engine::Ref<PluginsInitializerScript> pluginsInitializerScript;
+    engine::Ref<AdsManager> adsManager;
+    engine::Ref<FirebaseManager> firebaseManager;
+    AdsOrderScriptable adsOrderScriptable;
+    bool StartCheckingInternetConnection = false;
+    /// Seconds one ad request of the loading sequence may take before it counts as timed out.
+    int AdRequestTimeOutValue = kDefaultAdRequestTimeOut;
+    static constexpr int kDefaultAdRequestTimeOut = 8;
+    /// Refuse ads on devices with 1024 MB of memory or less.
+    bool DeviceCheck = true;
+    bool InternetDialogue = true;
+    /// Test configuration: the networks' published test ad units, test device registration.
+    bool InTestingMode = false;
+
+    /// Device memory above 1024 MB (or the check switched off).
+    bool IsDeviceValid() const;
+    /// The device's advertising identifier: a stored random identifier.
+    static std::string GetAndroidAdvertiserId();
+
+    /// Starts the whole layer: the ping log, the services in order, the ad loading.
+    void StartMediationPlugin();
+    /// Shows the app-open ad when `condition` holds and one is loaded; start-up counts as done
+    /// 1 s later in every case.
+    void AppOpenForMainMenu(bool condition);
+    void AppOpenShown() { AppOpenShownOnMainMenu = true; }
+    /// Switches the SDKs' own logging.
+    void SetVerbose(bool on);
+    /// Measures the network once; `callback(underControl, ping)` where under control means a
+    /// round trip below remote "PingThresholdForMed" ms (120 before remote values arrive).
+    void CheckInternetPing(std::string name, std::function<void(bool, long long)> callback);
+
+    // Show requests, routed to the networks.
+    void ShowInterstitial();
+    void ShowAdmobInterstital();
+    void ShowMediationAd();
+    void ShowRewardedVideo();
+    bool IsVideoLoaded() const;
+    void ShowAppOpen();
+    void ShowBanner(BannerType type, BannerPosition position, bool BannerOnBottomAndSqaureBannerOnTop);
+    void SetBannerStatus(bool status, BannerPosition position);
+    void SetSquareBannerStatus(bool status, BannerPosition position);
+    void ShowBannerr(BannerPosition position);
+    void ShowSquareBanner(BannerPosition position);
+
+    // The loading sequence (sdk_manager_loading.cpp).
+    void StartRequestTimeOut(const std::string& timerName, int seconds, std::function<void()> callback);
+    engine::Task StartLoadingAds();
+    engine::Task StartRequestingAds();
+    engine::Task RequestAdWrapper(std::string request);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool m_started = false;
+};
+
+} // namespace TorvexMediation

@@ -1,0 +1,44 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// How a stand-in ad network answers one ad format, from the "ads" services settings.
+struct AdFormatBehaviour {
+    enum class Result { Fill, NoFill, Error, NoAnswer };
+    Result result = Result::Fill;
+    double loadSeconds = 0.5;  ///< real seconds until the load answers
+    int errorCode = 0;         ///< the network's code for an Error result
+    std::string errorMessage;  ///< the network's message for an Error result
+    bool showFails = false;    ///< a loaded ad fails to show
+    double revenue = 0.0012;   ///< US dollars paid per impression
+};
+
+/// How a stand-in ad network starts and answers each of its formats.
+struct AdNetworkBehaviour {
+    enum class Start { Success, Throw, NoAnswer };
+    Start initialize = Start::Success;
+    double initSeconds = 0.3; ///< real seconds until initialisation completes
+    AdFormatBehaviour banner, mrec, interstitial, rewarded, appOpen;
+};
+
+/// The "ads" section of the services settings: both networks, the device and the test-ad timing.
+/// A missing field behaves like a healthy network with test ads.
+struct AdsBehaviour {
+    AdNetworkBehaviour admob, max;
+    std::optional<double> memoryMB;  ///< the device's system memory; the machine's when not set
+    double pingMs = 40;              ///< round trip of one ping
+    bool pingNoAnswer = false;       ///< a ping that never comes back
+    double closeButtonSeconds = 2;   ///< an interstitial or app-open ad's close button appears after this
+    double rewardedSeconds = 5;      ///< a rewarded video pays after this countdown
+    double rewardedCloseSeconds = 2; ///< a rewarded video can be closed early (paying nothing) after this
+
+    /// The settings in force now (read again when another settings file is chosen).
+    static const AdsBehaviour& Current();
+};
+
+std::string_view AdFormatResultName(AdFormatBehaviour::Result r);
+
+} // namespace platform

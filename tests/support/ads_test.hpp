@@ -1,0 +1,23 @@
+#pragma once
+#include "support/test_game.hpp"
+
+namespace testing_support {
+
+/// The stand-in ad networks as a test uses them: started as the splash starts them, and their
+/// test ads watched or closed through the ads' own buttons.
+namespace ads {
+
+/// Starts the service layer (as the splash does) and runs until start-up has finished and a
+/// rewarded video and an interstitial are ready; false if that does not happen in `maxSeconds`.
+bool Start(TestGame& game, float maxSeconds = 40);
+/// A full-screen test ad is up.
+bool Showing();
+/// Watches the test ad up now to its end and closes it, then runs until its reward (if any)
+/// has been paid; false if no ad was up or it could not be closed.
+bool Watch(TestGame& game);
+/// Closes the test ad up now as soon as its close button appears (a rewarded video then pays
+/// nothing); false if no ad was up.
+bool CloseEarly(TestGame& game);
+
+} // namespace ads
+} // namespace testing_support
