@@ -4,6 +4,9 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input.hpp"
+#include "mediation/custom_ads_script.hpp"
+#include "mediation/sdk_manager.hpp"
+#include "platform/test_ad_screen.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/touch_input_manager.hpp"
@@ -96,18 +99,46 @@ void AutoPlayer::NoteLevel() {
         m_links = 0;
         m_style = "normal";
         if (auto gm = GameplayManager::instance) m_style = StyleName(gm->CurrentMissionSet.myMissionType);
+        m_offersTaken.clear();
     }
+}
+
+bool AutoPlayer::TakeOffer(const char* name) {
+    if (!m_takesVideoOffers) return false;
+    for (const auto& taken : m_offersTaken)
+        if (taken == name) return false;
+    if (!ClickIfShown(name)) return false;
+    m_offersTaken.emplace_back(name);
+    ++m_videosAsked;
+    return true;
+}
+
+bool AutoPlayer::AdInTheWay() const {
+    // Under a full-screen ad, and for the second after it (its reward is still on the way).
+    auto* screen = platform::TestAdScreen::Find();
+    return (screen && screen->FullScreenShowing()) || TorvexMediation::SDKManager::IsAdShowing;
+}
+
+std::string AutoPlayer::VideoSummary() const {
+    auto* screen = platform::TestAdScreen::Find();
+    auto ads = TorvexMediation::CustomAdsScript::Instance;
+    return "autoplay: videos: " + std::to_string(m_videosAsked) + " asked for, " +
+           std::to_string(screen ? screen->rewardsEarned() : 0) + " watched to the end, " +
+           std::to_string(ads ? ads->RewardsPaid : 0) + " paid, coins from videos +" +
+           std::to_string(ads ? ads->CoinsPaidByVideos : 0);
 }
 
 bool AutoPlayer::DismissPopups() {
     // Topmost first: a notice over a panel, the panels over the board, the follow-up screens
-    // over the win screen. Every offer that needs a video is declined: there is none to watch.
+    // over the win screen.
     if (Shown("OutOfCashBase")) return ClickIfShown("BtnOutOfCashOk");
     if (Shown("AutoSolverOutOfPanal")) return ClickIfShown("AutoSolverOutOfPanalClose");
     if (Shown("HintOutOfPanal")) return ClickIfShown("HintOutOfPanalClose");
     if (Shown("RateUsSreen")) return ClickIfShown("BtnRateUsScreenLater");
-    if (Shown("WinRewardsScreen")) return ClickIfShown("BtnRewardsNext") || ClickIfShown("BtnRewardsNoThanks");
-    if (Shown("Ads2xPopup")) return ClickIfShown("BtnAds2xNoThanks");
+    if (Shown("WinRewardsScreen"))
+        return TakeOffer("BtnRewardsClaim") || ClickIfShown("BtnRewardsNext") || ClickIfShown("BtnRewardsNoThanks");
+    // Taking the double-reward offer is letting its countdown run out.
+    if (Shown("Ads2xPopup")) return !m_takesVideoOffers && ClickIfShown("BtnAds2xNoThanks");
     if (Shown("SpecialLevelPopup")) return ClickIfShown("BtnSpecialLevelNoThanks");
     return false;
 }
@@ -163,6 +194,7 @@ void AutoPlayer::Tick() {
     }
     if (m_reportDue && !Shown("WinScreen") && !Shown("LoseScreen")) ReportLevel();
     if (done()) return;
+    if (AdInTheWay()) return;
     if (ClickIfShown("BtnPrivacyAccept")) return;
     if (DismissPopups()) return;
     if (Shown("WinScreen")) {
@@ -170,13 +202,15 @@ void AutoPlayer::Tick() {
         auto gm = GameplayManager::instance;
         auto* total = Shown("WinSolvedCorrectText");
         // Press on once the reward has counted up, as a player watching the coins would.
-        if (gm && total && total->GetComponent<Text>() && total->GetComponent<Text>()->text == std::to_string(gm->TotalRewards) &&
-            ClickIfShown("BtnWinNext"))
-            m_reportDue = true;
+        if (gm && total && total->GetComponent<Text>() && total->GetComponent<Text>()->text == std::to_string(gm->TotalRewards)) {
+            if (TakeOffer("BtnWinClaimNext")) return;
+            if (ClickIfShown("BtnWinNext")) m_reportDue = true;
+        }
         return;
     }
     if (Shown("LoseScreen")) {
         EndOfLevel(false);
+        if (TakeOffer("BtnLoseSkip")) return;
         if (ClickIfShown("BtnLoseNext")) m_reportDue = true;
         return;
     }

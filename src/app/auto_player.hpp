@@ -9,11 +9,16 @@ namespace app {
 
 /// Plays the game by itself through pointer input only, as a player would: accepts the privacy
 /// screen, presses play, follows the introductions of the helps, links every left emoji to its
-/// partner by dragging, declines the offers that need a video, dismisses the rate-us screen and
-/// presses on through the end-of-level screens. One Tick per frame, before the frame runs.
+/// partner by dragging, dismisses the rate-us screen and presses on through the end-of-level
+/// screens. With `takesVideoOffers` it also takes each end-of-level video offer once (the test
+/// ads' viewer then watches or closes them); otherwise it declines them. It waits while a
+/// full-screen ad is up. One Tick per frame, before the frame runs.
 class AutoPlayer {
 public:
-    explicit AutoPlayer(int levels) : m_levelsWanted(levels) {}
+    explicit AutoPlayer(int levels, bool takesVideoOffers = false)
+        : m_levelsWanted(levels), m_takesVideoOffers(takesVideoOffers) {}
+    /// One line: rewarded videos watched to the end, videos paid and the coins they paid.
+    std::string VideoSummary() const;
 
     void Tick();
     /// True once the wanted levels have been finished through their end screen's button.
@@ -48,7 +53,14 @@ private:
     void EndOfLevel(bool won);
     void ReportLevel();
 
+    /// Takes a video offer on button `name` once per level.
+    bool TakeOffer(const char* name);
+    bool AdInTheWay() const;
+
     int m_levelsWanted;
+    bool m_takesVideoOffers;
+    std::vector<std::string> m_offersTaken; ///< this level's offers already taken
+    int m_videosAsked = 0;
     int m_levelsDone = 0;
     std::deque<Step> m_pending;
     std::vector<std::string> m_report;

@@ -32,6 +32,9 @@ std::string UsageText() {
            "  --autoplay-challenge N  play challenges 1..N by itself, opening them by level, and report each\n"
            "  --autoplay-drag N     win N drag levels by carving through pointer drags (headless)\n"
            "  --sample              open the engine's sample scene\n"
+           "  --ads watch|skip|none what the viewer does with a test ad: watch videos to the end, close\n"
+           "                        every ad at once, or nothing (the player or script presses its\n"
+           "                        buttons); --autoplay skips unless told otherwise\n"
            "  --scene N             start in scene N (0 splash, 1 game, 2 drag mode, 3 connect mode)\n"
            "  --version             print the version and exit\n"
            "  --help                show this text\n";
@@ -80,6 +83,10 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
             if (!ParseNumber(v, n) || n < 0 || n > kLast)
                 return "--scene needs a scene number from 0 to " + std::to_string(kLast) + ", not \"" + v + "\"";
             o.scene = n;
+        } else if (a == "--ads") {
+            if (auto e = value(v)) return e;
+            if (v != "watch" && v != "skip" && v != "none") return "--ads needs watch, skip or none, not \"" + v + "\"";
+            o.ads = v;
         } else if (a == "--autoplay") {
             if (auto e = value(v)) return e;
             int n = 0;

@@ -26,6 +26,9 @@ struct RunOptions {
     std::optional<int> autoplayDragLevels; ///< drag levels to win by itself; starts in the drag scene
     bool sample = false;          ///< start in the engine's sample scene
     std::optional<int> scene;     ///< start in this scene (build index) instead of the first
+    /// What the viewer of a test ad does: "watch", "skip" or "none"; empty: none, except that an
+    /// auto-player skips.
+    std::string ads;
 };
 
 /// Parses argv; on a bad argument returns the message to print (and exit non-zero with).

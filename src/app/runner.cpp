@@ -1,5 +1,7 @@
 #include "app/runner.hpp"
 
+#include "platform/test_ad_screen.hpp"
+
 #include <SDL.h>
 #include <chrono>
 #include <cmath>
@@ -29,6 +31,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input.hpp"
 #include "platform/services_setup.hpp"
+#include "platform/test_ad_screen.hpp"
 #include "scenes/scenes.hpp"
 #include "shell/exit_menu_handler.hpp"
 #include "shell/scene_names.hpp"
@@ -179,6 +182,11 @@ int Run(const RunOptions& o) {
         return 2;
     }
 
+    const std::string viewer = !o.ads.empty() ? o.ads : o.autoplayLevels ? "skip" : "none";
+    platform::TestAdScreen::viewer = viewer == "watch"  ? platform::TestAdViewer::Watch
+                                     : viewer == "skip" ? platform::TestAdViewer::Skip
+                                                        : platform::TestAdViewer::None;
+
     engine::EventSystem::Install();
     try {
         game::RegisterScenes();
@@ -226,7 +234,7 @@ int Run(const RunOptions& o) {
     }
 
     if (o.autoplayLevels && exitCode == 0) {
-        AutoPlayer player(*o.autoplayLevels);
+        AutoPlayer player(*o.autoplayLevels, viewer != "none");
         // A level takes well under a minute of play; more means the player is stuck.
         const int cap = int(*o.autoplayLevels * 60.0f / kHeadlessFrameSeconds);
         int frames = 0;
@@ -240,6 +248,7 @@ int Run(const RunOptions& o) {
         for (int i = 0; i < 30; ++i) stepFrame(); // let the last press take effect
         std::printf("autoplay: %d of %d levels played in %.1f s of game time\n", player.levelsPlayed(), *o.autoplayLevels,
                     frames * double(kHeadlessFrameSeconds));
+        std::printf("%s\n", player.VideoSummary().c_str());
         if (!player.done()) {
             std::fprintf(stderr, "linkmoji: autoplay got stuck; last action: %s\n", player.lastAction().c_str());
             exitCode = 5;

@@ -10,6 +10,7 @@
 #include "rewards/pause_screen_extra_cash_script.hpp"
 #include "rewards/reward_grants.hpp"
 #include "shell/mode_manager.hpp"
+#include "shell/game_data_handler.hpp"
 
 namespace TorvexMediation {
 
@@ -98,6 +99,11 @@ bool CustomAdsScript::MarksSeen(VideoType type) {
     case VideoType::Ads2xPopupOnConnect: return true;
     default: return false;
     }
+}
+
+long long CustomAdsScript::Balance() {
+    auto data = game::GameDataHandler::instance;
+    return data ? data->GetGoldValue() : 0;
 }
 
 bool CustomAdsScript::SendsRewardedAnalytics(VideoType type) { return int(type) >= 0 && int(type) <= 6; }

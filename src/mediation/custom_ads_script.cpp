@@ -143,13 +143,18 @@ void CustomAdsScript::ShowRewardedVideo(VideoType type, std::string eventText) {
 
 void CustomAdsScript::RewardFunction(std::string_view network) {
     const VideoType type = videoType;
+    const long long before = Balance();
     const bool paid = DispatchReward(type);
+    const long long coins = Balance() - before;
     if (MarksSeen(type))
         if (auto self = Instance) self->RewardedVideoSeen();
     if (paid) {
+        RewardsPaid += 1;
+        CoinsPaidByVideos += coins;
         const std::string_view name = VideoTypeName(type);
-        Log::Info("rewarded video paid: " + std::string(name.empty() ? std::to_string(int(type)) : name) +
-                  " (" + std::string(network) + ", \"" + EventTextToSend + "\")");
+        Log::Info("rewarded video paid: " + std::string(name.empty() ? std::to_string(int(type)) : name) + " (" +
+                  std::string(network) + ", \"" + EventTextToSend + "\"), coins " + (coins >= 0 ? "+" : "") +
+                  std::to_string(coins));
     }
     // The rewarded-video analytics event (SendsRewardedAnalytics) goes out once analytics exists.
     ResetAdTimer();

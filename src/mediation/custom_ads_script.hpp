@@ -54,6 +54,9 @@ public:
     std::string EventTextToSend;
     /// Set by the payouts that count as "a video was seen"; the mode controllers clear it.
     bool IsRewardedVideoSeen = false;
+    /// Rewarded videos paid in this run, and the coins they added to the balance.
+    int RewardsPaid = 0;
+    long long CoinsPaidByVideos = 0;
     /// The remote-configuration starter (set with the app objects).
     engine::Ref<FirebaseManager> firebaseManager;
 
@@ -129,6 +132,8 @@ private:
     static bool MarksSeen(VideoType type);
     static bool SendsRewardedAnalytics(VideoType type);
     static AdsManager* Manager();
+    /// The player's coins now (0 without the player data).
+    static long long Balance();
 };
 
 } // namespace TorvexMediation

@@ -164,6 +164,7 @@ void TestAdScreen::Update() {
         const double left = b.rewardedSeconds - s.shownFor;
         if (left <= 0) {
             s.rewarded = true;
+            ++m_rewardsEarned;
             if (m_countdown) m_countdown->text = "Reward earned";
             if (s.ad.onRewarded) s.ad.onRewarded();
             if (!m_showing) return;

@@ -54,6 +54,8 @@ public:
     /// Puts a full-screen ad up; false (nothing shown) while another one is up.
     bool ShowFullScreen(FullScreen ad);
     bool FullScreenShowing() const { return m_showing.has_value(); }
+    /// Rewarded videos that ran to their end in this run.
+    int rewardsEarned() const { return m_rewardsEarned; }
     std::optional<TestAdKind> ShowingKind() const;
     /// The close button, as a press on it does.
     void Close();
@@ -83,6 +85,7 @@ private:
     bool CloseAvailable() const;
 
     std::optional<Showing> m_showing;
+    int m_rewardsEarned = 0;
     engine::Ref<engine::GameObject> m_fullScreen;
     engine::Ref<engine::Text> m_title, m_countdown;
     engine::Ref<engine::GameObject> m_close;
