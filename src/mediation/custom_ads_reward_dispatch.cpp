@@ -9,8 +9,8 @@
 #include "puzzle/perks_manager.hpp"
 #include "rewards/pause_screen_extra_cash_script.hpp"
 #include "rewards/reward_grants.hpp"
-#include "shell/mode_manager.hpp"
 #include "shell/game_data_handler.hpp"
+#include "shell/mode_manager.hpp"
 
 namespace TorvexMediation {
 

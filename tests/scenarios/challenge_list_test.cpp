@@ -106,7 +106,7 @@ TEST_F(ChallengeList, ALockedChallengeStaysLockedWhenTheVideoPaysNothing) {
     OpenList();
     Log::Clear();
     PressUnlock(4);
-    EXPECT_TRUE(Log::Contains("Challange Reward")) << "the unlock asks for its video";
+    EXPECT_EQ(TorvexMediation::CustomAdsScript::Instance->EventTextToSend, "Challange Reward") << "the unlock asks for its video";
     EXPECT_FALSE(Card(4).IsUnlocked);
     EXPECT_EQ(PlayerPrefs::GetInt("#ChallangeString5"), 0);
 
