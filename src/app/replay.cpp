@@ -192,12 +192,34 @@ void ReplayRecorder::Flush() {
     m_framesSince = 0;
 }
 
+namespace {
+std::string PointText(Vector2 p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f %.1f", p.x, engine::Canvas::kHeight - p.y);
+    return text;
+}
+} // namespace
+
+Vector2 ReplayRecorder::AsReplayed(Vector2 p) {
+    std::istringstream in(PointText(p));
+    std::string x, y;
+    in >> x >> y;
+    double px = 0, py = 0;
+    Number(x, px);
+    Number(y, py);
+    return FromTopLeft({float(px), float(py)});
+}
+
 void ReplayRecorder::Pointer(const char* verb, Vector2 p) {
     if (!m_file) return;
     Flush();
     // Each pointer line of a replay takes one frame itself.
     m_framesSince = -1;
-    std::fprintf(m_file, "%s %.1f %.1f\n", verb, p.x, engine::Canvas::kHeight - p.y);
+    std::fprintf(m_file, "%s %s\n", verb, PointText(p).c_str());
+}
+
+void ReplayRecorder::Comment(const std::string& text) {
+    if (m_file) std::fprintf(m_file, "# %s\n", text.c_str());
 }
 
 void ReplayRecorder::Key(const char* name) {

@@ -43,6 +43,11 @@ public:
     bool Open(const std::string& path);
     void Frame() { ++m_framesSince; }
     void Pointer(const char* verb, engine::Vector2 logicalYUp);
+    /// The point as a replay of the recorded line delivers it (the line keeps 0.1 pixel), so
+    /// the window can hand the game exactly what a replay will.
+    static engine::Vector2 AsReplayed(engine::Vector2 logicalYUp);
+    /// A comment line at the top of the recording (after the header).
+    void Comment(const std::string& text);
     void Key(const char* name);
     void Close();
 

@@ -29,6 +29,13 @@ struct RunOptions {
     /// What the viewer of a test ad does: "watch", "skip" or "none"; empty: none, except that an
     /// auto-player skips.
     std::string ads;
+
+    /// How a test embeds a session; never set from the command line.
+    struct Embedding {
+        bool memoryStore = false;           ///< the store in memory instead of the data folder
+        bool keepServices = false;          ///< the services settings as the test left them
+        bool acceptInvisibleWindow = false; ///< a window on a video driver that draws nowhere (dummy)
+    } embedding;
 };
 
 /// Parses argv; on a bad argument returns the message to print (and exit non-zero with).

@@ -1,20 +1,12 @@
-#include "platform/test_ad_screen.hpp"
 #include "support/test_game.hpp"
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
-#include "engine/render/fonts.hpp"
-#include "engine/core/random.hpp"
-#include "engine/core/time.hpp"
-#include "engine/core/world.hpp"
-#include "engine/prefs/player_prefs.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/text.hpp"
-#include "scenes/scenes.hpp"
 
 namespace testing_support {
 using namespace engine;
@@ -24,43 +16,33 @@ namespace {
 // at its end keeps the leak checker's report to real leaks.
 class EngineTeardown : public ::testing::Environment {
 public:
-    void TearDown() override {
-        World::Reset();
-        Renderer::Close();
-        Audio::Shutdown();
-        Fonts::Shutdown();
-        PlayerPrefs::UseMemory();
-    }
+    void TearDown() override { app::Session::ReleaseDevices(); }
 };
 const auto* g_teardown = ::testing::AddGlobalTestEnvironment(new EngineTeardown);
+
+app::RunOptions HarnessOptions(unsigned seed) {
+    app::RunOptions o;
+    o.headless = true;
+    o.seed = seed;
+    o.embedding.memoryStore = true;
+    o.embedding.keepServices = true;
+    return o;
+}
 } // namespace
 
 TestGame::TestGame(unsigned seed) {
-    World::Reset();
     Log::SetEcho(false);
     Log::Clear();
-    Random::InitState(seed);
-    PlayerPrefs::UseMemory();
-    Input::Reset();
-    EventSystem::Reset();
-    EventSystem::Install();
-    Application::isHeadless = true;
-    Application::ResetQuit();
-    // A test presses the test ads' buttons itself.
-    platform::TestAdScreen::viewer = platform::TestAdViewer::None;
-    game::RegisterScenes();
+    if (auto failure = m_session.Boot(HarnessOptions(seed))) ADD_FAILURE() << "the game did not boot: " << failure->message;
+    Log::Clear();
 }
 
-TestGame::~TestGame() {
-    World::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-}
+TestGame::~TestGame() { m_session.Shutdown(); }
 
-void TestGame::LoadScene(int buildIndex) { World::Get().LoadSceneImmediate(buildIndex); }
+void TestGame::LoadScene(int buildIndex) { m_session.LoadScene(buildIndex); }
 
 void TestGame::Frames(int n) {
-    for (int i = 0; i < n; ++i) World::Get().Step(kFrame);
+    for (int i = 0; i < n; ++i) m_session.Step();
 }
 
 void TestGame::Seconds(float s) { Frames(int(std::lround(s / kFrame))); }

@@ -2,18 +2,20 @@
 #include <filesystem>
 #include <string>
 
+#include "app/session.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 
 namespace testing_support {
 
-/// Boots scenes headless for a test: virtual clock, seeded random, in-memory store, quiet log.
+/// Boots the game for a test as the program does (an app::Session), headless: virtual clock,
+/// seeded random, in-memory store, the services as the test set them, quiet log.
 /// Acts as a player does (clicks, presses, drags on objects or positions) and reads the screen.
 class TestGame {
 public:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = app::Session::kTickSeconds;
 
-    /// Resets the world, store, input and log; registers the game's scenes.
+    /// Boots a fresh session: empty world, store, input and log; the game's scenes registered.
     explicit TestGame(unsigned seed = 1);
     ~TestGame();
 
@@ -50,6 +52,11 @@ public:
 
     /// Draws the current frame offscreen and writes a PNG.
     bool Screenshot(const std::filesystem::path& file);
+
+    app::Session& session() { return m_session; }
+
+private:
+    app::Session m_session;
 };
 
 } // namespace testing_support

@@ -561,7 +561,7 @@ void FreeTextures() {
 
 } // namespace
 
-bool Renderer::OpenWindow(const std::string& title, int width, int height) {
+bool Renderer::OpenWindow(const std::string& title, int width, int height, bool acceptInvisible) {
     if (g_renderer) return true;
     // Without a display SDL may still start a driver that draws nowhere (KMS, offscreen, dummy);
     // a window then shows nothing, so that counts as no display too.
@@ -574,7 +574,7 @@ bool Renderer::OpenWindow(const std::string& title, int width, int height) {
         return false;
     }
     if (const char* driver = SDL_GetCurrentVideoDriver();
-        driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+        !acceptInvisible && driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
         Log::Warning(std::string("no display: the only video driver is ") + driver);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;

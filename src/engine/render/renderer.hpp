@@ -18,7 +18,8 @@ public:
     static constexpr int kLogicalHeight = 1920;
 
     /// Opens a window of `width` x `height` real pixels; false (with a log line) without a display.
-    static bool OpenWindow(const std::string& title, int width, int height);
+    /// `acceptInvisible` takes a video driver that draws nowhere (tests of the window loop).
+    static bool OpenWindow(const std::string& title, int width, int height, bool acceptInvisible = false);
     /// Opens an offscreen target of the logical size (software rendering).
     static bool OpenOffscreen();
     static bool isOpen();
