@@ -38,12 +38,12 @@ ChallangeDataInfo& MakeChallangeButton(GameObject& parent) {
     info.playNowCoinText_Valid = Color::white();
     info.playNowCoinText_Invalid = Look::Bad;
     GameObject& c = card.gameObject();
-    MakeEmoji("Icon", c, "🏆", {110, 110}, {-370, 30});
-    info.mainLabel = MakeText("mainLabel", c, "CHALLANGE 1", 54, {480, 80}, {-80, 50}, Look::Ink);
+    MakeEmoji("Icon", c, "🏆", {96, 96}, {-385, 30});
+    info.mainLabel = MakeText("mainLabel", c, "CHALLANGE 1", 54, {460, 80}, {-65, 50}, Look::Ink);
     info.mainLabel->alignment = TextAnchor::MiddleLeft;
 
     auto& unlocked = MakeRect("UnlockedShowBase", c, kCardSize);
-    MakeText("Ready", unlocked, "Ready to play", 38, {480, 60}, {-80, -30}, Look::Good).alignment = TextAnchor::MiddleLeft;
+    MakeText("Ready", unlocked, "Ready to play", 38, {460, 60}, {-65, -30}, Look::Good).alignment = TextAnchor::MiddleLeft;
     auto& play = MakeButton("BtnChallangePlay", unlocked, "", {250, 150}, {300, 0}, Look::Primary);
     MakeEmoji("Coin", play.gameObject(), "🪙", {60, 60}, {-65, 0});
     info.playNowCoinText = MakeText("playNowCoinText", play.gameObject(), "100", 52, {140, 80}, {35, 0}, Color::white());
@@ -53,7 +53,7 @@ ChallangeDataInfo& MakeChallangeButton(GameObject& parent) {
     auto& locked = MakeRect("LockedShowBase", c, kCardSize);
     auto& shade = MakePanel("LockedShade", locked, kCardSize, {0, 0}, kLockedCard, 48);
     shade.raycastTarget = false;
-    MakeEmoji("Lock", locked, "🔒", {90, 90}, {-370, 30});
+    MakeEmoji("Lock", locked, "🔒", {86, 86}, {-385, 30});
     info.infoLabel = MakeText("infoLabel", locked, "FINISH 10 LEVELS TO UNLOCK", 31, {470, 60}, {-75, -30}, Look::Ink);
     info.infoLabel->alignment = TextAnchor::MiddleLeft;
     auto& unlock = MakeButton("BtnChallangeUnlock", locked, "", {250, 150}, {300, 0}, Look::Good);
