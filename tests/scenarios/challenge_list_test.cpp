@@ -77,6 +77,11 @@ TEST_F(ChallengeList, PlayWithTooFewCoinsDoesNothingAndTheFeeShowsRed) {
     auto& first = Card(0);
     ASSERT_TRUE(first.IsUnlocked);
     EXPECT_EQ(first.playNowCoinText->color, first.playNowCoinText_Invalid);
+    // The card gives under the finger and springs back on release.
+    game.Press(first.myUnlockedBtn->gameObject().Path());
+    EXPECT_EQ(first.MainObject->transform().localScale(), first.MinSize);
+    game.Release(first.myUnlockedBtn->gameObject().Path());
+    EXPECT_EQ(first.MainObject->transform().localScale(), first.MaxSize);
     PressPlay(0);
     EXPECT_EQ(Gold(), 60);
     EXPECT_FALSE(game.IsActive("ChallangeGameArea"));
