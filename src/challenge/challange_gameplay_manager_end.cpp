@@ -71,8 +71,10 @@ Task ChallangeGameplayManager::Ads2xOffer() {
     }
     ShowRewardedVideo(TorvexMediation::VideoType::Ads2xPopupOnChallange, "Ads 2x Popup");
     co_await WaitForSeconds{1.5f};
-    // A video closed early pays nothing; the decline button stays up to end the wait.
-    co_await WaitUntil{[this] { return Ads2xRewardVideoDone || !ShouldGiveAds2xReward; }};
+    // No network had a video, or the viewer closed it before the reward: the win pays plainly
+    // instead of leaving the player in front of a finished countdown.
+    co_await WaitUntil{[this] { return Ads2xRewardVideoDone || !ShouldGiveAds2xReward || !AdIsShowing(); }};
+    if (!Ads2xRewardVideoDone) ShouldGiveAds2xReward = false;
     Show(Ads2xPopup, false);
 }
 

@@ -210,6 +210,41 @@ TEST_F(ChallengePlay, AWinIsPaidAtTheNextLaunchWhenTheGameIsKilledOnTheWinScreen
     EXPECT_EQ(Gold(), 1200);
 }
 
+TEST_F(ChallengePlay, TheDoubleRewardOfferCountsDownAndWithNoVideoTheWinPaysThreeHundred) {
+    for (bool decline : {true, false}) {
+        SCOPED_TRACE(decline);
+        StartFromMenu(0, 200, 1000);
+        Cgm().CanShowAds2xPopUp = true; // the remote switch, on
+        WinBoard();
+        ASSERT_TRUE(WaitFor("ChallangeAds2xPopup"));
+        EXPECT_TRUE(Cgm().ShouldGiveAds2xReward);
+        ASSERT_TRUE(game.RunUntil([&] { return game.TextOf("ChallangeAds2xText") == "3"; }, 3));
+        EXPECT_FLOAT_EQ(Cgm().Ads2xFiller->fillAmount, 0.6f);
+        if (decline) game.Click("BtnChallangeAds2xNoThanks");
+        ASSERT_TRUE(WaitFor("ChallangeWinScreen", 6));
+        EXPECT_FALSE(game.IsActive("ChallangeAds2xPopup"));
+        EXPECT_EQ(Cgm().TotalRewards, 300);
+        game.RunUntil([&] { return game.TextOf("ChallangeWinSolvedCorrectText") == "300"; }, 2);
+        game.Click("BtnChallangeWinNext");
+        game.Frames(2);
+        EXPECT_EQ(Gold(), 1200);
+    }
+}
+
+TEST_F(ChallengePlay, TheDoubleRewardVideoWatchedToTheEndCountsUpSixHundred) {
+    StartFromMenu(0, 200, 1000);
+    Cgm().CanShowAds2xPopUp = true;
+    WinBoard();
+    ASSERT_TRUE(WaitFor("ChallangeAds2xPopup"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.TextOf("ChallangeAds2xText") == "0"; }, 6));
+    game.Seconds(0.8f); // the video has been asked for
+    ASSERT_TRUE(TorvexMediation::CustomAdsScript::Instance);
+    TorvexMediation::CustomAdsScript::Instance->RewardFunction("admob");
+    ASSERT_TRUE(WaitFor("ChallangeWinScreen", 3));
+    EXPECT_EQ(Cgm().TotalRewards, 600);
+    EXPECT_EQ(Watch("ChallangeWinSolvedCorrectText", 2), Counting(0, 40, 600));
+}
+
 TEST_F(ChallengePlay, AClaimedMultiplierPaysItsMultipleOnceAndReloads) {
     StartFromMenu(0, 200, 1000);
     WinBoard();
