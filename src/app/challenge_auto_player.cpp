@@ -7,6 +7,8 @@
 #include "challenge/challange_gameplay_manager.hpp"
 #include "challenge/challange_mission_data_manager.hpp"
 #include "engine/core/time.hpp"
+#include "mediation/sdk_manager.hpp"
+#include "platform/test_ad_screen.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
@@ -187,6 +189,9 @@ void ChallengeAutoPlayer::Tick() {
     }
     PrepareStore();
     if (done() || !m_stuck.empty()) return;
+    // Under a full-screen ad, and for the second after it, the viewer deals with the ad.
+    if (auto* screen = platform::TestAdScreen::Find(); (screen && screen->FullScreenShowing()) || TorvexMediation::SDKManager::IsAdShowing)
+        return;
     if (ClickIfShown("BtnPrivacyAccept")) return;
     if (ClickIfShown("BtnChallangeAds2xNoThanks")) return;
     if (Shown("ChallangeWinScreen")) {

@@ -73,7 +73,7 @@ std::optional<BootFailure> Session::Boot(const RunOptions& o) {
     }
 
     // An auto-player skips the videos unless told otherwise; anyone else presses the ads' buttons.
-    m_adViewer = !o.ads.empty() ? o.ads : o.autoplayLevels ? "skip" : "none";
+    m_adViewer = !o.ads.empty() ? o.ads : o.autoplayLevels || o.autoplayChallenges ? "skip" : "none";
     platform::TestAdScreen::viewer = m_adViewer == "watch"  ? platform::TestAdViewer::Watch
                                      : m_adViewer == "skip" ? platform::TestAdViewer::Skip
                                                             : platform::TestAdViewer::None;
