@@ -6,15 +6,15 @@
 #include "challenge/challange_data_info.hpp"
 #include "challenge/challange_gameplay_manager.hpp"
 #include "challenge/challange_mission_data_manager.hpp"
-#include "engine/core/time.hpp"
-#include "mediation/sdk_manager.hpp"
-#include "platform/test_ad_screen.hpp"
-#include "engine/prefs/player_prefs.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/text.hpp"
+#include "mediation/sdk_manager.hpp"
+#include "platform/test_ad_screen.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "shell/game_data_handler.hpp"
 
@@ -92,13 +92,14 @@ bool ChallengeAutoPlayer::ChooseChallenge() {
         return false;
     }
     if (card->IsBroken || !card->IsUnlocked) {
-        m_stuck = "challenge " + std::to_string(index + 1) + (card->IsBroken ? " cannot be played (broken content)" : " is locked");
+        m_stuck = "challenge " + std::to_string(index + 1) +
+                  (card->IsBroken ? " cannot be played (broken content)" : " is locked");
         return false;
     }
     auto data = GameDataHandler::instance;
     if (data && data->GetGoldValue() < card->playNowCoinValue) {
-        m_stuck = "challenge " + std::to_string(index + 1) + " costs " + std::to_string(card->playNowCoinValue) + " coins, the balance is " +
-                  std::to_string(data->GetGoldValue());
+        m_stuck = "challenge " + std::to_string(index + 1) + " costs " + std::to_string(card->playNowCoinValue) +
+                  " coins, the balance is " + std::to_string(data->GetGoldValue());
         return false;
     }
     // Scroll until the play button sits well inside the list.
@@ -135,10 +136,13 @@ bool ChallengeAutoPlayer::PlayBoard() {
         std::vector<EmojiButton5ConnectData*> chain;
         for (int c = 0; c < n; ++c)
             for (int r = 0; r < n && r < int(rows.size()); ++r)
-                if (EmojiButton5ConnectData* b = rows[size_t(r)] ? rows[size_t(r)]->Button(c) : nullptr; b && b->myId == id) chain.push_back(b);
+                if (EmojiButton5ConnectData* b = rows[size_t(r)] ? rows[size_t(r)]->Button(c) : nullptr;
+                    b && b->myId == id)
+                    chain.push_back(b);
         if (int(chain.size()) != n) return false;
         bool linked = true;
-        for (int c = 0; c + 1 < n; ++c) linked = linked && chain[size_t(c)]->IsPairedToRight.get() == chain[size_t(c + 1)];
+        for (int c = 0; c + 1 < n; ++c)
+            linked = linked && chain[size_t(c)]->IsPairedToRight.get() == chain[size_t(c + 1)];
         if (linked) continue;
         auto p = At(chain[0]->gameObject());
         if (!p) return false;
@@ -167,7 +171,9 @@ void ChallengeAutoPlayer::EndScreen(bool won) {
     auto cgm = ChallangeGameplayManager::instance;
     auto data = GameDataHandler::instance;
     const int index = m_won;
-    auto challange = ChallangeMissionDataManager::instance ? ChallangeMissionDataManager::instance->GetChallangeDataByIndex(index) : nullptr;
+    auto challange = ChallangeMissionDataManager::instance
+                         ? ChallangeMissionDataManager::instance->GetChallangeDataByIndex(index)
+                         : nullptr;
     const int reward = won && cgm ? cgm->TotalRewards : 0;
     std::string line = "autoplay: challenge " + std::to_string(index + 1);
     if (challange) line += " (\"" + challange->name + "\", " + std::to_string(challange->Chains()) + " chains)";
@@ -182,15 +188,19 @@ void ChallengeAutoPlayer::Tick() {
     if (!m_pending.empty()) {
         Step s = m_pending.front();
         m_pending.pop_front();
-        if (s.kind == Step::Kind::Down) Input::QueuePointerDown(s.at);
-        else if (s.kind == Step::Kind::Move) Input::QueuePointerMove(s.at);
-        else if (s.kind == Step::Kind::Up) Input::QueuePointerUp(s.at);
+        if (s.kind == Step::Kind::Down)
+            Input::QueuePointerDown(s.at);
+        else if (s.kind == Step::Kind::Move)
+            Input::QueuePointerMove(s.at);
+        else if (s.kind == Step::Kind::Up)
+            Input::QueuePointerUp(s.at);
         return;
     }
     PrepareStore();
     if (done() || !m_stuck.empty()) return;
     // Under a full-screen ad, and for the second after it, the viewer deals with the ad.
-    if (auto* screen = platform::TestAdScreen::Find(); (screen && screen->FullScreenShowing()) || TorvexMediation::SDKManager::IsAdShowing)
+    if (auto* screen = platform::TestAdScreen::Find();
+        (screen && screen->FullScreenShowing()) || TorvexMediation::SDKManager::IsAdShowing)
         return;
     if (ClickIfShown("BtnPrivacyAccept")) return;
     if (ClickIfShown("BtnChallangeAds2xNoThanks")) return;
@@ -230,8 +240,8 @@ int RunChallengeAutoPlay(int challenges, const std::function<void()>& stepFrame,
     for (int i = 0; i < 30; ++i) stepFrame(); // let the last press take effect
     for (; printed < player.report().size(); ++printed) std::printf("%s\n", player.report()[printed].c_str());
     auto data = GameDataHandler::instance;
-    std::printf("autoplay: %d of %d challenges won in %.1f s of game time%s\n", player.won(), challenges, frames * frameSeconds,
-                data ? (", balance " + std::to_string(data->GetGoldValue())).c_str() : "");
+    std::printf("autoplay: %d of %d challenges won in %.1f s of game time%s\n", player.won(), challenges,
+                frames * frameSeconds, data ? (", balance " + std::to_string(data->GetGoldValue())).c_str() : "");
     if (player.done()) return 0;
     std::fprintf(stderr, "linkmoji: challenge autoplay got stuck: %s; last action: %s\n",
                  player.stuck().empty() ? "no progress" : player.stuck().c_str(), player.lastAction().c_str());

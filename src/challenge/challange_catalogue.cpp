@@ -23,15 +23,17 @@ std::string ReadChallange(const json& j, const std::map<std::string, std::string
         if (!j["name"].is_string()) return "field name: expected a text";
         out.name = j["name"].get<std::string>();
     }
-    if (!j.contains("Is4Type") || !j["Is4Type"].is_boolean()) return "field Is4Type: expected true (four chains) or false (five)";
+    if (!j.contains("Is4Type") || !j["Is4Type"].is_boolean())
+        return "field Is4Type: expected true (four chains) or false (five)";
     out.Is4Type = j["Is4Type"].get<bool>();
     const size_t n = size_t(out.Chains());
     // A four-chain board never reads the last column, whatever it holds.
     for (int c = 0; c < out.Chains(); ++c) {
         const char* key = EmojiChallangeLevelDataScriptable::ColumnName(c);
         std::string field = std::string("field ") + key;
-        if (!j.contains(key)) return field + ": missing; a " + std::to_string(n) + "-chain challenge needs " +
-                                     std::to_string(n) + " pictures in each of its " + std::to_string(n) + " columns";
+        if (!j.contains(key))
+            return field + ": missing; a " + std::to_string(n) + "-chain challenge needs " + std::to_string(n) +
+                   " pictures in each of its " + std::to_string(n) + " columns";
         const json& col = j[key];
         if (!col.is_array() || col.size() != n)
             return field + ": expected " + std::to_string(n) + " picture names for a " + std::to_string(n) +
@@ -41,7 +43,8 @@ std::string ReadChallange(const json& j, const std::map<std::string, std::string
             if (!col[i].is_string()) return field + "[" + std::to_string(i) + "]: expected a picture name (text)";
             auto it = pictures.find(col[i].get<std::string>());
             if (it == pictures.end())
-                return field + "[" + std::to_string(i) + "]: picture \"" + col[i].get<std::string>() + "\" is not defined";
+                return field + "[" + std::to_string(i) + "]: picture \"" + col[i].get<std::string>() +
+                       "\" is not defined";
             pics.push_back({it->first, it->second});
         }
     }
@@ -50,12 +53,14 @@ std::string ReadChallange(const json& j, const std::map<std::string, std::string
 
 } // namespace
 
-ChallangeList ChallangeCatalogue::FromJson(const json& picturesJson, const json& challenges, const std::string& picturesFile,
-                                           const std::string& file) {
-    if (!picturesJson.is_object()) throw ContentError(picturesFile, "the top level", "an object of picture name to emoji");
+ChallangeList ChallangeCatalogue::FromJson(const json& picturesJson, const json& challenges,
+                                           const std::string& picturesFile, const std::string& file) {
+    if (!picturesJson.is_object())
+        throw ContentError(picturesFile, "the top level", "an object of picture name to emoji");
     std::map<std::string, std::string> pictures;
     for (auto& [name, value] : picturesJson.items()) {
-        if (!value.is_string() || value.get<std::string>().empty()) throw ContentError(picturesFile, "field " + name, "an emoji (text)");
+        if (!value.is_string() || value.get<std::string>().empty())
+            throw ContentError(picturesFile, "field " + name, "an emoji (text)");
         pictures[name] = value.get<std::string>();
     }
     if (!challenges.is_object() || !challenges.contains("AllChallanges") || !challenges["AllChallanges"].is_array())

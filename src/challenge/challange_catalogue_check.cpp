@@ -38,7 +38,8 @@ std::vector<std::string> CheckChallangeCatalogue(const ChallangeList& challanges
     for (auto& c : challanges) {
         if (!c || !c->Playable()) continue;
         for (int col = 0; col + 1 < c->Chains(); ++col)
-            for (int k = 0; k < c->Chains(); ++k) links.insert(Unordered(c->Column(col)[size_t(k)].emoji, c->Column(col + 1)[size_t(k)].emoji));
+            for (int k = 0; k < c->Chains(); ++k)
+                links.insert(Unordered(c->Column(col)[size_t(k)].emoji, c->Column(col + 1)[size_t(k)].emoji));
     }
 
     std::map<std::string, bool> drawable;
@@ -55,14 +56,17 @@ std::vector<std::string> CheckChallangeCatalogue(const ChallangeList& challanges
         for (int col = 0; col < n; ++col) {
             for (int k = 0; k < n; ++k) {
                 const EmojiPicture& p = c->Column(col)[size_t(k)];
-                const std::string at = std::string(EmojiChallangeLevelDataScriptable::ColumnName(col)) + "[" + std::to_string(k) + "]";
+                const std::string at =
+                    std::string(EmojiChallangeLevelDataScriptable::ColumnName(col)) + "[" + std::to_string(k) + "]";
                 if (auto [it, fresh] = seen.emplace(p.emoji, at); !fresh)
-                    problems.push_back(where + ": picture \"" + p.name + "\" (" + p.emoji + ") is on the board twice, at " +
-                                       it->second + " and " + at);
+                    problems.push_back(where + ": picture \"" + p.name + "\" (" + p.emoji +
+                                       ") is on the board twice, at " + it->second + " and " + at);
                 auto d = drawable.find(p.emoji);
-                if (d == drawable.end()) d = drawable.emplace(p.emoji, engine::Sprite::EmojiRendersInColour(p.emoji)).first;
+                if (d == drawable.end())
+                    d = drawable.emplace(p.emoji, engine::Sprite::EmojiRendersInColour(p.emoji)).first;
                 if (!d->second)
-                    problems.push_back(where + ": picture \"" + p.name + "\" (" + p.emoji + ") at " + at + " does not draw as a colour emoji");
+                    problems.push_back(where + ": picture \"" + p.name + "\" (" + p.emoji + ") at " + at +
+                                       " does not draw as a colour emoji");
             }
         }
         for (int col = 0; col + 1 < n; ++col)
@@ -72,9 +76,10 @@ std::vector<std::string> CheckChallangeCatalogue(const ChallangeList& challanges
                     const EmojiPicture& a = c->Column(col)[size_t(x)];
                     const EmojiPicture& b = c->Column(col + 1)[size_t(y)];
                     if (links.count(Unordered(a.emoji, b.emoji)))
-                        problems.push_back(where + ": chain " + std::to_string(x + 1) + "'s \"" + a.name + "\" (" + a.emoji +
-                                           ") could as well lead to chain " + std::to_string(y + 1) + "'s \"" + b.name + "\" (" +
-                                           b.emoji + "): the content links those two elsewhere");
+                        problems.push_back(where + ": chain " + std::to_string(x + 1) + "'s \"" + a.name + "\" (" +
+                                           a.emoji + ") could as well lead to chain " + std::to_string(y + 1) +
+                                           "'s \"" + b.name + "\" (" + b.emoji +
+                                           "): the content links those two elsewhere");
                 }
     }
     return problems;

@@ -12,6 +12,7 @@ namespace game {
 /// is ambiguous. A step is ambiguous when a picture sits in the column before a picture of
 /// another chain and the content elsewhere links those two (any chain of any challenge, any
 /// main-mode pair or three-emoji chain): the player could reason out either.
-std::vector<std::string> CheckChallangeCatalogue(const ChallangeList& challanges, const LevelCatalogue* mainMode = nullptr);
+std::vector<std::string> CheckChallangeCatalogue(const ChallangeList& challanges,
+                                                 const LevelCatalogue* mainMode = nullptr);
 
 } // namespace game

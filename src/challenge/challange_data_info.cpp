@@ -30,7 +30,8 @@ void ChallangeDataInfo::Unlock() {
 void ChallangeDataInfo::SetupShowText() {
     if (mainLabel) mainLabel->text = "CHALLANGE " + std::to_string(myBtnId + 1);
     if (infoLabel)
-        infoLabel->text = (myUnlockLevelValue < 10 ? "FINISH 0" : "FINISH ") + std::to_string(myUnlockLevelValue) + " LEVELS TO UNLOCK";
+        infoLabel->text = (myUnlockLevelValue < 10 ? "FINISH 0" : "FINISH ") + std::to_string(myUnlockLevelValue) +
+                          " LEVELS TO UNLOCK";
     if (playNowCoinText) playNowCoinText->text = std::to_string(playNowCoinValue);
     RefreshFeeColour();
 }

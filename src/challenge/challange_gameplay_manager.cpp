@@ -79,12 +79,14 @@ void ChallangeGameplayManager::SetupAllUiButtons() {
 void ChallangeGameplayManager::CheckIfCanRestart_Coins() {
     auto& ui = AllChallangeGameplayUiRefrences;
     auto data = GameDataHandler::instance;
-    if (ui.PauseScreenRestartBtn && data) ui.PauseScreenRestartBtn->interactable = data->GetGoldValue() >= ui.PauseScreenRestartBtnValue;
+    if (ui.PauseScreenRestartBtn && data)
+        ui.PauseScreenRestartBtn->interactable = data->GetGoldValue() >= ui.PauseScreenRestartBtnValue;
 }
 
 void ChallangeGameplayManager::SpwanChallange() {
     if (!ActiveChallange || !ActiveChallange->Playable()) {
-        Log::Error("challenge cannot start: " + (ActiveChallange ? ActiveChallange->problem : std::string("none chosen")));
+        Log::Error("challenge cannot start: " +
+                   (ActiveChallange ? ActiveChallange->problem : std::string("none chosen")));
         return;
     }
     SetupAllUiButtons();
@@ -177,29 +179,32 @@ std::vector<int> FixedLayout(int n, int (*column)(int a, int c, int n)) {
 void ChallangeGameplayManager::PattrenMaker_OrgStyle_5Connect() {
     Log::Info("Pattren Maker : Orignal Game Pattren 5 Connect");
     LayOut(true, FixedLayout(NumberOfPairsSpwaned, [](int a, int c, int) {
-        static const int add[5] = {3, 2, 1, 2, 1};
-        return a + add[c];
-    }));
+               static const int add[5] = {3, 2, 1, 2, 1};
+               return a + add[c];
+           }));
 }
 
 void ChallangeGameplayManager::PattrenMaker_ReverseOrgStyle_5Connect() {
     Log::Info("Pattren Maker : Reverse Orignal Game Pattren 5 Connect");
     LayOut(true, FixedLayout(NumberOfPairsSpwaned, [](int a, int c, int) {
-        static const int add[5] = {1, 2, 3, 2, 1};
-        return a + add[c];
-    }));
+               static const int add[5] = {1, 2, 3, 2, 1};
+               return a + add[c];
+           }));
 }
 
 void ChallangeGameplayManager::PattrenMaker_StarStyle_5Connect() {
     Log::Info("Pattren Maker : Star Pattren 5 Connect");
     LayOut(true, FixedLayout(NumberOfPairsSpwaned, [](int a, int c, int n) {
-        switch (c) {
-        case 1:
-        case 3: return a + 2;
-        case 2: return n - 1 - a;
-        default: return a;
-        }
-    }));
+               switch (c) {
+               case 1:
+               case 3:
+                   return a + 2;
+               case 2:
+                   return n - 1 - a;
+               default:
+                   return a;
+               }
+           }));
 }
 
 void ChallangeGameplayManager::SetLevelShowCasingObjects() {
@@ -215,8 +220,10 @@ void ChallangeGameplayManager::NewPairMade() {
     Log::Info(" Challange NewPairMade");
     PairsLeftToMake -= 1;
     if (PairsLeftToMake > 0 || !GameInProgress) return;
-    if (CheckAllPairs()) ShowWinScreen();
-    else ShowLoseScreen();
+    if (CheckAllPairs())
+        ShowWinScreen();
+    else
+        ShowLoseScreen();
 }
 
 void ChallangeGameplayManager::PairRemoved() {

@@ -37,7 +37,8 @@ public:
     ChallangeGameplayUiRefrecnces AllChallangeGameplayUiRefrences;
     engine::Ref<engine::GameObject> MainMenuAreaObject, ChallangeGameAreaObject;
     engine::Ref<engine::GameObject> ChallangeButton5ConnectHolderBase, ChallangeButton4ConnectHolderBase;
-    std::vector<engine::Ref<EmojiButton5ConnectPairHandler>> EmojiButtonPair5ConnectObjects, EmojiButtonPair4ConnectObjects;
+    std::vector<engine::Ref<EmojiButton5ConnectPairHandler>> EmojiButtonPair5ConnectObjects,
+        EmojiButtonPair4ConnectObjects;
     engine::Ref<RewardsScrollerScript> rewardsScrollerScript;
     bool CanShowAds2xPopUp = false;
     engine::Ref<engine::GameObject> Ads2xPopup;

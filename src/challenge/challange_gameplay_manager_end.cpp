@@ -142,7 +142,8 @@ void ChallangeGameplayManager::OnBtnWin() {
 }
 
 void ChallangeGameplayManager::OnBtnWinClaim() {
-    if (rewardsScrollerScript) rewardsScrollerScript->OnBtnGiveRewardShow(AllChallangeGameplayUiRefrences.BtnWinClaimNext.get());
+    if (rewardsScrollerScript)
+        rewardsScrollerScript->OnBtnGiveRewardShow(AllChallangeGameplayUiRefrences.BtnWinClaimNext.get());
     ShowRewardedVideo(TorvexMediation::VideoType::ChallangeWinClaimReward, "Challange Win Claim Reward");
 }
 

@@ -42,7 +42,8 @@ void ChallangeGameplayManager::SpwaningUiBtnsInGame() {
     auto catalogue = ChallangeMissionDataManager::instance;
     ToSpwanBtns = catalogue ? catalogue->GetTotalNumberOfChallanges() : 0;
     if (ToSpwanBtns <= 0) return;
-    for (int i = 0; i < ToSpwanBtns; ++i) SpawnChallangeUiBtn(ChallangeBtnInGameSpwanParent.get(), i, CurrentLevel(), true);
+    for (int i = 0; i < ToSpwanBtns; ++i)
+        SpawnChallangeUiBtn(ChallangeBtnInGameSpwanParent.get(), i, CurrentLevel(), true);
 }
 
 void ChallangeGameplayManager::SpawnChallangeUiBtn(GameObject* ParentToUse, int i, int currentLevel, bool IsGameBtn) {
@@ -59,8 +60,8 @@ void ChallangeGameplayManager::SpawnChallangeUiBtn(GameObject* ParentToUse, int 
     auto catalogue = ChallangeMissionDataManager::instance;
     auto challange = catalogue ? catalogue->GetChallangeDataByIndex(i) : nullptr;
     info.IsBroken = !challange || !challange->Playable();
-    info.SetupChallangeBtn(i, kUnlockLevelStep * (i + 1), currentLevel, stored != 0, StartingCoinValue + i * IncCoinValueBy,
-                           IsGameBtn);
+    info.SetupChallangeBtn(i, kUnlockLevelStep * (i + 1), currentLevel, stored != 0,
+                           StartingCoinValue + i * IncCoinValueBy, IsGameBtn);
     // The template hands the button over hidden, so it is first shown with its id and fee set.
     button.SetActive(true);
 }
@@ -101,8 +102,10 @@ void ChallangeGameplayManager::OnChallangeBtn_Play(ChallangeDataInfo* ChallangeB
     Log::Info("Start Challange Game On Index : " + std::to_string(ChallangeBtnx->myBtnId));
     ActiveChallange = challange;
     ActiveLevelNumber = ChallangeBtnx->myBtnId + 1;
-    if (ChallangeBtnx->InGameBtn) OnChallangeBtn_Play_InGame();
-    else SpwanChallange();
+    if (ChallangeBtnx->InGameBtn)
+        OnChallangeBtn_Play_InGame();
+    else
+        SpwanChallange();
 }
 
 void ChallangeGameplayManager::OnChallangeBtn_Play_InGame() {

@@ -34,7 +34,9 @@ public:
     void Update() override;
 
     void SelectEmojiButton5Connect(EmojiButton5ConnectData* button);
-    void SelectEmojiToConnectTo5Connect(EmojiButton5ConnectData* button) { SelectedEmojiButtonToConnectTo5Connect = button; }
+    void SelectEmojiToConnectTo5Connect(EmojiButton5ConnectData* button) {
+        SelectedEmojiButtonToConnectTo5Connect = button;
+    }
     void ClearTouchHand();
     void ClearTouchFor5Connect();
     void SetIsInHold(bool Value);

@@ -48,11 +48,15 @@ struct Side {
 
 } // namespace
 
-EmojiButton5ConnectData::EmojiButton5ConnectData() { HandlePointer(PointerDown | PointerEnter | PointerUp | PointerDrag); }
+EmojiButton5ConnectData::EmojiButton5ConnectData() {
+    HandlePointer(PointerDown | PointerEnter | PointerUp | PointerDrag);
+}
 
 void EmojiButton5ConnectData::RemoveMyPair(int c) {
-    if (IsPairedLeft && IsPairedToLeft && c + 1 == mySide) Unlink(*this, true);
-    else if (IsPairedRight && IsPairedToRight && c == mySide + 1) Unlink(*this, false);
+    if (IsPairedLeft && IsPairedToLeft && c + 1 == mySide)
+        Unlink(*this, true);
+    else if (IsPairedRight && IsPairedToRight && c == mySide + 1)
+        Unlink(*this, false);
 }
 
 void EmojiButton5ConnectData::CreatePair(EmojiButton5ConnectData* PairTo, int c) {
@@ -85,12 +89,16 @@ void EmojiButton5ConnectData::CallToCreatePair(int c) {
 }
 
 void EmojiButton5ConnectData::GenratePairingSound(int c) {
-    EmojiButton5ConnectData* partner = c + 1 == mySide ? IsPairedToLeft.get() : c == mySide + 1 ? IsPairedToRight.get() : nullptr;
+    EmojiButton5ConnectData* partner = c + 1 == mySide   ? IsPairedToLeft.get()
+                                       : c == mySide + 1 ? IsPairedToRight.get()
+                                                         : nullptr;
     const bool right = partner && partner->myId == myId;
     PlayRandom(myAudioSource.get(), right ? CorrectPairedSounds : WrongPairedSounds);
     if (auto v = VibrationManager::instance) {
-        if (right) v->VibrateOnCorrectConnect();
-        else v->VibrateOnWrongConnect();
+        if (right)
+            v->VibrateOnCorrectConnect();
+        else
+            v->VibrateOnWrongConnect();
     }
 }
 
@@ -111,7 +119,8 @@ void EmojiButton5ConnectData::TakeInHand() {
 void EmojiButton5ConnectData::Reach(bool pressed) {
     auto tim = ChallangeTouchInputManager::instance;
     if (!tim) return;
-    EmojiButton5ConnectData* hand = tim->HasSelectedEmojiButton5Connect ? tim->SelectedEmojiButton5Connect.get() : nullptr;
+    EmojiButton5ConnectData* hand =
+        tim->HasSelectedEmojiButton5Connect ? tim->SelectedEmojiButton5Connect.get() : nullptr;
     if (!hand) {
         // A drag only links; it takes nothing in hand on its own.
         if (pressed) TakeInHand();
@@ -160,10 +169,13 @@ void EmojiButton5ConnectData::ChangeState() {
     const auto& c = Colours();
     myBaseColor = c.EmojiButtonNormalColor;
     Color backdrop = c.EmojiButtonNormalColor;
-    if (IsPairedLeft || IsPairedRight) myBaseColor = c.EmojiButtonPairedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
+    if (IsPairedLeft || IsPairedRight)
+        myBaseColor = c.EmojiButtonPairedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
     if (IsSelected) myBaseColor = c.EmojiButtonSelectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
-    if (IsConnectedLeft && IsConnectedRight) myBaseColor = c.EmojiButtonConnectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
-    if (IsWrongLeft && IsWrongRight) myBaseColor = c.EmojiButtonWrongConnectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
+    if (IsConnectedLeft && IsConnectedRight)
+        myBaseColor = c.EmojiButtonConnectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
+    if (IsWrongLeft && IsWrongRight)
+        myBaseColor = c.EmojiButtonWrongConnectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
     if (myShowImageBase) myShowImageBase->color = backdrop;
     if (myBaseImage) myBaseImage->color = myBaseColor;
 }
@@ -175,9 +187,10 @@ void EmojiButton5ConnectData::ChangeLineRendererSize() {
 
 void EmojiButton5ConnectData::ChangeLineRendererPositions() {
     const auto& c = Colours();
-    Side sides[] = {{myLineFollowPointLeft, myLineRendererLeft, IsPairedLeft && IsPairedToLeft, IsWrongLeft, IsPairedToLeft.get()},
-                    {myLineFollowPointRight, myLineRendererRight, IsPairedRight && IsPairedToRight, IsWrongRight,
-                     IsPairedToRight.get()}};
+    Side sides[] = {
+        {myLineFollowPointLeft, myLineRendererLeft, IsPairedLeft && IsPairedToLeft, IsWrongLeft, IsPairedToLeft.get()},
+        {myLineFollowPointRight, myLineRendererRight, IsPairedRight && IsPairedToRight, IsWrongRight,
+         IsPairedToRight.get()}};
     for (Side& s : sides) {
         if (s.follow) {
             if (!IsSelected && !s.linked) s.follow->transform().SetLocalPosition({0, 0, 0});

@@ -8,24 +8,33 @@ using namespace engine;
 
 EmojiButton5ConnectData* EmojiButton5ConnectPairHandler::Button(int column) const {
     switch (column) {
-    case 0: return EmojiLeftButton.get();
-    case 1: return EmojiLeftMidButton.get();
-    case 2: return EmojiMidButton.get();
-    case 3: return EmojiRightMidButton.get();
-    case 4: return EmojiRightButton.get();
-    default: return nullptr;
+    case 0:
+        return EmojiLeftButton.get();
+    case 1:
+        return EmojiLeftMidButton.get();
+    case 2:
+        return EmojiMidButton.get();
+    case 3:
+        return EmojiRightMidButton.get();
+    case 4:
+        return EmojiRightButton.get();
+    default:
+        return nullptr;
     }
 }
 
 void EmojiButton5ConnectPairHandler::SetActive(bool Value, const EmojiButton5ConnectInfo& Left,
-                                               const EmojiButton5ConnectInfo& LeftMid, const EmojiButton5ConnectInfo& Mid,
-                                               const EmojiButton5ConnectInfo& RightMid, const EmojiButton5ConnectInfo& Right) {
+                                               const EmojiButton5ConnectInfo& LeftMid,
+                                               const EmojiButton5ConnectInfo& Mid,
+                                               const EmojiButton5ConnectInfo& RightMid,
+                                               const EmojiButton5ConnectInfo& Right) {
     gameObject().SetActive(Value);
     const EmojiButton5ConnectInfo* infos[] = {&Left, &LeftMid, &Mid, &RightMid, &Right};
     for (int c = 0; c < 5; ++c) SetupEmojiButtonIds(Button(c), *infos[c]);
 }
 
-void EmojiButton5ConnectPairHandler::SetupEmojiButtonIds(EmojiButton5ConnectData* b, const EmojiButton5ConnectInfo& info) {
+void EmojiButton5ConnectPairHandler::SetupEmojiButtonIds(EmojiButton5ConnectData* b,
+                                                         const EmojiButton5ConnectInfo& info) {
     if (!b) return;
     b->myId = info.Id;
     if (info.Id == EmojiButton5ConnectInfo::kSpare) {

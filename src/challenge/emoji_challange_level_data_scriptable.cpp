@@ -4,16 +4,22 @@ namespace game {
 
 const std::vector<EmojiPicture>& EmojiChallangeLevelDataScriptable::Column(int c) const {
     switch (c) {
-    case 0: return LeftSide;
-    case 1: return LeftMidSide;
-    case 2: return MidSide;
-    case 3: return RightMidSide;
-    default: return RightSide;
+    case 0:
+        return LeftSide;
+    case 1:
+        return LeftMidSide;
+    case 2:
+        return MidSide;
+    case 3:
+        return RightMidSide;
+    default:
+        return RightSide;
     }
 }
 
 std::vector<EmojiPicture>& EmojiChallangeLevelDataScriptable::Column(int c) {
-    return const_cast<std::vector<EmojiPicture>&>(static_cast<const EmojiChallangeLevelDataScriptable&>(*this).Column(c));
+    return const_cast<std::vector<EmojiPicture>&>(
+        static_cast<const EmojiChallangeLevelDataScriptable&>(*this).Column(c));
 }
 
 const char* EmojiChallangeLevelDataScriptable::ColumnName(int c) {

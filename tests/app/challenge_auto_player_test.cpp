@@ -14,7 +14,8 @@ namespace {
 // A fresh player, moved up to the level that opens every challenge, wins challenges 1..15 in a
 // row through the pointer only, from the menu's list and then from the level screen's.
 TEST(ChallengeAutoPlayer, WinsEveryChallengeInOrderAndPaysEachWin) {
-    const auto dir = std::filesystem::temp_directory_path() / ("linkmoji-autoplay-challenge-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("linkmoji-autoplay-challenge-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     app::RunOptions o;
     o.headless = true;
@@ -28,7 +29,8 @@ TEST(ChallengeAutoPlayer, WinsEveryChallengeInOrderAndPaysEachWin) {
     std::filesystem::remove_all(dir);
     EXPECT_EQ(code, 0) << out;
 
-    std::regex line(R"(autoplay: challenge (\d+) \("[^"]+", ([45]) chains\): fee (\d+), (\d+) links, (won|lost)[^\n]*balance (\d+))");
+    std::regex line(
+        R"(autoplay: challenge (\d+) \("[^"]+", ([45]) chains\): fee (\d+), (\d+) links, (won|lost)[^\n]*balance (\d+))");
     int expected = 1, balance = 10000;
     for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
         SCOPED_TRACE((*it)[0].str());

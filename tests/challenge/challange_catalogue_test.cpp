@@ -11,9 +11,9 @@ using nlohmann::json;
 
 namespace {
 
-const json kPictures = {{"seedling", "🌱"}, {"herb", "🌿"}, {"tree", "🌳"}, {"apple", "🍎"}, {"egg", "🥚"},
-                        {"hatching", "🐣"}, {"chick", "🐥"}, {"hen", "🐔"}, {"bronze", "🥉"}, {"silver", "🥈"},
-                        {"gold", "🥇"},     {"trophy", "🏆"}, {"new_moon", "🌑"}, {"half_moon", "🌓"}, {"full_moon", "🌕"},
+const json kPictures = {{"seedling", "🌱"}, {"herb", "🌿"},   {"tree", "🌳"},     {"apple", "🍎"},     {"egg", "🥚"},
+                        {"hatching", "🐣"}, {"chick", "🐥"},  {"hen", "🐔"},      {"bronze", "🥉"}, {"silver", "🥈"},
+                        {"gold", "🥇"},  {"trophy", "🏆"}, {"new_moon", "🌑"}, {"half_moon", "🌓"}, {"full_moon", "🌕"},
                         {"waning", "🌗"},   {"x", "🐸"},      {"plain", "x"}};
 
 json FourChain(const std::string& name) {
@@ -72,17 +72,22 @@ TEST_P(BrokenChallange, IsKeptWithAMessageNamingItWhileTheOthersStayPlayable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, BrokenChallange,
-    ::testing::Values(
-        BrokenCase{"ShortColumn", [](json& j) { j["MidSide"].erase(0); },
-                   "field MidSide: expected 4 picture names for a 4-chain challenge, found 3"},
-        BrokenCase{"LongColumn", [](json& j) { j["LeftSide"].push_back("x"); }, "field LeftSide: expected 4 picture names"},
-        BrokenCase{"FiveChainMissesItsLastColumn", [](json& j) { j["Is4Type"] = false; },
-                   "field LeftSide: expected 5 picture names for a 5-chain challenge, found 4"},
-        BrokenCase{"MissingPicture", [](json& j) { j["RightMidSide"][3] = "zebra"; },
-                   "field RightMidSide[3]: picture \"zebra\" is not defined"},
-        BrokenCase{"MissingColumn", [](json& j) { j.erase("LeftMidSide"); }, "field LeftMidSide: missing"},
-        BrokenCase{"NoType", [](json& j) { j.erase("Is4Type"); }, "field Is4Type"},
-        BrokenCase{"NotARecord", [](json& j) { j = json::array({1, 2}); }, "is not a record"}),
+    ::testing::Values(BrokenCase{"ShortColumn", [](json& j) { j["MidSide"].erase(0); },
+                                 "field MidSide: expected 4 picture names for a 4-chain challenge, found 3"},
+                      BrokenCase{"LongColumn", [](json& j) { j["LeftSide"].push_back("x"); },
+                                 "field LeftSide: expected 4 picture names"},
+                      BrokenCase{"FiveChainMissesItsLastColumn", [](json& j) { j["Is4Type"] = false; },
+                                 "field LeftSide: expected 5 picture names for a 5-chain challenge, found 4"},
+                      BrokenCase{"MissingPicture", [](json& j) { j["RightMidSide"][3] = "zebra"; },
+                                 "field RightMidSide[3]: picture \"zebra\" is not defined"},
+                      BrokenCase{"MissingColumn", [](json& j) { j.erase("LeftMidSide"); },
+                                 "field LeftMidSide: missing"},
+                      BrokenCase{"NoType", [](json& j) { j.erase("Is4Type"); }, "field Is4Type"},
+                      BrokenCase{"NotARecord",
+                                 [](json& j) {
+                                     j = json::array({1, 2});
+                                 },
+                                 "is not a record"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ChallangeCatalogue, AFileThatIsNotAListOfChallengesStopsWithItsName) {
@@ -94,13 +99,17 @@ TEST(ChallangeCatalogue, AFileThatIsNotAListOfChallengesStopsWithItsName) {
     }
 }
 
-TEST(ChallangeCatalogueCheck, AWellMadeBoardHasNoProblems) { EXPECT_TRUE(CheckChallangeCatalogue(Read({FourChain("A")})).empty()); }
+TEST(ChallangeCatalogueCheck, AWellMadeBoardHasNoProblems) {
+    EXPECT_TRUE(CheckChallangeCatalogue(Read({FourChain("A")})).empty());
+}
 
 TEST(ChallangeCatalogueCheck, APictureTwiceOnABoardIsNamed) {
     json c = FourChain("Twice");
     c["MidSide"][3] = "egg";
     auto problems = CheckChallangeCatalogue(Read({c}));
-    EXPECT_TRUE(Names(problems, "challenge 1 (\"Twice\"): picture \"egg\" (🥚) is on the board twice, at LeftSide[1] and MidSide[3]"))
+    EXPECT_TRUE(
+        Names(problems,
+              "challenge 1 (\"Twice\"): picture \"egg\" (🥚) is on the board twice, at LeftSide[1] and MidSide[3]"))
         << ::testing::PrintToString(problems);
 }
 
@@ -109,7 +118,8 @@ TEST(ChallangeCatalogueCheck, APictureThatDoesNotDrawInColourIsNamed) {
     c["LeftSide"][0] = "plain";
     auto problems = CheckChallangeCatalogue(Read({c}));
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("\"plain\" (x) at LeftSide[0] does not draw as a colour emoji"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("\"plain\" (x) at LeftSide[0] does not draw as a colour emoji"), std::string::npos)
+        << problems[0];
 }
 
 TEST(ChallangeCatalogueCheck, AStepAnotherChallengeLinksAcrossTwoChainsIsAmbiguous) {
@@ -118,9 +128,11 @@ TEST(ChallangeCatalogueCheck, AStepAnotherChallengeLinksAcrossTwoChainsIsAmbiguo
     json other = FourChain("Other");
     other["LeftMidSide"] = {"hatching", "herb", "silver", "half_moon"};
     auto problems = CheckChallangeCatalogue(Read({FourChain("First"), other}));
-    EXPECT_TRUE(Names(problems, "challenge 1 (\"First\"): chain 1's \"seedling\" (🌱) could as well lead to chain 2's \"hatching\""))
+    EXPECT_TRUE(Names(
+        problems, "challenge 1 (\"First\"): chain 1's \"seedling\" (🌱) could as well lead to chain 2's \"hatching\""))
         << ::testing::PrintToString(problems);
-    EXPECT_TRUE(Names(problems, "challenge 2 (\"Other\"): chain 1's \"seedling\" (🌱) could as well lead to chain 2's \"herb\""));
+    EXPECT_TRUE(Names(problems,
+                      "challenge 2 (\"Other\"): chain 1's \"seedling\" (🌱) could as well lead to chain 2's \"herb\""));
 }
 
 struct MainPairCase {
@@ -135,8 +147,9 @@ class MainModePair : public ::testing::TestWithParam<MainPairCase> {};
 TEST_P(MainModePair, IsAmbiguousOnlyAcrossTwoChainsInNeighbouringColumns) {
     LevelCatalogue main;
     LevelDataScriptable level;
-    level.LevelData.EmojiSetsToUse.push_back(
-        {"pair", {GetParam().left, kPictures[GetParam().left].get<std::string>()}, {GetParam().right, kPictures[GetParam().right].get<std::string>()}});
+    level.LevelData.EmojiSetsToUse.push_back({"pair",
+                                              {GetParam().left, kPictures[GetParam().left].get<std::string>()},
+                                              {GetParam().right, kPictures[GetParam().right].get<std::string>()}});
     main.AllMissionsSet.push_back(level);
     auto problems = CheckChallangeCatalogue(Read({FourChain("Board")}), &main);
     EXPECT_EQ(!problems.empty(), GetParam().ambiguous) << ::testing::PrintToString(problems);

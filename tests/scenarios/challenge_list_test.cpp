@@ -2,11 +2,12 @@
 
 #include "challenge/challange_catalogue.hpp"
 #include "challenge/challange_mission_data_manager.hpp"
+#include "challenge_fixture.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/text.hpp"
 #include "mediation/custom_ads_script.hpp"
+#include "support/ads_test.hpp"
 #include "support/error_rule.hpp"
-#include "challenge_fixture.hpp"
 
 using namespace engine;
 using namespace game;
@@ -49,13 +50,14 @@ TEST_P(ChallengeProgressUnlock, ChallengeIOpensOnceTheLevelPassesTenTimesIPlusOn
         const bool open = i < GetParam().unlockedCount;
         EXPECT_EQ(Card(i).IsUnlocked, open);
         EXPECT_EQ(Card(i).UnlockedShowBase->activeSelf(), open);
-        EXPECT_EQ(PlayerPrefs::GetInt(ChallangeGameplayManager::UnlockKey(i), -1), 0) << "the progress unlock is not stored";
+        EXPECT_EQ(PlayerPrefs::GetInt(ChallangeGameplayManager::UnlockKey(i), -1), 0)
+            << "the progress unlock is not stored";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ChallengeProgressUnlock,
-                         ::testing::Values(ProgressCase{10, 0}, ProgressCase{11, 1}, ProgressCase{20, 1}, ProgressCase{21, 2},
-                                           ProgressCase{41, 4}),
+                         ::testing::Values(ProgressCase{10, 0}, ProgressCase{11, 1}, ProgressCase{20, 1},
+                                           ProgressCase{21, 2}, ProgressCase{41, 4}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(ChallengeList, AMissingKeyIsWrittenAsZeroAndAStoredOneKeepsTheChallengeOpen) {
@@ -111,7 +113,8 @@ TEST_F(ChallengeList, ALockedChallengeStaysLockedWhenTheVideoPaysNothing) {
     OpenList();
     Log::Clear();
     PressUnlock(4);
-    EXPECT_EQ(TorvexMediation::CustomAdsScript::Instance->EventTextToSend, "Challange Reward") << "the unlock asks for its video";
+    EXPECT_EQ(TorvexMediation::CustomAdsScript::Instance->EventTextToSend, "Challange Reward")
+        << "the unlock asks for its video";
     EXPECT_FALSE(Card(4).IsUnlocked);
     EXPECT_EQ(PlayerPrefs::GetInt("#ChallangeString5"), 0);
 
@@ -125,6 +128,28 @@ TEST_F(ChallengeList, ALockedChallengeStaysLockedWhenTheVideoPaysNothing) {
     EXPECT_EQ(PlayerPrefs::GetInt("#ChallangeString5"), 1);
     Reload();
     EXPECT_TRUE(Card(4).IsUnlocked) << "the video unlock is stored";
+}
+
+TEST_F(ChallengeList, TheUnlockVideoOpensTheChallengeOnlyWhenWatchedToTheEnd) {
+    Launch(1, 10000);
+    ASSERT_TRUE(testing_support::ads::Start(game));
+    OpenList();
+    PressUnlock(2);
+    ASSERT_TRUE(game.RunUntil([] { return testing_support::ads::Showing(); }, 2));
+    ASSERT_TRUE(testing_support::ads::CloseEarly(game));
+    game.Frames(2);
+    EXPECT_FALSE(Card(2).IsUnlocked) << "a video closed early pays nothing";
+    EXPECT_EQ(PlayerPrefs::GetInt("#ChallangeString3"), 0);
+
+    ASSERT_TRUE(game.RunUntil([] { return !testing_support::ads::Showing(); }, 5));
+    game.Seconds(2); // the next video loads
+    PressUnlock(2);
+    ASSERT_TRUE(game.RunUntil([] { return testing_support::ads::Showing(); }, 2));
+    ASSERT_TRUE(testing_support::ads::Watch(game));
+    game.Frames(2);
+    EXPECT_TRUE(Card(2).IsUnlocked);
+    EXPECT_TRUE(Card(2).UnlockedShowBase->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt("#ChallangeString3"), 1);
 }
 
 TEST_F(ChallengeList, TheLastChallengesAreReachedByScrollingTheList) {
@@ -161,7 +186,8 @@ TEST_F(ChallengeList, TheInLevelListStartsAChallengeThroughTheReloadAndReportsLe
     auto* before = &Cgm();
     PressPlay(0, true);
     game.Frames(2);
-    EXPECT_TRUE(Log::Contains("level left for challenge 1: SendLevel_EndLeave \"normal\"")) << "leaving the main-mode level is reported";
+    EXPECT_TRUE(Log::Contains("level left for challenge 1: SendLevel_EndLeave \"normal\""))
+        << "leaving the main-mode level is reported";
     EXPECT_NE(&Cgm(), before) << "the scene was reloaded";
     EXPECT_TRUE(game.IsActive("ChallangeGameArea"));
     EXPECT_FALSE(game.IsActive("GameArea"));
@@ -183,11 +209,14 @@ TEST_F(ChallengeList, WithNoChallengesNoButtonIsMade) {
 
 TEST_F(ChallengeList, ABrokenChallengeIsNamedShownAsBrokenAndCannotBeStartedWhileTheOthersPlay) {
     Launch(500, 10000);
-    const nlohmann::json pictures = {{"a", "🌱"}, {"b", "🌿"}, {"c", "🌳"}, {"d", "🍎"}, {"e", "🥚"}, {"f", "🐣"},
+    const nlohmann::json pictures = {{"a", "🌱"}, {"b", "🌿"}, {"c", "🌳"},    {"d", "🍎"},    {"e", "🥚"}, {"f", "🐣"},
                                      {"g", "🐥"}, {"h", "🐔"}, {"i", "🥉"}, {"j", "🥈"}, {"k", "🥇"}, {"l", "🏆"},
-                                     {"m", "🌑"}, {"n", "🌓"}, {"o", "🌕"}, {"p", "🌗"}};
-    nlohmann::json good = {{"name", "Good"},        {"Is4Type", true},          {"LeftSide", {"a", "e", "i", "m"}},
-                           {"LeftMidSide", {"b", "f", "j", "n"}}, {"MidSide", {"c", "g", "k", "o"}},
+                                     {"m", "🌑"}, {"n", "🌓"}, {"o", "🌕"},    {"p", "🌗"}};
+    nlohmann::json good = {{"name", "Good"},
+                           {"Is4Type", true},
+                           {"LeftSide", {"a", "e", "i", "m"}},
+                           {"LeftMidSide", {"b", "f", "j", "n"}},
+                           {"MidSide", {"c", "g", "k", "o"}},
                            {"RightMidSide", {"d", "h", "l", "p"}}};
     nlohmann::json shortColumn = good;
     shortColumn["name"] = "Short";
@@ -198,10 +227,12 @@ TEST_F(ChallengeList, ABrokenChallengeIsNamedShownAsBrokenAndCannotBeStartedWhil
     Log::Clear();
     testing_support::ExpectedError broken("it cannot be played", 2);
     auto keep = ChallangeMissionDataManager::instance->AllChallanges;
-    ChallangeMissionDataManager::instance->Use(ChallangeCatalogue::FromJson(
-        pictures, {{"AllChallanges", {good, shortColumn, missingPicture}}}, "fixture/pictures.json", "fixture/challenges.json"));
+    ChallangeMissionDataManager::instance->Use(
+        ChallangeCatalogue::FromJson(pictures, {{"AllChallanges", {good, shortColumn, missingPicture}}},
+                                     "fixture/pictures.json", "fixture/challenges.json"));
     EXPECT_EQ(Log::Count("cannot be played"), 2);
-    EXPECT_TRUE(Log::Contains("challenge 2 (\"Short\") field MidSide: expected 4 picture names for a 4-chain challenge, found 3"));
+    EXPECT_TRUE(Log::Contains(
+        "challenge 2 (\"Short\") field MidSide: expected 4 picture names for a 4-chain challenge, found 3"));
     EXPECT_TRUE(Log::Contains("challenge 3 (\"Lost\") field LeftSide[2]: picture \"zebra\" is not defined"));
     Reload();
     ASSERT_EQ(Cards(), 3);

@@ -2,12 +2,12 @@
 
 #include <set>
 
+#include "challenge_fixture.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/null/null_audio_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
 #include "mediation/custom_ads_script.hpp"
-#include "challenge_fixture.hpp"
 
 using namespace engine;
 using namespace game;
@@ -25,9 +25,12 @@ std::vector<std::string> Counting(int first, int step, int end) {
 class ChallengePlay : public scenario::ChallengeScene {
 protected:
     int CorrectSounds(NullAudioBackend& s) {
-        return s.CountPlays("CorrectPairedSound1") + s.CountPlays("CorrectPairedSound2") + s.CountPlays("CorrectPairedSound3");
+        return s.CountPlays("CorrectPairedSound1") + s.CountPlays("CorrectPairedSound2") +
+               s.CountPlays("CorrectPairedSound3");
     }
-    int WrongSounds(NullAudioBackend& s) { return s.CountPlays("WrongPairedSound1") + s.CountPlays("WrongPairedSound2"); }
+    int WrongSounds(NullAudioBackend& s) {
+        return s.CountPlays("WrongPairedSound1") + s.CountPlays("WrongPairedSound2");
+    }
     /// The values a text shows, frame by frame for `seconds`, each change once.
     std::vector<std::string> Watch(const std::string& object, float seconds) {
         std::vector<std::string> seen;
@@ -83,8 +86,7 @@ TEST_P(ChallengeBoards, EveryColumnIsAShiftOfTheChainsAndAWinTakesEveryLink) {
     EXPECT_TRUE(WaitFor("ChallangeWinScreen"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ChallengeBoards,
-                         ::testing::Values(BoardCase{0, 4, 12}, BoardCase{8, 5, 20}),
+INSTANTIATE_TEST_SUITE_P(Sizes, ChallengeBoards, ::testing::Values(BoardCase{0, 4, 12}, BoardCase{8, 5, 20}),
                          [](const auto& info) { return std::to_string(info.param.chains) + "Chains"; });
 
 TEST_F(ChallengePlay, ADragAcrossFiveColumnsLinksFourTimesAndEmptiesTheHandAtTheEnd) {
@@ -157,7 +159,9 @@ TEST_F(ChallengePlay, AWrongChainLosesAtTheLastLinkWithTheWrongLinksMarkedRed) {
     EXPECT_FALSE(game.IsActive("ChallangeWinScreen"));
     // The row check reaches a wrong link from its left end's row, or from its right end's row
     // when that row has not failed before it; here each swapped link is seen from one of them.
-    auto marked = [](EmojiButton5ConnectData* l, EmojiButton5ConnectData* r) { return l->IsWrongRight && r->IsWrongLeft; };
+    auto marked = [](EmojiButton5ConnectData* l, EmojiButton5ConnectData* r) {
+        return l->IsWrongRight && r->IsWrongLeft;
+    };
     EXPECT_TRUE(marked(a[2], b[3]) || marked(b[2], a[3]));
     for (int id = 0; id < 5; ++id)
         for (auto* x : Chain(id)) {
@@ -180,7 +184,8 @@ TEST_F(ChallengePlay, AWinCountsUpThreeHundredPaysItAndLeavesTheMainLevelAlone) 
     StartFromMenu(0, 200, 1000);
     ASSERT_EQ(Gold(), 900);
     WinBoard();
-    EXPECT_EQ(ChallangeGameplayManager::ActiveChallange, nullptr) << "the class-wide state is cleared as the end starts";
+    EXPECT_EQ(ChallangeGameplayManager::ActiveChallange, nullptr)
+        << "the class-wide state is cleared as the end starts";
     ASSERT_TRUE(WaitFor("ChallangeWinScreen"));
     EXPECT_EQ(Watch("ChallangeWinSolvedCorrectText", 2), Counting(0, 20, 300));
     EXPECT_EQ(game.TextOf("ChallangeWinTotalText"), "1200");

@@ -49,12 +49,13 @@ GameObject& MakeFollowPoint(const std::string& name, GameObject& button) {
     return follow;
 }
 
-EmojiButton5ConnectData& MakeChainButton(const BoardShape& shape, int row, int column, GameObject& rowObj, GameObject& lines,
-                                         AudioSource& audio) {
+EmojiButton5ConnectData& MakeChainButton(const BoardShape& shape, int row, int column, GameObject& rowObj,
+                                         GameObject& lines, AudioSource& audio) {
     const std::string name = std::string(shape.prefix) + "Btn" + std::to_string(row) + "_" + std::to_string(column);
     const float x = (float(column) - float(shape.chains - 1) / 2) * shape.columnGap;
     auto& base = MakePanel(name, rowObj, {shape.button, shape.button}, {x, 0}, Color::white(), shape.button * 0.24f);
-    auto& frame = MakePanel("Frame", base.gameObject(), {shape.button - 28, shape.button - 28}, {0, 0}, Color::white(), shape.button * 0.19f);
+    auto& frame = MakePanel("Frame", base.gameObject(), {shape.button - 28, shape.button - 28}, {0, 0}, Color::white(),
+                            shape.button * 0.19f);
     frame.raycastTarget = false;
     auto& emoji = MakeEmoji("Emoji", base.gameObject(), "", {shape.button * 0.68f, shape.button * 0.68f});
     auto& id = MakeText("Id", base.gameObject(), "", 26, {shape.button, 36}, {0, -shape.button / 2 + 20}, Look::Ink);
@@ -85,7 +86,8 @@ EmojiButton5ConnectData& MakeChainButton(const BoardShape& shape, int row, int c
 
 GameObject& BuildBoard(const BoardShape& shape, GameObject& area, AudioSource& audio,
                        std::vector<Ref<EmojiButton5ConnectPairHandler>>& rows) {
-    const std::string holderName = shape.chains == 4 ? "ChallangeButton4ConnectHolderBase" : "ChallangeButton5ConnectHolderBase";
+    const std::string holderName =
+        shape.chains == 4 ? "ChallangeButton4ConnectHolderBase" : "ChallangeButton5ConnectHolderBase";
     auto& holder = GameObject::Create(holderName, area);
     holder.transform().sizeDelta = {1080, float(shape.chains) * shape.rowGap};
     holder.transform().SetAnchoredPosition({0, -70});
@@ -93,7 +95,8 @@ GameObject& BuildBoard(const BoardShape& shape, GameObject& area, AudioSource& a
     lines.transform().Stretch();
     for (int i = 0; i < shape.chains; ++i) {
         const float y = (float(shape.chains - 1) / 2 - float(i)) * shape.rowGap;
-        auto& rowObj = MakeRect(std::string(shape.prefix) + "Row" + std::to_string(i), holder, {1080, shape.rowGap}, {0, y});
+        auto& rowObj =
+            MakeRect(std::string(shape.prefix) + "Row" + std::to_string(i), holder, {1080, shape.rowGap}, {0, y});
         auto& row = rowObj.AddComponent<EmojiButton5ConnectPairHandler>();
         Ref<EmojiButton5ConnectData>* slots[] = {&row.EmojiLeftButton, &row.EmojiLeftMidButton, &row.EmojiMidButton,
                                                  &row.EmojiRightMidButton, &row.EmojiRightButton};
@@ -131,8 +134,10 @@ GameObject& BuildChallengeBoard(GameObject& safe, ChallangeGameplayManager& cgm,
     cgm.AllChallangeGameplayUiRefrences.PauseBtn =
         MakeButton("ChallangePauseBtn", header.gameObject(), "II", {110, 110}, {-435, 0}, Look::Secondary, 52);
     MakeEmoji("Trophy", header.gameObject(), "🏆", {80, 80}, {-300, 0});
-    cgm.LevelNumberText = MakeText("ChallangeLevelNumberText", header.gameObject(), "LEVEL : 01", 64, {560, 100}, {20, 0}, Look::Ink);
-    MakeText("ChallangeBoardHint", area, "Link each chain across all the columns, in order", 40, {960, 70}, {0, 640}, Look::Ink);
+    cgm.LevelNumberText =
+        MakeText("ChallangeLevelNumberText", header.gameObject(), "LEVEL : 01", 64, {560, 100}, {20, 0}, Look::Ink);
+    MakeText("ChallangeBoardHint", area, "Link each chain across all the columns, in order", 40, {960, 70}, {0, 640},
+             Look::Ink);
 
     cgm.ChallangeButton4ConnectHolderBase = BuildBoard(kFour, area, audio, cgm.EmojiButtonPair4ConnectObjects);
     cgm.ChallangeButton5ConnectHolderBase = BuildBoard(kFive, area, audio, cgm.EmojiButtonPair5ConnectObjects);

@@ -46,16 +46,19 @@ void BuildAds2xPopup(GameObject& canvas, ChallangeGameplayManager& cgm) {
     cgm.Ads2xFiller = ring;
     cgm.Ads2xText = MakeText("ChallangeAds2xText", base, "5", 120, {200, 160}, {0, 0}, Look::Ink);
     cgm.Ads2xFillerBaseAnim = AddAnimation(base, PulseClip("CountdownPulse", 1.12f, 0.3f, false), false);
-    cgm.BtnAds2xNoThanks = MakeButton("BtnChallangeAds2xNoThanks", card, "NO THANKS", {480, 120}, {0, -350}, Look::Bad, 52);
+    cgm.BtnAds2xNoThanks =
+        MakeButton("BtnChallangeAds2xNoThanks", card, "NO THANKS", {480, 120}, {0, -350}, Look::Bad, 52);
 }
 
 void BuildWinScreen(GameObject& canvas, ChallangeGameplayManager& cgm) {
     auto& ui = cgm.AllChallangeGameplayUiRefrences;
     auto& win = Popup("ChallangeWinScreen", canvas, {900, 1240}, "Challenge won!", Look::Good);
     ui.WinScreen = win.transform().parent()->gameObject();
-    cgm.WinScreenLevelNumberText = MakeText("ChallangeWinScreenLevelNumberText", win, "LEVEL 01", 56, {700, 80}, {0, 400}, Look::Ink);
+    cgm.WinScreenLevelNumberText =
+        MakeText("ChallangeWinScreenLevelNumberText", win, "LEVEL 01", 56, {700, 80}, {0, 400}, Look::Ink);
     MakeEmoji("WinCoin", win, "🪙", {150, 150}, {-150, 250});
-    ui.WinSolvedCorrectText = MakeText("ChallangeWinSolvedCorrectText", win, "0", 110, {320, 140}, {90, 250}, Look::Primary);
+    ui.WinSolvedCorrectText =
+        MakeText("ChallangeWinSolvedCorrectText", win, "0", 110, {320, 140}, {90, 250}, Look::Primary);
     MakeText("WinTotalCaption", win, "Coins", 44, {300, 70}, {-140, 120}, Look::Ink);
     ui.WinTotalText = MakeText("ChallangeWinTotalText", win, "0", 56, {360, 80}, {130, 120}, Look::Ink);
     auto& claim = MakeButton("BtnChallangeWinClaimNext", win, "Reward 2X", {620, 150}, {0, -230}, Look::Good, 64);
@@ -70,8 +73,10 @@ void BuildWinScreen(GameObject& canvas, ChallangeGameplayManager& cgm) {
 void BuildLoseScreen(GameObject& canvas, ChallangeGameplayUiRefrecnces& ui) {
     auto& lose = Popup("ChallangeLoseScreen", canvas, {880, 980}, "Not quite!", Look::Bad);
     ui.LoseScreen = lose.transform().parent()->gameObject();
-    MakeText("LoseMessage", lose, "Some chains were linked wrongly.\nThe red lines show where.", 48, {760, 200}, {0, 200}, Look::Ink);
-    ui.LoseSolvedCorrectText = MakeText("ChallangeLoseSolvedCorrectText", lose, "0", 60, {300, 90}, {0, 40}, Look::Primary);
+    MakeText("LoseMessage", lose, "Some chains were linked wrongly.\nThe red lines show where.", 48, {760, 200},
+             {0, 200}, Look::Ink);
+    ui.LoseSolvedCorrectText =
+        MakeText("ChallangeLoseSolvedCorrectText", lose, "0", 60, {300, 90}, {0, 40}, Look::Primary);
     ui.LoseTotalText = MakeText("ChallangeLoseTotalText", lose, "0", 44, {360, 70}, {0, -50}, Look::Ink);
     ui.BtnLoseNext = MakeButton("BtnChallangeLoseNext", lose, "MENU", {560, 150}, {0, -200}, Look::Primary, 64);
     ui.BtnLoseSkip = MakeButton("BtnChallangeLoseSkip", lose, "", {560, 130}, {0, -370}, Look::Secondary, 54);
@@ -82,13 +87,16 @@ void BuildLoseScreen(GameObject& canvas, ChallangeGameplayUiRefrecnces& ui) {
 void BuildPauseScreen(GameObject& canvas, ChallangeGameplayUiRefrecnces& ui) {
     auto& card = Popup("ChallangePauseScreen", canvas, {860, 1460}, "Paused");
     ui.PauseScreen = card.transform().parent()->gameObject();
-    ui.PauseScreenResumeBtn = MakeButton("ChallangePauseScreenResumeBtn", card, "RESUME", {560, 150}, {0, 420}, Look::Good, 64);
-    ui.PauseScreenRestartBtn = MakeButton("ChallangePauseScreenRestartBtn", card, "", {560, 150}, {0, 240}, Look::Secondary, 60);
+    ui.PauseScreenResumeBtn =
+        MakeButton("ChallangePauseScreenResumeBtn", card, "RESUME", {560, 150}, {0, 420}, Look::Good, 64);
+    ui.PauseScreenRestartBtn =
+        MakeButton("ChallangePauseScreenRestartBtn", card, "", {560, 150}, {0, 240}, Look::Secondary, 60);
     MakeText("Caption", ui.PauseScreenRestartBtn->gameObject(), "RESTART", 60, {300, 100}, {-60, 0}, Color::white());
     MakeEmoji("Coin", ui.PauseScreenRestartBtn->gameObject(), "🪙", {56, 56}, {130, 0});
-    MakeText("Cost", ui.PauseScreenRestartBtn->gameObject(), std::to_string(ui.PauseScreenRestartBtnValue), 50, {100, 80}, {210, 0},
-             Color::white());
-    ui.PauseScreenHomeBtn = MakeButton("ChallangePauseScreenHomeBtn", card, "HOME", {560, 150}, {0, 60}, Look::Primary, 64);
+    MakeText("Cost", ui.PauseScreenRestartBtn->gameObject(), std::to_string(ui.PauseScreenRestartBtnValue), 50,
+             {100, 80}, {210, 0}, Color::white());
+    ui.PauseScreenHomeBtn =
+        MakeButton("ChallangePauseScreenHomeBtn", card, "HOME", {560, 150}, {0, 60}, Look::Primary, 64);
     AddSoundToggles(card).transform().SetAnchoredPosition({0, -350});
 }
 

@@ -43,10 +43,12 @@ ChallangeDataInfo& MakeChallangeButton(GameObject& parent) {
     info.mainLabel->alignment = TextAnchor::MiddleLeft;
 
     auto& unlocked = MakeRect("UnlockedShowBase", c, kCardSize);
-    MakeText("Ready", unlocked, "Ready to play", 38, {460, 60}, {-65, -30}, Look::Good).alignment = TextAnchor::MiddleLeft;
+    MakeText("Ready", unlocked, "Ready to play", 38, {460, 60}, {-65, -30}, Look::Good).alignment =
+        TextAnchor::MiddleLeft;
     auto& play = MakeButton("BtnChallangePlay", unlocked, "", {250, 150}, {300, 0}, Look::Primary);
     MakeEmoji("Coin", play.gameObject(), "🪙", {60, 60}, {-65, 0});
-    info.playNowCoinText = MakeText("playNowCoinText", play.gameObject(), "100", 52, {140, 80}, {35, 0}, Color::white());
+    info.playNowCoinText =
+        MakeText("playNowCoinText", play.gameObject(), "100", 52, {140, 80}, {35, 0}, Color::white());
     info.UnlockedShowBase = unlocked;
     info.myUnlockedBtn = play;
 
@@ -64,7 +66,8 @@ ChallangeDataInfo& MakeChallangeButton(GameObject& parent) {
     // The locked face draws over the title's row, so the title goes on top of it again.
     info.mainLabel->transform().SetSiblingIndex(c.transform().childCount() - 1);
 
-    info.brokenLabel = MakeText("BrokenLabel", c, "This challenge cannot be played", 36, {560, 60}, {-30, -30}, Look::Bad);
+    info.brokenLabel =
+        MakeText("BrokenLabel", c, "This challenge cannot be played", 36, {560, 60}, {-30, -30}, Look::Bad);
     info.brokenLabel->alignment = TextAnchor::MiddleLeft;
     info.brokenLabel->gameObject().SetActive(false);
 
@@ -87,11 +90,13 @@ GameObject& BuildListScreen(const std::string& name, GameObject& parent, const s
     list.content = content;
     list.rowHeight = kCardSize.y;
 
-    auto& top = MakePanel(name + "TitleBar", screen, {1080, 960 - kViewportTop}, {0, (960 + kViewportTop) / 2}, Look::Background, 0);
+    auto& top = MakePanel(name + "TitleBar", screen, {1080, 960 - kViewportTop}, {0, (960 + kViewportTop) / 2},
+                          Look::Background, 0);
     top.shape = Image::Shape::Rectangle;
     MakeText("Title", top.gameObject(), title, 84, {800, 120}, {0, -60}, Look::Accent);
     MakeText("Hint", top.gameObject(), "Link every chain across the board", 40, {900, 60}, {0, -150}, Look::Ink);
-    auto& bottom = MakePanel(name + "Footer", screen, {1080, kViewportBottom + 960}, {0, (kViewportBottom - 960) / 2}, Look::Background, 0);
+    auto& bottom = MakePanel(name + "Footer", screen, {1080, kViewportBottom + 960}, {0, (kViewportBottom - 960) / 2},
+                             Look::Background, 0);
     bottom.shape = Image::Shape::Rectangle;
     auto& close = MakeButton(name + "Close", bottom.gameObject(), "BACK", {420, 110}, {0, 0}, Look::Secondary, 54);
     OnClick(close, [s = Ref<GameObject>(screen)] {
@@ -117,9 +122,11 @@ void BuildChallengeLists(GameObject& menu, GameObject& levelArea, ChallangeGamep
     MakeText("Caption", menuOpen->gameObject(), "CHALLENGES", 28, {180, 50}, {0, -70}, Color::white());
     cgm.ChallangeBtnSpwanParent = BuildListScreen("ChallangeListScreen", menu, "CHALLENGES", menuOpen);
 
-    Ref<Button> levelOpen = MakeButton("BtnInGameChallangeList", levelArea, "", {110, 110}, {-465, 650}, Look::Accent, 40);
+    Ref<Button> levelOpen =
+        MakeButton("BtnInGameChallangeList", levelArea, "", {110, 110}, {-465, 650}, Look::Accent, 40);
     MakeEmoji("Icon", levelOpen->gameObject(), "🏆", {70, 70});
-    cgm.ChallangeBtnInGameSpwanParent = BuildListScreen("InGameChallangeListScreen", levelArea, "CHALLENGES", levelOpen);
+    cgm.ChallangeBtnInGameSpwanParent =
+        BuildListScreen("InGameChallangeListScreen", levelArea, "CHALLENGES", levelOpen);
 }
 
 } // namespace game::game_area
