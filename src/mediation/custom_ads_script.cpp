@@ -9,6 +9,7 @@
 #include "engine/core/time.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/ads_manager.hpp"
+#include "mediation/analytics/analytics_manager.hpp"
 #include "mediation/game_links.hpp"
 #include "mediation/plugins_initializer_script.hpp"
 #include "mediation/sdk_manager.hpp"
@@ -121,11 +122,21 @@ void CustomAdsScript::PrintRemoteValues() {
 }
 
 // Level and game-start analytics belong to the analytics component; without it they are skipped.
-void CustomAdsScript::GameStartEvent() {}
-void CustomAdsScript::SendLevel_Start(int, std::string_view) {}
-void CustomAdsScript::SendLevel_EndWin(std::string_view) {}
-void CustomAdsScript::SendLevel_EndLose(std::string_view) {}
-void CustomAdsScript::SendLevel_EndLeave(std::string_view) {}
+void CustomAdsScript::GameStartEvent() {
+    if (auto a = AnalyticsManager::Instance) a->GameStartEvent();
+}
+void CustomAdsScript::SendLevel_Start(int levelno, std::string_view LevelType) {
+    if (auto a = AnalyticsManager::Instance) a->SendLevelStart(levelno, LevelType);
+}
+void CustomAdsScript::SendLevel_EndWin(std::string_view LevelType) {
+    if (auto a = AnalyticsManager::Instance) a->SendLevelEnd(MissionOverValue::Win, LevelType);
+}
+void CustomAdsScript::SendLevel_EndLose(std::string_view LevelType) {
+    if (auto a = AnalyticsManager::Instance) a->SendLevelEnd(MissionOverValue::lose, LevelType);
+}
+void CustomAdsScript::SendLevel_EndLeave(std::string_view LevelType) {
+    if (auto a = AnalyticsManager::Instance) a->SendLevelEnd(MissionOverValue::leave, LevelType);
+}
 
 void CustomAdsScript::OpenLink_PrivacyPolicy() {
     if (GameLinks::Instance) GameLinks::Instance->OpenLink_PrivacyPolicy();
@@ -156,7 +167,8 @@ void CustomAdsScript::RewardFunction(std::string_view network) {
                   std::string(network) + ", \"" + EventTextToSend + "\"), coins " + (coins >= 0 ? "+" : "") +
                   std::to_string(coins));
     }
-    // The rewarded-video analytics event (SendsRewardedAnalytics) goes out once analytics exists.
+    if (SendsRewardedAnalytics(type))
+        if (auto a = AnalyticsManager::Instance) a->SendRewardedVideoEvent(network, EventTextToSend);
     ResetAdTimer();
 }
 

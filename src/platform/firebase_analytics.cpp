@@ -1,6 +1,7 @@
 #include "platform/firebase_analytics.hpp"
 
 #include "engine/core/log.hpp"
+#include "platform/analytics_delivery.hpp"
 #include "platform/service_host.hpp"
 
 namespace platform {
@@ -18,11 +19,21 @@ void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
     s.enabled = enabled;
 }
 
+void FirebaseAnalytics::SetConsent(const std::vector<std::pair<std::string, std::string>>& consent) {
+    nlohmann::json map = nlohmann::json::array();
+    for (const auto& [kind, value] : consent) map.push_back({{"type", kind}, {"status", value}});
+    AnalyticsDelivery::Record("Firebase", "consent", nlohmann::json{{"consent", std::move(map)}});
+}
+
 bool FirebaseAnalytics::IsAnalyticsCollectionEnabled() { return ServiceHost::Get().State<AnalyticsSwitch>().enabled; }
 
 void FirebaseAnalytics::LogEvent(std::string name, std::vector<Parameter> parameters) {
     auto& s = ServiceHost::Get().State<AnalyticsSwitch>();
     if (!s.enabled) return;
+    nlohmann::json fields = nlohmann::json::object();
+    for (const auto& [key, value] : parameters)
+        std::visit([&fields, &key](const auto& v) { fields[key] = v; }, value);
+    AnalyticsDelivery::Record("Firebase", name, std::move(fields));
     s.logged.push_back({std::move(name), std::move(parameters)});
 }
 

@@ -22,6 +22,9 @@ public:
     static void LogEvent(std::string name, std::vector<Parameter> parameters);
     /// The events logged in this run, oldest first.
     static const std::vector<LoggedEvent>& Logged();
+    /// The consent map (kind → "Granted"/"Denied", in the order given), delivered as the
+    /// "consent" record of the service "Firebase".
+    static void SetConsent(const std::vector<std::pair<std::string, std::string>>& consent);
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/world.hpp"
+#include "mediation/analytics/analytics_manager.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/firebase_manager.hpp"
 #include "mediation/ads_manager.hpp"
@@ -126,6 +127,7 @@ void AddServiceLayer(GameObject& root) {
         auto& ads = layer.AddComponent<CustomAdsScript>();
         ads.firebaseManager = firebase;
         AddAdNetworks(layer, firebase);
+        layer.AddComponent<TorvexMediation::AnalyticsManager>();
         auto& links = layer.AddComponent<TorvexMediation::GameLinks>();
         links.PrivacyPolicy = kPrivacyPolicyUrl;
         links.RateUs = kRateUsUrl;
