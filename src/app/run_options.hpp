@@ -26,8 +26,8 @@ struct RunOptions {
     std::optional<int> autoplayDragLevels; ///< drag levels to win by itself; starts in the drag scene
     bool sample = false;          ///< start in the engine's sample scene
     std::optional<int> scene;     ///< start in this scene (build index) instead of the first
-    /// What the viewer of a test ad does: "watch", "skip" or "none"; empty: none, except that an
-    /// auto-player skips.
+    /// What the viewer of a test ad does: "watch", "skip" or "none"; empty: none, except that the
+    /// auto-players skip.
     std::string ads;
 
     /// How a test embeds a session; never set from the command line.

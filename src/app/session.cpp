@@ -72,8 +72,9 @@ std::optional<BootFailure> Session::Boot(const RunOptions& o) {
                            " --replay " + o.recordFile);
     }
 
-    // An auto-player skips the videos unless told otherwise; anyone else presses the ads' buttons.
-    m_adViewer = !o.ads.empty() ? o.ads : o.autoplayLevels || o.autoplayChallenges ? "skip" : "none";
+    // Nobody is at the screen of an auto-play run, so by default its test ads are closed at once.
+    const bool autoplay = o.autoplayLevels || o.autoplayChallenges || o.autoplayDragLevels;
+    m_adViewer = !o.ads.empty() ? o.ads : autoplay ? "skip" : "none";
     platform::TestAdScreen::viewer = m_adViewer == "watch"  ? platform::TestAdViewer::Watch
                                      : m_adViewer == "skip" ? platform::TestAdViewer::Skip
                                                             : platform::TestAdViewer::None;

@@ -55,8 +55,9 @@ void GameplayManager::Awake() {
 
 void GameplayManager::Start() {
     if (ShouldStartGameplay) StartGamePlay();
-    else if (auto challange = ChallangeGameplayManager::instance; challange && challange->CheckIfRestarted()) return;
-    else StartMainMenu();
+    else if (auto challange = ChallangeGameplayManager::instance; !challange || !challange->CheckIfRestarted())
+        StartMainMenu();
+    if (auto ads = TorvexMediation::CustomAdsScript::Instance) ads->Reset_RewardedVideoSeen();
 }
 
 void GameplayManager::StartMainMenu() {
@@ -146,6 +147,7 @@ void GameplayManager::StartGamePlay() {
 
     StartStyle();
     if (auto perks = PerksManager::instance) perks->PerksSetup(CurrentMissionSet);
+    if (auto ads = TorvexMediation::CustomAdsScript::Instance) ads->SendLevel_Start(data->GetCurrentLevel(), "normal");
     GameInProgress = true;
     if (TorvexMediation::CustomAdsScript::Instance) {
         using TorvexMediation::CustomAdsScript;
@@ -313,7 +315,12 @@ void GameplayManager::OnNoInternetQuitClick() {
     if (auto data = GameDataHandler::instance) data->ExitGame();
 }
 
-void GameplayManager::OnPauseBtn() { Show(AllGameplayUiRefrences.PauseScreen, true); }
+void GameplayManager::OnPauseBtn() {
+    Show(AllGameplayUiRefrences.PauseScreen, true);
+    ShowMediationInterstitial();
+}
+
+void GameplayManager::OnExitBtnClickAd_() { ShowMediationInterstitial(); }
 void GameplayManager::OnResume() { Show(AllGameplayUiRefrences.PauseScreen, false); }
 
 void GameplayManager::OnHomeBtn() {
@@ -321,6 +328,7 @@ void GameplayManager::OnHomeBtn() {
     Show(AllGameplayUiRefrences.PauseScreen, false);
     ShouldStartGameplay = false;
     LoadScene();
+    if (AdFacadeExists()) SendLevelEnd("SendLevel_EndLeave", "normal");
 }
 
 void GameplayManager::OnRestart() {

@@ -95,6 +95,8 @@ public:
     void StartGamePlay_DragGame();
     void StartGamePlay_ConnectGame();
     void OnNoInternetQuitClick();
+    /// Bound by the scene to the exit dialog's stay button: an interstitial under the ad timer.
+    void OnExitBtnClickAd_();
 
     void OnPauseBtn();
     void OnResume();

@@ -143,6 +143,12 @@ void BuildGameAreaScene() {
     });
     // Last, so it covers everything: Escape or closing the window asks before quitting.
     BuildExitDialog(canvas);
+    // A player who decides to stay sees an interstitial, under the ad timer.
+    if (auto* stay = GameObject::Find("BtnExitNo"))
+        if (auto* b = stay->GetComponent<Button>())
+            OnClick(*b, [gmRef = Ref<GameplayManager>(gm)] {
+                if (gmRef) gmRef->OnExitBtnClickAd_();
+            });
 
     // Scene bindings that run once the controller has decided what to show.
     auto& bindings = GameObject::Create("SceneBindings");
