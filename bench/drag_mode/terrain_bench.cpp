@@ -55,6 +55,8 @@ void Report(benchmark::State& state, size_t allocations, const TerrainMesher& m,
     state.counters["nodes"] = nodes;
     state.counters["vertices"] = double(m.vertices().size());
     state.counters["outlines"] = m.outlineCount();
+    state.counters["triangles"] = m.triangleCount();
+    state.counters["drawn_triangles"] = m.renderTriangleCount();
     state.counters["ns_per_node"] =
         benchmark::Counter(double(nodes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
                            benchmark::Counter::kIs1000);

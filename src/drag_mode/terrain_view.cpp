@@ -27,10 +27,13 @@ void TerrainView::Show(const MeshGenerator& mesh) {
     r->outlineColor = edgeColor;
     r->outlineWidth = edgeWidth;
     // Assigning into the existing vectors keeps their storage from one build to the next.
+    // The merged mesh: the same ground in a small share of the marching-squares triangles.
     const auto vertices = mesh.vertices();
-    r->vertices.resize(vertices.size());
+    const auto extra = mesh.renderExtraVertices();
+    r->vertices.resize(vertices.size() + extra.size());
     for (size_t i = 0; i < vertices.size(); ++i) r->vertices[i] = {vertices[i].x, vertices[i].y};
-    const auto triangles = mesh.triangles();
+    for (size_t i = 0; i < extra.size(); ++i) r->vertices[vertices.size() + i] = {extra[i].x, extra[i].y};
+    const auto triangles = mesh.renderTriangles();
     r->triangles.assign(triangles.begin(), triangles.end());
     r->outlines.resize(size_t(mesh.outlineCount()));
     for (int o = 0; o < mesh.outlineCount(); ++o) {

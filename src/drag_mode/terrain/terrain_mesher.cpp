@@ -208,6 +208,7 @@ void TerrainMesher::GenerateMesh(const DensityMap& map, float squareSize) {
     Triangulate();
     CalculateMeshOutlines();
     CreateWallMesh();
+    BuildRenderMesh();
 }
 
 void TerrainMesher::Triangulate() {

@@ -114,6 +114,14 @@ public:
     /// outlineCount() + 1 entries: outline i is outlineIndices()[offsets[i], offsets[i + 1]).
     std::span<const int> outlineOffsets() const { return m_outlineOffsets; }
 
+    /// The mesh to draw: the same covered area as triangles(), with the solid squares merged into
+    /// rectangles and straight runs of half-solid squares into long quads; marching-squares
+    /// triangles remain only where the boundary bends. Indices below vertices().size() name
+    /// vertices(); the rest name renderExtraVertices() after them.
+    std::span<const int> renderTriangles() const { return m_renderTriangles; }
+    std::span<const engine::Vector3> renderExtraVertices() const { return m_renderExtra; }
+    int renderTriangleCount() const { return int(m_renderTriangles.size() / 3); }
+
     /// Four vertices and two triangles per outline edge.
     std::span<const engine::Vector3> wallVertices() const { return m_wallVertices; }
     std::span<const int> wallTriangles() const { return m_wallTriangles; }
@@ -151,6 +159,10 @@ private:
     // The recorded triangles of a vertex: begin, and end through `end`.
     const int* TrianglesOf(int vertex, const int*& end) const;
     void CreateWallMesh();
+    // The merged mesh to draw (terrain_mesher_render.cpp).
+    void BuildRenderMesh();
+    int RenderVertex(engine::Vector3 p);
+    void RenderQuad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d);
 
     SquareGrid m_grid;
     // Sized for the worst case of the grid and filled through the counts, so the hot loops
@@ -179,6 +191,14 @@ private:
     std::vector<int> m_wallTriangles;
     std::vector<engine::Vector2> m_pathPoints;
     std::vector<int> m_pathOffsets{0};
+    std::vector<int> m_renderTriangles;
+    std::vector<engine::Vector3> m_renderExtra;
+    struct OpenRect {
+        int x, y, w, h;
+    };
+    std::vector<OpenRect> m_openRects, m_nextRects; // solid rectangles still growing to the right
+    std::vector<int> m_rowRunStart;                 // per square row: first square of the open run, or -1
+    std::vector<uint8_t> m_rowRunConfig;            // per square row: its configuration
     bool m_colliderEnabled = true;
     size_t m_reservedNodes = 0, m_reservedSquares = 0;
 };

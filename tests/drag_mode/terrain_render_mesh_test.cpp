@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "drag_mode/terrain/density_map.hpp"
+#include "drag_mode/terrain/terrain_mesher.hpp"
+
+namespace {
+using engine::Vector2;
+using engine::Vector3;
+using game::DensityMap;
+using game::TerrainMesher;
+
+constexpr float kSpacing = 0.1f;
+
+DensityMap Fresh(int n) {
+    DensityMap map(n, n, kSpacing);
+    map.SetOrigin({-(n - 1) * kSpacing / 2, -(n - 1) * kSpacing / 2});
+    map.FillSolidWithMargin();
+    return map;
+}
+
+Vector3 RenderVertex(const TerrainMesher& m, int i) {
+    const auto v = m.vertices();
+    return size_t(i) < v.size() ? v[size_t(i)] : m.renderExtraVertices()[size_t(i) - v.size()];
+}
+
+double Cross(Vector3 a, Vector3 b, Vector3 c) { return double(b.x - a.x) * (c.y - a.y) - double(b.y - a.y) * (c.x - a.x); }
+
+// How many triangles of a list cover point p (strictly inside).
+int Coverage(const std::vector<std::array<Vector3, 3>>& tris, Vector3 p) {
+    int n = 0;
+    for (const auto& t : tris) {
+        const double a = Cross(t[0], t[1], p), b = Cross(t[1], t[2], p), c = Cross(t[2], t[0], p);
+        if ((a < 0 && b < 0 && c < 0) || (a > 0 && b > 0 && c > 0)) ++n;
+    }
+    return n;
+}
+
+struct Meshes {
+    std::vector<std::array<Vector3, 3>> part, render;
+    double partArea = 0, renderArea = 0;
+    bool renderWindingMatches = true;
+};
+
+Meshes Both(const TerrainMesher& m) {
+    Meshes out;
+    const auto v = m.vertices();
+    const auto t = m.triangles();
+    for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        out.part.push_back({v[size_t(t[i])], v[size_t(t[i + 1])], v[size_t(t[i + 2])]});
+        out.partArea += Cross(out.part.back()[0], out.part.back()[1], out.part.back()[2]) / 2;
+    }
+    const auto r = m.renderTriangles();
+    for (size_t i = 0; i + 2 < r.size(); i += 3) {
+        out.render.push_back({RenderVertex(m, r[i]), RenderVertex(m, r[i + 1]), RenderVertex(m, r[i + 2])});
+        const double a = Cross(out.render.back()[0], out.render.back()[1], out.render.back()[2]) / 2;
+        out.renderArea += a;
+        // The marching squares wind clockwise seen from the camera: negative area with y up.
+        if (a > 1e-12) out.renderWindingMatches = false;
+    }
+    return out;
+}
+
+struct Carving {
+    const char* name;
+    int n;
+    void (*carve)(DensityMap&);
+};
+
+class RenderMesh : public testing::TestWithParam<Carving> {};
+
+TEST_P(RenderMesh, CoversExactlyTheGroundOfTheMarchingSquaresOnce) {
+    DensityMap map = Fresh(GetParam().n);
+    GetParam().carve(map);
+    TerrainMesher m;
+    m.GenerateMesh(map, kSpacing);
+    const Meshes both = Both(m);
+    EXPECT_NEAR(both.renderArea, both.partArea, 1e-6 + std::fabs(both.partArea) * 1e-6);
+    EXPECT_TRUE(both.renderWindingMatches);
+    EXPECT_LE(m.renderTriangleCount(), m.triangleCount());
+    // Sampled points: covered by the merged mesh exactly when, and as often as, by the original.
+    std::mt19937 rng(7);
+    const float half = GetParam().n * kSpacing / 2;
+    std::uniform_real_distribution<float> d(-half, half);
+    for (int i = 0; i < 400; ++i) {
+        const Vector3 p{d(rng), d(rng), 0};
+        const int original = Coverage(both.part, p);
+        ASSERT_LE(original, 1);
+        ASSERT_EQ(Coverage(both.render, p), original) << "at " << p.x << ", " << p.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ground, RenderMesh,
+    testing::Values(Carving{"Fresh", 24, [](DensityMap&) {}},
+                    Carving{"OneCut", 32, [](DensityMap& m) { m.CutCircle({0.2f, -0.1f}, 0.9f); }},
+                    Carving{"Emptied", 12, [](DensityMap& m) { m.Fill(0); }},
+                    Carving{"Slot", 32,
+                            [](DensityMap& m) { m.CutRectangle({-1.2f, 0.4f}, {1.0f, 0.9f}, {1.2f, 0.1f}, {-1.0f, -0.4f}); }},
+                    Carving{"Strokes", 40,
+                            [](DensityMap& m) {
+                                for (int i = 0; i < 12; ++i) m.CutCircle({-1.8f + 0.3f * float(i), (i % 2 ? 0.5f : -0.5f)}, 0.45f);
+                            }},
+                    Carving{"Speckled", 20,
+                            [](DensityMap& m) {
+                                std::mt19937 rng(3);
+                                for (int x = 1; x < m.width() - 1; ++x)
+                                    for (int y = 1; y < m.height() - 1; ++y)
+                                        m.at(x, y) = std::uniform_real_distribution<float>(0, 1)(rng);
+                            }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RenderMesh, ABigRegionCutOnceDrawsInAFewHundredQuadsNotAHundredThousandTriangles) {
+    DensityMap map = Fresh(256);
+    map.CutCircle({0, 0}, 256 * kSpacing / 4);
+    TerrainMesher m;
+    m.GenerateMesh(map, kSpacing);
+    EXPECT_GT(m.triangleCount(), 100000);
+    // Four times what a polygon triangulator needs for the same outline (369).
+    EXPECT_LE(m.renderTriangleCount(), 4 * 369);
+}
+
+} // namespace
