@@ -1,13 +1,17 @@
 #include "app/drag_level_trial.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "drag_mode/ball.hpp"
 #include "drag_mode/drag_game_manager.hpp"
 #include "drag_mode/drag_level_info.hpp"
 #include "drag_mode/drag_route_player.hpp"
 #include "drag_mode/finish.hpp"
 #include "drag_mode/game_manager.hpp"
+#include "drag_mode/region_generator.hpp"
+#include "drag_mode/terrain/terrain_mesher.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
@@ -20,6 +24,17 @@ namespace {
 constexpr float kSettleSeconds = 0.75f;
 // After the verdict the last balls of the stream still fall in.
 constexpr float kAfterVerdictSeconds = 2.5f;
+
+// The density at a world point, read between the four nodes around it, is solid ground.
+bool InSolid(const DensityMap& map, engine::Vector3 p) {
+    const float fx = (p.x - map.origin().x) / map.spacing(), fy = (p.y - map.origin().y) / map.spacing();
+    if (fx < 0 || fy < 0 || fx > float(map.width() - 1) || fy > float(map.height() - 1)) return false;
+    const int x0 = std::min(int(fx), map.width() - 2), y0 = std::min(int(fy), map.height() - 2);
+    const float tx = fx - float(x0), ty = fy - float(y0);
+    const float d = map.at(x0, y0) * (1 - tx) * (1 - ty) + map.at(x0 + 1, y0) * tx * (1 - ty) +
+                    map.at(x0, y0 + 1) * (1 - tx) * ty + map.at(x0 + 1, y0 + 1) * tx * ty;
+    return d >= TerrainMesher::isoLevel;
+}
 } // namespace
 
 DragTrialResult RunDragLevelTrial(int index, const std::function<void()>& stepFrame, float frameSeconds,
@@ -52,6 +67,15 @@ DragTrialResult RunDragLevelTrial(int index, const std::function<void()>& stepFr
         stepFrame();
     }
     if (Finish* f = finish.get()) result.ballsIn = f->currentAmount;
+    if (engine::GameObject* shown = DragGameManager::instance ? DragGameManager::instance->LevelObjectInUse.get() : nullptr) {
+        const auto regions = shown->GetComponentsInChildren<RegionGenerator>();
+        for (Ball* b : shown->GetComponentsInChildren<Ball>())
+            for (RegionGenerator* r : regions)
+                if (InSolid(r->map, b->transform().position())) {
+                    ++result.ballsInsideGround;
+                    break;
+                }
+    }
     if (GameManager* gm = GameManager::Instance()) result.goal = gm->levelGoal;
     if (DragGameManager* d = DragGameManager::instance.get(); d && d->verdictGiven()) {
         const Finish* f = finish.get();

@@ -13,6 +13,8 @@ struct DragTrialResult {
     int ballsIn = 0;
     int goal = 0;
     int balls = 0;
+    /// Balls that ended up inside solid ground (through it, or buried by a rebuild): none should.
+    int ballsInsideGround = 0;
     /// Game seconds from the level's start to the verdict (or to giving up).
     float seconds = 0;
     /// Balls beyond the goal a level must bring in to count as winnable with a margin.

@@ -19,6 +19,8 @@ TEST_P(ShippedDragLevel, IsWonWithBallsToSpare) {
         app::RunDragLevelTrial(GetParam(), [&] { game.Frames(1); }, testing_support::TestGame::kFrame);
     EXPECT_TRUE(r.winnableWithMargin()) << r.file << ": " << r.ballsIn << " of " << r.balls << " balls in, goal "
                                         << r.goal << " and " << r.margin() << " to spare";
+    // The balls rolled through thin walls and over freshly carved ground without passing into it.
+    EXPECT_EQ(r.ballsInsideGround, 0) << r.file;
 }
 
 #if defined(__SANITIZE_ADDRESS__)

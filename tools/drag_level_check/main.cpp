@@ -30,10 +30,11 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < content.levels.size(); ++i) {
         Random::InitState(seed + unsigned(i));
         const app::DragTrialResult r = app::RunDragLevelTrial(int(i), [] { World::Get().Step(kFrame); }, kFrame);
-        const bool ok = r.winnableWithMargin();
+        const bool ok = r.winnableWithMargin() && r.ballsInsideGround == 0;
         failed += ok ? 0 : 1;
-        std::printf("%-40s %s: %d of %d balls in, goal %d (+%d needed), verdict after %.1f s\n", r.file.c_str(),
-                    ok ? "ok  " : "FAIL", r.ballsIn, r.balls, r.goal, r.margin(), double(r.seconds));
+        std::printf("%-40s %s: %d of %d balls in, goal %d (+%d needed), verdict after %.1f s, %d in the ground\n",
+                    r.file.c_str(), ok ? "ok  " : "FAIL", r.ballsIn, r.balls, r.goal, r.margin(), double(r.seconds),
+                    r.ballsInsideGround);
     }
     World::Reset();
     std::printf("%zu levels, %d short\n", content.levels.size(), failed);
