@@ -37,6 +37,7 @@ constexpr float kWallThickness = 0.3f;
 // Room above the ground for the balls' heap and below the camera's first view.
 constexpr float kHeadroom = 6;
 constexpr float kGoalWall = 0.1f;
+constexpr float kFaceDepth = 8;
 
 const std::vector<engine::Color>& BallColours() {
     static const std::vector<engine::Color> colours{
@@ -86,8 +87,22 @@ void DragLevelBuilder::Walls(const DragLevel& level, GameObject& root) {
     // Balls that miss the goal come to rest here instead of falling for ever.
     auto& f = StaticBox(walls, "Floor", {(left + right) / 2, level.floorY() - kWallThickness / 2},
                         {right - left + kWallThickness, kWallThickness}, 4);
+    // The walls and floor are drawn far wider than they collide, so the view stays filled when the
+    // camera settles on a goal near a side or the bottom of the column.
+    const float inner = level.minX() - kWallThickness, outer = level.maxX() + kWallThickness;
+    auto face = [&](const char* name, Vector2 centre, Vector2 size) -> engine::SpriteRenderer& {
+        GameObject& go = GameObject::Create(name, walls);
+        go.transform().SetLocalPosition({centre.x, centre.y, 0});
+        auto& look = go.AddComponent<engine::SpriteRenderer>();
+        look.size = size;
+        look.sortingOrder = 4;
+        return look;
+    };
+    auto& lf = face("WallLeftFace", {inner - kFaceDepth / 2, mid}, {kFaceDepth, height});
+    auto& rf = face("WallRightFace", {outer + kFaceDepth / 2, mid}, {kFaceDepth, height});
+    auto& bf = face("FloorFace", {(left + right) / 2, bottom - kFaceDepth / 2}, {outer - inner + 2 * kFaceDepth, kFaceDepth});
     if (m_theme)
-        for (auto* part : {&l, &r, &f}) m_theme->wallParts.emplace_back(part);
+        for (auto* part : {&l, &r, &f, &lf, &rf, &bf}) m_theme->wallParts.emplace_back(part);
 }
 
 void DragLevelBuilder::Regions(const DragLevel& level, GameObject& root) {
