@@ -252,7 +252,6 @@ void ChallangeGameplayManager::OnHomeBtn() {
     ClearActiveChallange();
     GameplayManager::ShouldStartGameplay = false;
     LoadScene();
-    Log::Info("challenge left for the menu: SendLevel_EndLeave \"challange\"");
     SendLevelEnd("SendLevel_EndLeave", "challange");
 }
 

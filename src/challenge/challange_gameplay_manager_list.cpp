@@ -109,7 +109,6 @@ void ChallangeGameplayManager::OnChallangeBtn_Play(ChallangeDataInfo* ChallangeB
 }
 
 void ChallangeGameplayManager::OnChallangeBtn_Play_InGame() {
-    Log::Info("level left for challenge " + std::to_string(ActiveLevelNumber) + ": SendLevel_EndLeave \"normal\"");
     SendLevelEnd("SendLevel_EndLeave", "normal");
     ShouldStartGameplay = true;
     GameplayManager::ShouldStartGameplay = false;

@@ -10,6 +10,7 @@
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/event_system.hpp"
+#include "platform/analytics_delivery.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "support/test_game.hpp"
 
@@ -90,6 +91,16 @@ protected:
         game.Click(Card(i, inGame).myLockedBtn->gameObject().Path());
         game.Frames(1);
     }
+
+    /// How many progression events of this name the analytics services have been handed.
+    static int Progressions(const std::string& name) {
+        while (platform::AnalyticsDelivery::PendingCount() > 0) platform::AnalyticsDelivery::Flush();
+        int n = 0;
+        for (const auto& e : platform::AnalyticsDelivery::DeliveredThisRun())
+            if (e.value("event", "") == "progression" && e["fields"].value("progression01", "") == name) ++n;
+        return n;
+    }
+    static bool Progressed(const std::string& name) { return Progressions(name) > 0; }
 
     // The board.
     int Columns() { return Cgm().ChallangeInUse->Chains(); }

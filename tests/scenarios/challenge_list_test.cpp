@@ -186,8 +186,9 @@ TEST_F(ChallengeList, TheInLevelListStartsAChallengeThroughTheReloadAndReportsLe
     auto* before = &Cgm();
     PressPlay(0, true);
     game.Frames(2);
-    EXPECT_TRUE(Log::Contains("level left for challenge 1: SendLevel_EndLeave \"normal\""))
-        << "leaving the main-mode level is reported";
+    // The level's open start is closed as left, so the challenge's own start goes out.
+    EXPECT_TRUE(Progressed("Start_Level_15_normal"));
+    EXPECT_TRUE(Progressed("Start_Level_1_challange"));
     EXPECT_NE(&Cgm(), before) << "the scene was reloaded";
     EXPECT_TRUE(game.IsActive("ChallangeGameArea"));
     EXPECT_FALSE(game.IsActive("GameArea"));

@@ -194,6 +194,8 @@ TEST_F(ChallengePlay, AWinCountsUpThreeHundredPaysItAndLeavesTheMainLevelAlone) 
     game.Frames(2);
     EXPECT_EQ(Gold(), 1200);
     EXPECT_EQ(Level(), 200);
+    EXPECT_TRUE(Progressed("Start_Level_1_challange"));
+    EXPECT_TRUE(Progressed("Win_Level_1_challange"));
     // Started from the menu, whose flag still stands: the reload goes on with the main mode.
     EXPECT_TRUE(game.IsActive("GameArea"));
     EXPECT_FALSE(game.IsActive("ChallangeGameArea"));
@@ -314,8 +316,12 @@ TEST_F(ChallengePlay, HomeAlwaysReturnsToTheMenu) {
         EXPECT_FALSE(game.IsActive("ChallangeGameArea"));
         EXPECT_FALSE(game.IsActive("GameArea"));
         EXPECT_EQ(ChallangeGameplayManager::ActiveChallange, nullptr);
-        EXPECT_TRUE(Log::Contains("SendLevel_EndLeave \"challange\""));
         EXPECT_EQ(Gold(), 900);
+        // The challenge's open start was closed as left, so the next level's start goes out.
+        const int starts = Progressions("Start_Level_15_normal");
+        game.Click("BtnPlayMode_Main");
+        game.Frames(2);
+        EXPECT_EQ(Progressions("Start_Level_15_normal"), starts + 1);
     }
 }
 
