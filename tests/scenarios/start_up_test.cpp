@@ -224,3 +224,19 @@ TEST_F(StartUp, MusicSwitchedOffInSettingsStoresTheOffVolumeAndMutesTheMusicGrou
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StartUp, AnAdNetworkThatNeverReportsHoldsTheSplashOnlyUntilItsBound) {
+    platform::ServicesSettings::UseJson(
+        {{"ads", {{"admob", {{"initialize", "noAnswer"}}}}}, {"mediation", {{"pluginStartTimeoutSeconds", 5}}}});
+    Launch();
+    game->Seconds(5.5f);
+    EXPECT_FALSE(PrivacyShown()) << "start-up waits 1 s, then AdMob has 5 s";
+    AcceptPrivacy(4);
+    EXPECT_EQ(TorvexMediation::SDKManager::Instance->pluginsInitializerScript->AdmobIsInitialized,
+              InitializationProcess::Failed);
+    ASSERT_TRUE(game->RunUntil([&] { return OnMainMenu(); }, 1));
+}
+
+} // namespace

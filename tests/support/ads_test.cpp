@@ -9,11 +9,16 @@
 namespace testing_support::ads {
 using namespace TorvexMediation;
 
-bool Start(TestGame& game, float maxSeconds) {
+bool Start(TestGame& game, float maxSeconds, bool adsReady) {
     auto ads = CustomAdsScript::Instance;
     if (!ads) return false;
     ads->StartMediationPlugin();
     auto ready = ads->IsPluginInitialized();
+    if (!adsReady) {
+        if (!game.RunUntil(ready, maxSeconds)) return false;
+        game.Seconds(3);
+        return true;
+    }
     return game.RunUntil(
         [&] {
             auto sdk = SDKManager::Instance;

@@ -7,9 +7,10 @@ namespace testing_support {
 /// test ads watched or closed through the ads' own buttons.
 namespace ads {
 
-/// Starts the service layer (as the splash does) and runs until start-up has finished and a
-/// rewarded video and an interstitial are ready; false if that does not happen in `maxSeconds`.
-bool Start(TestGame& game, float maxSeconds = 40);
+/// Starts the service layer (as the splash does) and runs until start-up has finished and (with
+/// `ready`) a rewarded video and an interstitial are ready, or (without) the launch's loading has
+/// had its time; false if that does not happen in `maxSeconds`.
+bool Start(TestGame& game, float maxSeconds = 40, bool ready = true);
 /// A full-screen test ad is up.
 bool Showing();
 /// Watches the test ad up now to its end and closes it, then runs until its reward (if any)
