@@ -5,13 +5,17 @@
 #include "engine/core/time.hpp"
 #include "engine/core/log.hpp"
 #include "mediation/ads_manager.hpp"
+#include "mediation/analytics/analytics_manager.hpp"
+#include "mediation/gdpr_consent_handler.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/firebase_manager.hpp"
 #include "mediation/networks/admob_ads.hpp"
 #include "mediation/networks/max_ads.hpp"
 #include "mediation/print.hpp"
 #include "mediation/sdk_manager.hpp"
+#include "platform/adjust.hpp"
 #include "platform/device_info.hpp"
+#include "platform/game_analytics.hpp"
 #include "platform/services_settings.hpp"
 
 namespace TorvexMediation {
@@ -53,6 +57,10 @@ void PluginsInitializerScript::MirrorStates() {
     // Remote configuration keeps its own state; a bound that already failed it stays failed.
     if (sdk && sdk->firebaseManager && FirebaseInitialized != InitializationProcess::Failed)
         FirebaseInitialized = sdk->firebaseManager->FirebaseInitialized;
+    // The consent step keeps its own state too; a bound that failed it stays failed.
+    if (sdk && sdk->gDPRConsentHandler && GDPRInitialization != InitializationProcess::Failed &&
+        sdk->gDPRConsentHandler->GDPRInitialization != InitializationProcess::None)
+        GDPRInitialization = sdk->gDPRConsentHandler->GDPRInitialization;
 }
 
 Task PluginsInitializerScript::StartInitializingPlugins() {
@@ -117,7 +125,7 @@ Task PluginsInitializerScript::CheckSDKStatusToProceed() {
                 sdk->StartCheckingInternetConnection = true;
                 sdk->AppOpenForMainMenu(CustomAdsScript::SeassionNumber() > 1);
             }
-            // The analytics consent step follows here once analytics exists.
+            if (auto a = AnalyticsManager::Instance) a->ConsentCallBack(GDPRInitialization == InitializationProcess::Successfull);
             if (auto ads = CustomAdsScript::Instance) ads->ResetTimerOnStartAdTime();
         }
         Print::Message({Print::SDKTag, "All Plugins", InitializationProcessName(AllSDKInitialized), "Time Takken",
@@ -146,14 +154,16 @@ void PluginsInitializerScript::InitialzeAdmob() {
     else AdmobIsInitialized = InitializationProcess::Failed;
 }
 
-// Game analytics, attribution and consent have no SDK in this build yet; each reports at once so
-// the rest of start-up behaves as it will with them.
-void PluginsInitializerScript::InitialzeGameAnalytics() { GameAnalyticsInitialization = InitializationProcess::Successfull; }
+void PluginsInitializerScript::InitialzeGameAnalytics() {
+    platform::GameAnalytics::Initialize();
+    GameAnalyticsInitialization = InitializationProcess::Successfull;
+}
 
 void PluginsInitializerScript::InitialzeAdjust() {
     auto sdk = SDKManager::Instance;
     const char* environment = sdk && sdk->InTestingMode ? "Sandbox" : "Production";
     Print::Message({Print::SDKTag, "Adjust Environment", environment});
+    platform::Adjust::Start();
     AdjustInitialization = InitializationProcess::Successfull;
 }
 
@@ -163,6 +173,14 @@ void PluginsInitializerScript::InitialzeFirebase() {
     else FirebaseInitialized = InitializationProcess::Failed;
 }
 
-void PluginsInitializerScript::InitializeGDPR() { GDPRInitialization = InitializationProcess::Successfull; }
+void PluginsInitializerScript::InitializeGDPR() {
+    auto sdk = SDKManager::Instance;
+    if (sdk && sdk->gDPRConsentHandler) {
+        sdk->gDPRConsentHandler->StartGDPRConsentInitialization();
+        GDPRInitialization = sdk->gDPRConsentHandler->GDPRInitialization;
+    } else {
+        GDPRInitialization = InitializationProcess::Failed;
+    }
+}
 
 } // namespace TorvexMediation

@@ -11,6 +11,7 @@ namespace TorvexMediation {
 
 class AdsManager;
 class FirebaseManager;
+class GDPRConsentHandler;
 class PluginsInitializerScript;
 
 /// The order list of ad requests walked once per launch by the loading sequence.
@@ -32,6 +33,7 @@ public:
     engine::Ref<PluginsInitializerScript> pluginsInitializerScript;
     engine::Ref<AdsManager> adsManager;
     engine::Ref<FirebaseManager> firebaseManager;
+    engine::Ref<GDPRConsentHandler> gDPRConsentHandler;
     AdsOrderScriptable adsOrderScriptable;
     bool StartCheckingInternetConnection = false;
     /// Seconds one ad request of the loading sequence may take before it counts as timed out.

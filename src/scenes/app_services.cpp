@@ -8,6 +8,7 @@
 #include "mediation/firebase_manager.hpp"
 #include "mediation/ads_manager.hpp"
 #include "mediation/game_links.hpp"
+#include "mediation/gdpr_consent_handler.hpp"
 #include "mediation/networks/admob_ads.hpp"
 #include "mediation/networks/admob_event_listener.hpp"
 #include "mediation/networks/max_ads.hpp"
@@ -47,6 +48,7 @@ void AddAdNetworks(GameObject& layer, TorvexMediation::FirebaseManager& firebase
     sdk.adsOrderScriptable.AdsCallingOrder = {"MaxRewardedVideo", "AdmobRewardedVideo", "MaxIntersitial",
                                               "AdmobIntersitial", "MaxBanner",          "AdmobBanner",
                                               "MaxSqaureBanner",  "AdmobSqaureBanner"};
+    sdk.gDPRConsentHandler = GameObject::Create("GDPRConsentHandler", sdkObject).AddComponent<GDPRConsentHandler>();
     sdk.pluginsInitializerScript = GameObject::Create("PluginsInitializer", sdkObject).AddComponent<PluginsInitializerScript>();
 
     auto& managerObject = GameObject::Create("AdsManager", sdkObject);
