@@ -1,0 +1,77 @@
+// The ground rebuild against OpenCV's findContours on the same density grids, in one run. OpenCV
+// gets its best case: the grid already thresholded into a binary image, outlines only, no
+// triangles and no collider paths. Built only where Debian's OpenCV is installed.
+#include <benchmark/benchmark.h>
+
+#include <opencv2/imgproc.hpp>
+
+#include <vector>
+
+#include "drag_mode/terrain/density_map.hpp"
+#include "drag_mode/terrain/terrain_mesher.hpp"
+
+namespace {
+using game::DensityMap;
+using game::TerrainMesher;
+
+constexpr float kSpacing = 0.1f;
+
+DensityMap CutOnce(int n) {
+    DensityMap map(n, n, kSpacing);
+    map.SetOrigin({-(n - 1) * kSpacing / 2, -(n - 1) * kSpacing / 2});
+    map.FillSolidWithMargin();
+    map.CutCircle({0, 0}, n * kSpacing / 4);
+    return map;
+}
+
+void BM_OurRebuild(benchmark::State& state) {
+    const int n = int(state.range(0));
+    const DensityMap map = CutOnce(n);
+    TerrainMesher mesher;
+    mesher.GenerateMesh(map, kSpacing);
+    for (auto _ : state) {
+        mesher.GenerateMesh(map, kSpacing);
+        benchmark::DoNotOptimize(mesher.pathPoints().data());
+    }
+    state.counters["outlines"] = mesher.outlineCount();
+}
+BENCHMARK(BM_OurRebuild)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenCvFindContours(benchmark::State& state) {
+    const int n = int(state.range(0));
+    const DensityMap map = CutOnce(n);
+    cv::Mat binary(n, n, CV_8UC1);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) binary.at<uint8_t>(y, x) = map.at(x, y) >= TerrainMesher::isoLevel ? 255 : 0;
+    std::vector<std::vector<cv::Point>> contours;
+    for (auto _ : state) {
+        contours.clear();
+        cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_NONE);
+        benchmark::DoNotOptimize(contours.data());
+    }
+    state.counters["outlines"] = double(contours.size());
+}
+BENCHMARK(BM_OpenCvFindContours)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+// From the same float densities: threshold at the iso level into a binary image, then the outlines.
+void BM_OpenCvThresholdAndFindContours(benchmark::State& state) {
+    const int n = int(state.range(0));
+    const DensityMap map = CutOnce(n);
+    // The grid is stored x-major, so as an image it is transposed; outlines are the same shapes.
+    const cv::Mat densities(n, n, CV_32FC1, const_cast<float*>(map.values().data()));
+    cv::Mat solid, binary;
+    std::vector<std::vector<cv::Point>> contours;
+    for (auto _ : state) {
+        cv::threshold(densities, solid, TerrainMesher::isoLevel - 1e-6, 255, cv::THRESH_BINARY);
+        solid.convertTo(binary, CV_8UC1);
+        contours.clear();
+        cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_NONE);
+        benchmark::DoNotOptimize(contours.data());
+    }
+    state.counters["outlines"] = double(contours.size());
+}
+BENCHMARK(BM_OpenCvThresholdAndFindContours)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
