@@ -5,7 +5,15 @@
 #include <vector>
 
 #include "drag_mode/terrain/density_map.hpp"
+#include "drag_mode/mesh_generator.hpp"
+#include "drag_mode/region_generator.hpp"
 #include "drag_mode/terrain/terrain_mesher.hpp"
+#include "drag_mode/terrain_view.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/polygon_collider2d.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "support/test_game.hpp"
 
 namespace {
 using engine::Vector2;
@@ -121,6 +129,37 @@ TEST(RenderMesh, ABigRegionCutOnceDrawsInAFewHundredQuadsNotAHundredThousandTria
     EXPECT_GT(m.triangleCount(), 100000);
     // Four times what a polygon triangulator needs for the same outline (369).
     EXPECT_LE(m.renderTriangleCount(), 4 * 369);
+}
+
+} // namespace
+
+namespace {
+
+// The ground's view hands the renderer the merged mesh, rebuilt with every cut.
+TEST(TerrainViewMesh, TheRendererGetsTheMergedMeshAfterEachCut) {
+    testing_support::TestGame game;
+    game::RegionGenerator* region = nullptr;
+    engine::World::Get().Build([&] {
+        engine::GameObject& g = engine::GameObject::Create("Region");
+        g.AddComponent<engine::PolygonCollider2D>();
+        g.AddComponent<game::MeshGenerator>();
+        g.AddComponent<game::TerrainView>();
+        region = &g.AddComponent<game::RegionGenerator>();
+        region->width = 80;
+        region->height = 60;
+    });
+    game.Frames(1);
+    auto* renderer = region->GetComponent<engine::MeshRenderer>();
+    const game::MeshGenerator& mesh = *region->GetComponent<game::MeshGenerator>();
+    ASSERT_NE(renderer, nullptr);
+    auto check = [&] {
+        EXPECT_EQ(renderer->triangles.size(), mesh.renderTriangles().size());
+        EXPECT_EQ(renderer->vertices.size(), mesh.vertices().size() + mesh.renderExtraVertices().size());
+        EXPECT_LT(renderer->triangles.size() * 10, mesh.triangles().size());
+    };
+    check();
+    region->Cut({0.5f, 0.2f, 0}, 1.2f);
+    check();
 }
 
 } // namespace
