@@ -22,7 +22,7 @@ namespace game {
 using namespace engine;
 
 namespace {
-// The game's pages; replace with the published addresses before release.
+// The game's pages when the services settings name none.
 constexpr const char* kPrivacyPolicyUrl = "https://example.com/linkmoji/privacy-policy";
 constexpr const char* kRateUsUrl = "https://example.com/linkmoji/store";
 constexpr const char* kMoreGamesUrl = "https://example.com/linkmoji/more-games";
@@ -131,9 +131,13 @@ void AddServiceLayer(GameObject& root) {
         AddAdNetworks(layer, firebase);
         layer.AddComponent<TorvexMediation::AnalyticsManager>();
         auto& links = layer.AddComponent<TorvexMediation::GameLinks>();
-        links.PrivacyPolicy = kPrivacyPolicyUrl;
-        links.RateUs = kRateUsUrl;
-        links.MoreGames = kMoreGamesUrl;
+        // The addresses are settings, so a release points them at the published pages without
+        // a rebuild; the opener refuses anything but http and https.
+        auto pages = platform::ServicesSettings::Section("links");
+        pages.WarnUnknown({"privacyPolicy", "rateUs", "moreGames"});
+        links.PrivacyPolicy = pages.Text("privacyPolicy", kPrivacyPolicyUrl);
+        links.RateUs = pages.Text("rateUs", kRateUsUrl);
+        links.MoreGames = pages.Text("moreGames", kMoreGamesUrl);
     });
 }
 

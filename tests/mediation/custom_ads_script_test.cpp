@@ -110,3 +110,24 @@ TEST_F(CustomAdsScriptTest, ThePrivacyLinkOpensThePolicyPage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CustomAdsScriptTest, LinkAddressesComeFromTheSettingsAndOnlyWebLinksOpen) {
+    engine::World::Reset();
+    Services({{"links", {{"rateUs", "https://example.org/rate"}, {"moreGames", "file:///etc/passwd"}}}});
+    auto& root = engine::GameObject::Create("AppObjects");
+    engine::GameObject::DontDestroyOnLoad(&root);
+    game::AddServiceLayer(root);
+    Run(kFrame);
+    int before = engine::Application::openedUrlCount;
+    Ads().OpenLink_RateUs();
+    EXPECT_EQ(engine::Application::openedUrlCount, before + 1);
+    EXPECT_STREQ(engine::Application::lastOpenedUrl(), "https://example.org/rate");
+    Ads().OpenLink_MoreGames();
+    EXPECT_EQ(engine::Application::openedUrlCount, before + 1) << "a file link from the settings is refused";
+    Ads().OpenLink_PrivacyPolicy();
+    EXPECT_STREQ(engine::Application::lastOpenedUrl(), "https://example.com/linkmoji/privacy-policy");
+}
+
+} // namespace
