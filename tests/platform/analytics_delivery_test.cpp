@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,18 +157,28 @@ TEST_F(Delivery, KilledAtRandomMomentsLosesNoQueuedEventAndSendsNoneTwice) {
     Services({{"analytics", {{"batchSeconds", 0}, {"batchSize", 2}}}});
     std::mt19937 rng(7);
     for (int round = 0; round < 12; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(started[0]);
             engine::World::Reset();
             if (!engine::PlayerPrefs::UseFile(dir)) _exit(3);
             for (int i = 0;; ++i) {
                 Record(i);
                 if (i % 3 == 0) AnalyticsDelivery::Flush();
+                if (i == 0 && write(started[1], "x", 1) != 1) _exit(4);
             }
         }
-        usleep(useconds_t(2000 + rng() % 20000));
+        close(started[1]);
+        // The kill comes at a random moment after the child has begun recording, however slow the
+        // machine is to start it.
+        pollfd ready{started[0], POLLIN, 0};
+        ASSERT_EQ(poll(&ready, 1, 20000), 1) << "the child never began";
+        usleep(useconds_t(rng() % 20000));
         ::kill(child, SIGKILL);
+        close(started[0]);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself (status " << status << ")";
