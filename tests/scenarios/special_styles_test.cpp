@@ -329,6 +329,11 @@ TEST_F(ArrowPlay, EveryAuthoredGridClearsOnTheBoard) {
 
 class HelpsOnSpecialLevels : public SpecialStyles, public ::testing::WithParamInterface<MissionType> {};
 
+std::string StyleName(const ::testing::TestParamInfo<MissionType>& info) {
+    static const char* names[] = {"Normal", "Box", "Row", "Dark", "HideAndShow", "ThreeConnect", "Arrow"};
+    return names[int(info.param)];
+}
+
 TEST_P(HelpsOnSpecialLevels, AreHidden) {
     Play(GetParam());
     EXPECT_FALSE(game.IsActive("HintBtn"));
@@ -339,6 +344,7 @@ TEST_P(HelpsOnSpecialLevels, AreHidden) {
 INSTANTIATE_TEST_SUITE_P(Styles, HelpsOnSpecialLevels,
                          ::testing::Values(MissionType::SpecialMatchEmojisInBox, MissionType::SpecialMatchEmojisInRow,
                                            MissionType::SpecialMatchEmojisInDark, MissionType::SpecialHideAndShowEmoji,
-                                           MissionType::Special3ConnectEmoji, MissionType::SpecialArrowEmojiOpen));
+                                           MissionType::Special3ConnectEmoji, MissionType::SpecialArrowEmojiOpen),
+                         StyleName);
 
 } // namespace scenario

@@ -69,8 +69,9 @@ void World::Step(float unscaledSeconds) {
 
     // Start runs before a component's first frame; one started now may add more.
     for (size_t i = 0; i < m_startQueue.size(); ++i) {
-        Component* c = m_startQueue[i];
-        if (!c) continue;
+        auto sp = m_startQueue[i].lock();
+        if (!sp) continue;
+        auto* c = static_cast<Component*>(sp.get());
         c->m_inStartQueue = false;
         if (c->IsDestroyed() || c->m_started || !c->isActiveAndEnabled()) continue;
         c->m_started = true;
@@ -212,7 +213,7 @@ void World::WakeComponent(Component* c) {
     }
     if (!c->m_started && !c->m_inStartQueue && c->m_enabled) {
         c->m_inStartQueue = true;
-        m_startQueue.push_back(c);
+        m_startQueue.push_back(keep);
     }
 }
 

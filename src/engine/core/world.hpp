@@ -90,7 +90,9 @@ private:
 
     std::vector<std::shared_ptr<GameObject>> m_roots;
     std::vector<std::weak_ptr<Object>> m_components; // creation order, for the per-frame calls
-    std::vector<Component*> m_startQueue;
+    // Weak, so a component destroyed before its first frame (a scene load in the frame it was
+    // woken) is skipped rather than followed.
+    std::vector<std::weak_ptr<Object>> m_startQueue;
     std::vector<Component*> m_deferredWake;
     int m_buildDepth = 0;
     std::vector<std::weak_ptr<Object>> m_destroyQueue;

@@ -45,6 +45,32 @@ TEST(Render, EmojiSpritesAreColourGlyphsAndUnknownOnesAreRefused) {
     EXPECT_GT(a->width(), 50);
 }
 
+TEST(Render, ASilhouetteIsTheEmojisShapeInOneColour) {
+    auto emoji = Sprite::Emoji("🐘");
+    auto dark = Sprite::Silhouette("🐘", 40, 36, 64);
+    ASSERT_TRUE(emoji && dark);
+    EXPECT_EQ(dark.get(), Sprite::Silhouette("🐘", 40, 36, 64).get()) << "cached";
+    EXPECT_NE(dark.get(), Sprite::Silhouette("🐘", 0, 0, 0).get()) << "each colour its own";
+    EXPECT_FALSE(Sprite::Silhouette("", 0, 0, 0));
+    SDL_Surface* a = SDL_ConvertSurfaceFormat(emoji->surface(), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* b = SDL_ConvertSurfaceFormat(dark->surface(), SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_EQ(a->w, b->w);
+    ASSERT_EQ(a->h, b->h);
+    int opaque = 0, colours = 0, sameAlpha = 0, pixels = a->w * a->h;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            auto* p = static_cast<Uint8*>(a->pixels) + y * a->pitch + x * 4;
+            auto* q = static_cast<Uint8*>(b->pixels) + y * b->pitch + x * 4;
+            sameAlpha += p[3] == q[3];
+            if (q[3] > 0) ++opaque, colours += q[0] == 40 && q[1] == 36 && q[2] == 64;
+        }
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    EXPECT_EQ(sameAlpha, pixels) << "the shape is the emoji's";
+    EXPECT_GT(opaque, pixels / 5);
+    EXPECT_EQ(colours, opaque) << "every drawn pixel has the one colour";
+}
+
 TEST(Render, SampleSceneScreenshotHasTheEmojiColoursAndText) {
     testing_support::TestGame game;
     game.LoadScene(game::kSampleSceneIndex);
