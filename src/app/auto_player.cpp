@@ -17,7 +17,7 @@ using namespace engine;
 using namespace game;
 
 namespace {
-constexpr int kDragFrames = 20; // longer than the hold the board needs to empty the hand
+constexpr int kDragFrames = 20;
 constexpr int kPauseFrames = 6;
 
 const char* StyleName(MissionType t) {
@@ -46,14 +46,10 @@ void AutoPlayer::Click(Vector2 at) {
 }
 
 void AutoPlayer::Drag(Vector2 from, Vector2 to) {
-    // Through the free channel between the columns, so the finger enters no other button on the
-    // way: across to the middle, along it to the target's row, then onto the target.
-    const float middle = (from.x + to.x) / 2;
-    const Vector2 corners[] = {from, {middle, from.y}, {middle, to.y}, to};
+    // Straight from one emoji to the other, as a player's finger goes.
     m_pending.push_back({Step::Kind::Down, from});
-    for (int leg = 0; leg < 3; ++leg)
-        for (int i = 1; i <= kDragFrames / 3 + 1; ++i)
-            m_pending.push_back({Step::Kind::Move, corners[leg] + (corners[leg + 1] - corners[leg]) * (float(i) / float(kDragFrames / 3 + 1))});
+    for (int i = 1; i <= kDragFrames; ++i)
+        m_pending.push_back({Step::Kind::Move, from + (to - from) * (float(i) / float(kDragFrames))});
     m_pending.push_back({Step::Kind::Up, to});
     for (int i = 0; i < kPauseFrames; ++i) m_pending.push_back({Step::Kind::Wait, {}});
 }

@@ -25,6 +25,9 @@ public:
     engine::Ref<engine::GameObject> myLineFollowPoint;
     engine::Ref<engine::LineRenderer> myLineRenderer;
     float myLineRendererWidthMultiplier = 1;
+    /// A pointer dragged onto the button links only within this share of its half size from the
+    /// centre, so a straight drag across the board reaches only the button it aims at.
+    float PointerEnterRadius = 0.9f;
     std::vector<std::shared_ptr<engine::AudioClip>> CorrectPairedSounds, WrongPairedSounds;
     engine::Ref<engine::AudioSource> myAudioSource;
 
@@ -53,12 +56,17 @@ public:
     void Update() override;
     void OnPointerDown(engine::PointerEventData&) override;
     void OnPointerEnter(engine::PointerEventData&) override;
+    void OnPointerExit(engine::PointerEventData&) override;
     void OnPointerUp(engine::PointerEventData&) override;
     void OnDrag(engine::PointerEventData& eventData) override;
 
 private:
     void LinkWithHandTo();
+    /// Links with the button in hand when a pressed pointer is over this one and well inside it.
+    void LinkByPointerAt(engine::Vector2 canvasPoint);
+    bool IsWellInside(engine::Vector2 canvasPoint);
     float m_popTime = -1;
+    bool m_pointerOver = false;
 };
 
 } // namespace game

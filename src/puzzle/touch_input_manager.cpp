@@ -1,7 +1,11 @@
 #include "puzzle/touch_input_manager.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 #include "engine/ui/input.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/perks_manager.hpp"
@@ -24,17 +28,32 @@ void TouchInputManager::Awake() {
     if (!instance) instance = this;
 }
 
+int TouchInputManager::HoldFramesFor(float holdSeconds, float frameSeconds) {
+    if (frameSeconds <= 0) return 1;
+    return std::max(1, int(std::lround(holdSeconds / frameSeconds)));
+}
+
 void TouchInputManager::Update() {
+    if (HoldSeconds > 0) {
+        // The hold is counted in frames; a window may run slower or faster than 60 frames a second,
+        // so the amount follows the measured frame time and the hold lasts the same time everywhere.
+        float dt = engine::Time::unscaledDeltaTime;
+        if (dt > 0 && dt < 0.25f)
+            m_frameSeconds = m_frameSeconds > 0 ? m_frameSeconds + (dt - m_frameSeconds) * 0.1f : dt;
+        if (m_frameSeconds > 0) HoldCheckValueAmmount = HoldFramesFor(HoldSeconds, m_frameSeconds);
+    }
     auto gm = GameplayManager::instance;
     if (!gm || !gm->GameInProgress || !LinkStyle()) return;
     if (IsInHold) {
         HoldCheckValue += 1;
         GameAreaCanBeUsed = HoldCheckValue >= HoldCheckValueAmmount;
     }
-    // The board counts every release of the pointer as a touch of the game area: the hold rule
-    // then keeps a tapped button in hand (its release is absorbed) and empties the hand after a
-    // link, so the next press can start a new one.
-    if (ReleasesTouchGameArea && engine::Input::GetMouseButtonUp(0)) GameAreaTouched();
+    // Presses on the empty board reach GameAreaTouched through the scene's touch area. A button's
+    // own press never does, so a tap of any length keeps its emoji in hand, and a press on the
+    // wrong column changes nothing. What empties the hand after a link is the release that ends it:
+    // without that the next press would find the old link still in hand and be ignored.
+    if (ReleaseAfterLinkTouchesGameArea && SelectedEmojiButtonToConnectTo && engine::Input::GetMouseButtonUp(0))
+        GameAreaTouched();
 }
 
 void TouchInputManager::SelectEmojiButton(EmojiButtonData* b) {

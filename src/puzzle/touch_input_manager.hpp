@@ -31,14 +31,20 @@ public:
     engine::Ref<EmojiButton3ConnectData> SelectedEmojiButtonToConnectTo3Connect;
     bool HasSelectedEmojiButton3Connect = false;
 
-    /// Every pointer release on the board counts as a game-area touch (see the .cpp for why).
-    bool ReleasesTouchGameArea = true;
+    /// The release that ends a press while the hand holds a finished link counts as a game-area
+    /// touch, which empties the hand for the next link (see the .cpp for why).
+    bool ReleaseAfterLinkTouchesGameArea = true;
+    /// Seconds a press lasts before a game-area touch may clear the hand; HoldCheckValueAmmount is
+    /// set from it for the frame rate the game runs at (zero keeps the amount as set).
+    float HoldSeconds = 0;
 
     void Awake() override;
     void Update() override;
 
     void SelectEmojiButton(EmojiButtonData* SelectedEmojiButtonX);
-    void SelectEmojiToConnectTo(EmojiButtonData* SelectedEmojiButtonX) { SelectedEmojiButtonToConnectTo = SelectedEmojiButtonX; }
+    void SelectEmojiToConnectTo(EmojiButtonData* SelectedEmojiButtonX) {
+        SelectedEmojiButtonToConnectTo = SelectedEmojiButtonX;
+    }
     void ClearTouchHand();
     void GameAreaTouched();
     void SetIsInHold(bool Value);
@@ -51,7 +57,12 @@ public:
     void SelectEmojiToConnectTo3Connect(EmojiButton3ConnectData* button) { SelectedEmojiButtonToConnectTo3Connect = button; }
     void ClearTouchFor3Connect();
 
+    /// The hold amount in frames for HoldSeconds at frames of `frameSeconds`: at least one frame.
+    static int HoldFramesFor(float holdSeconds, float frameSeconds);
     void AutoSolveFor(EmojiButtonData* SelectedEmojiButtonX, EmojiButtonData* SelectedEmojiButtonToConnetToX);
+
+private:
+    float m_frameSeconds = 0; ///< smoothed unscaled frame time
 };
 
 } // namespace game

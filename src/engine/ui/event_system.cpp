@@ -121,7 +121,7 @@ void EventSystem::Process() {
         switch (e.kind) {
         case Input::PointerEvent::Kind::Down: {
             if (g_pressed) break; // one pointer at a time
-            g_pressed = true;
+            g_pressed = g_pointer.pressed = true;
             UpdateHover(hit);
             g_pointer.pressPosition = e.position;
             g_pointer.delta = {};
@@ -149,7 +149,7 @@ void EventSystem::Process() {
         }
         case Input::PointerEvent::Kind::Up: {
             if (!g_pressed) break;
-            g_pressed = false;
+            g_pressed = g_pointer.pressed = false;
             GameObject* press = g_pointer.pointerPress.get();
             if (press) Send(press, PointerUp, g_pointer);
             GameObject* clickTarget = HandlerFor(hit, PointerClick);

@@ -14,6 +14,7 @@ struct PointerEventData {
     Vector2 pressPosition;
     Vector2 delta;
     bool dragging = false;
+    bool pressed = false; ///< the button or finger is down (a mouse also moves while up)
     bool eligibleForClick = false;
     Ref<GameObject> pointerCurrentRaycast; ///< topmost raycast target under the pointer
     Ref<GameObject> pointerPress;          ///< object that took the press

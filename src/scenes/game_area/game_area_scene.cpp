@@ -45,7 +45,19 @@ using namespace game_area;
 
 namespace {
 
-constexpr int kPressFramesBeforeClear = 12; // a press shorter than this keeps its button in hand
+// Board presses never reach the game-area touch, so the hold has nothing of the same press to
+// absorb: one frame at 60 a second, so that even the quickest click counts as held and the
+// release of every link empties the hand.
+constexpr float kHoldSeconds = 1.0f / 60.0f;
+
+/// A press on the empty game area: the player lets go of the emoji in hand.
+class GameAreaTouchReceiver : public Component {
+public:
+    GameAreaTouchReceiver() { HandlePointer(PointerDown); }
+    void OnPointerDown(PointerEventData&) override {
+        if (auto touch = TouchInputManager::instance) touch->GameAreaTouched();
+    }
+};
 
 } // namespace
 
@@ -74,8 +86,9 @@ void BuildGameAreaScene() {
     auto& challange = managers.AddComponent<ChallangeGameplayManager>();
     auto& challangeTouch = managers.AddComponent<ChallangeTouchInputManager>();
     // Both boards keep a tapped button in hand by the same hold.
-    touch.HoldCheckValueAmmount = kPressFramesBeforeClear;
-    challangeTouch.HoldCheckValueAmmount = kPressFramesBeforeClear;
+    touch.HoldSeconds = kHoldSeconds;
+    touch.HoldCheckValueAmmount = TouchInputManager::HoldFramesFor(kHoldSeconds, 1.0f / 60.0f);
+    challangeTouch.HoldCheckValueAmmount = touch.HoldCheckValueAmmount;
     challange.MainCamera = cam;
     gm.MainCamera = cam;
     gm.myAudioSource = audio;
@@ -98,6 +111,7 @@ void BuildGameAreaScene() {
     auto& touchArea = GameObject::Create("GameAreaTouch", area);
     touchArea.transform().Stretch();
     touchArea.AddComponent<Image>().color = Color::clear();
+    touchArea.AddComponent<GameAreaTouchReceiver>();
 
     BuildLevelHeader(area, gm);
     auto& lines = BuildNormalBoard(area, spawner, audio);
@@ -155,7 +169,8 @@ void BuildGameAreaScene() {
     struct MenuLevelCaption : Component {
         Ref<Text> caption;
         void Start() override {
-            if (auto data = GameDataHandler::instance; data && caption) caption->text = "Level " + std::to_string(data->GetCurrentLevel());
+            if (auto data = GameDataHandler::instance; data && caption)
+                caption->text = "Level " + std::to_string(data->GetCurrentLevel());
         }
     };
     bindings.AddComponent<MenuLevelCaption>().caption = menuLevel;
