@@ -52,8 +52,8 @@ void TouchInputManager::Update() {
     // own press never does, so a tap of any length keeps its emoji in hand, and a press on the
     // wrong column changes nothing. What empties the hand after a link is the release that ends it:
     // without that the next press would find the old link still in hand and be ignored.
-    if (ReleaseAfterLinkTouchesGameArea && SelectedEmojiButtonToConnectTo && engine::Input::GetMouseButtonUp(0))
-        GameAreaTouched();
+    const bool linkInHand = SelectedEmojiButtonToConnectTo || SelectedEmojiButtonToConnectTo3Connect;
+    if (ReleaseAfterLinkTouchesGameArea && linkInHand && engine::Input::GetMouseButtonUp(0)) GameAreaTouched();
 }
 
 void TouchInputManager::SelectEmojiButton(EmojiButtonData* b) {

@@ -94,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Board{"TwoRowsStar", 1, 2, Layout::Star}, Board{"ThreeRowsOrg", 4, 3, Layout::Org},
                       Board{"ThreeRowsReverse", 4, 3, Layout::ReverseOrg}, Board{"ThreeRowsStar", 4, 3, Layout::Star},
                       Board{"FourRowsOrg", 7, 4, Layout::Org}, Board{"FourRowsReverse", 7, 4, Layout::ReverseOrg},
-                      Board{"FourRowsStar", 7, 4, Layout::Star}, Board{"FiveRowsOrg", 13, 5, Layout::Org},
-                      Board{"FiveRowsReverse", 13, 5, Layout::ReverseOrg}, Board{"FiveRowsStar", 13, 5, Layout::Star}),
+                      Board{"FourRowsStar", 7, 4, Layout::Star}, Board{"FiveRowsOrg", 15, 5, Layout::Org},
+                      Board{"FiveRowsReverse", 15, 5, Layout::ReverseOrg}, Board{"FiveRowsStar", 15, 5, Layout::Star}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinkingFeel, TwentyLinksInARowOfEveryTempoAreAllMade) {
-    StartLevel(13);
+    StartLevel(15);
     ASSERT_EQ(Rows(), 5);
     // Quick and slow taps (0.05 s and 0.8 s each), quick and slow drags (0.1 s and 2 s), one
     // straight after the other; the links move around two rows so the board is never finished.

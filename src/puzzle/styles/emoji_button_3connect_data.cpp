@@ -137,9 +137,10 @@ void EmojiButton3ConnectData::OnPointerDown(PointerEventData&) {
     TurnOffTutorials();
 }
 
-void EmojiButton3ConnectData::OnPointerEnter(PointerEventData&) {
+void EmojiButton3ConnectData::OnPointerEnter(PointerEventData& e) {
     auto tim = TouchInputManager::instance;
-    if (!tim || IsSelected || !tim->HasSelectedEmojiButton3Connect || tim->SelectedEmojiButtonToConnectTo3Connect) return;
+    // Only a pressed pointer drags a link; a mouse passing over with no button held does not.
+    if (!tim || !e.pressed || IsSelected || !tim->HasSelectedEmojiButton3Connect || tim->SelectedEmojiButtonToConnectTo3Connect) return;
     const bool toMiddle = mySide == EmojiButtonSide::MidOf3Connect;
     LinkFromHand();
     if (toMiddle && IsSelected) TurnOffTutorials();
