@@ -49,6 +49,9 @@ namespace {
 // absorb: one frame at 60 a second, so that even the quickest click counts as held and the
 // release of every link empties the hand.
 constexpr float kHoldSeconds = 1.0f / 60.0f;
+// The challenge board counts every release as a game-area touch; a press shorter than this keeps
+// its button in hand there.
+constexpr int kChallengePressFramesBeforeClear = 12;
 
 /// A press on the empty game area: the player lets go of the emoji in hand.
 class GameAreaTouchReceiver : public Component {
@@ -85,10 +88,9 @@ void BuildGameAreaScene() {
     auto& header = managers.AddComponent<HeaderManager>();
     auto& challange = managers.AddComponent<ChallangeGameplayManager>();
     auto& challangeTouch = managers.AddComponent<ChallangeTouchInputManager>();
-    // Both boards keep a tapped button in hand by the same hold.
     touch.HoldSeconds = kHoldSeconds;
     touch.HoldCheckValueAmmount = TouchInputManager::HoldFramesFor(kHoldSeconds, 1.0f / 60.0f);
-    challangeTouch.HoldCheckValueAmmount = touch.HoldCheckValueAmmount;
+    challangeTouch.HoldCheckValueAmmount = kChallengePressFramesBeforeClear;
     challange.MainCamera = cam;
     gm.MainCamera = cam;
     gm.myAudioSource = audio;
