@@ -16,6 +16,7 @@ using namespace engine;
 
 namespace {
 constexpr float kPopSeconds = 0.22f;
+constexpr float kLiftInHand = 12; // layout units
 
 // The scene's touch state holds the state colours; without one the defaults apply. The default
 // is made once, not every frame for every button.
@@ -194,6 +195,8 @@ void EmojiButtonData::Update() {
     ChangeState();
     ChangeLineRendererSize();
     ChangeLineRendererPositions();
+    // The emoji in hand rises a little off its tile, so the player sees at once what they hold.
+    if (myShowImage) myShowImage->transform().SetLocalPosition({0, IsSelected ? kLiftInHand : 0.0f, 0});
     if (m_popTime >= 0 && myShowImage) {
         m_popTime += Time::deltaTime;
         float t = std::min(1.0f, m_popTime / kPopSeconds);

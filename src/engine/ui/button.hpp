@@ -17,6 +17,9 @@ public:
     Color highlightedColor = Color::Bytes(245, 245, 245);
     Color pressedColor = Color::Bytes(200, 200, 200);
     Color disabledColor = Color::Bytes(200, 200, 200, 128);
+    /// While pressed, a target graphic on its own child object (a face) shrinks to this scale, so
+    /// the button answers the finger at once; 1 turns it off.
+    float pressedScale = 0.94f;
 
     /// Raises onClick as a player's click would (only when interactable and active).
     void Press();
@@ -32,8 +35,11 @@ public:
     void OnDisable() override;
 
 private:
+    void ShowPressed(bool pressed);
     bool m_pressed = false;
     bool m_hover = false;
+    Vector3 m_faceScale{1, 1, 1};
+    bool m_faceShrunk = false;
 };
 
 /// Draws its object's graphic again, offset, in the effect colour behind it.

@@ -134,9 +134,11 @@ void BuildWinScreen(GameObject& canvas, GameplayManager& gm) {
     auto& win = Popup("WinScreen", canvas, {900, 1240}, "Well done!", Look::Good);
     ui.WinScreen = win.transform().parent()->gameObject();
     gm.WinScreenLevelNumberText = MakeText("WinScreenLevelNumberText", win, "LEVEL 01", 56, {700, 80}, {0, 400}, Look::Ink);
-    MakeEmoji("WinCoin", win, "🪙", {150, 150}, {-150, 250});
-    ui.WinSolvedCorrectText = MakeText("WinSolvedCorrectText", win, "0", 110, {320, 140}, {90, 250}, Look::Primary);
-    MakeText("WinTotalCaption", win, "Coins", 44, {300, 70}, {-140, 120}, Look::Ink);
+    // Two labelled rows: what this level pays, and the balance it makes.
+    MakeText("WinRewardCaption", win, "Reward", 44, {240, 70}, {-250, 250}, Look::Ink);
+    MakeEmoji("WinCoin", win, "🪙", {120, 120}, {-40, 250});
+    ui.WinSolvedCorrectText = MakeText("WinSolvedCorrectText", win, "0", 110, {300, 140}, {170, 250}, Look::Primary);
+    MakeText("WinTotalCaption", win, "Total", 44, {240, 70}, {-250, 120}, Look::Ink);
     ui.WinTotalText = MakeText("WinTotalText", win, "0", 56, {360, 80}, {130, 120}, Look::Ink);
     auto& claim = MakeButton("BtnWinClaimNext", win, "Reward 2X", {620, 150}, {0, -230}, Look::Good, 64);
     claim.gameObject().transform().Find("Text")->gameObject().transform().Stretch(130, 8, 20, 8);
@@ -197,8 +199,10 @@ void BuildEndScreens(GameObject& canvas, GameplayManager& gm) {
     auto& lose = Popup("LoseScreen", canvas, {880, 980}, "Not quite!", Look::Bad);
     ui.LoseScreen = lose.transform().parent()->gameObject();
     MakeText("LoseMessage", lose, "Some links were wrong.\nTry the level again.", 50, {760, 200}, {0, 200}, Look::Ink);
-    ui.LoseSolvedCorrectText = MakeText("LoseSolvedCorrectText", lose, "0", 60, {300, 90}, {0, 40}, Look::Primary);
-    ui.LoseTotalText = MakeText("LoseTotalText", lose, "0", 44, {360, 70}, {0, -50}, Look::Ink);
+    MakeText("LoseRewardCaption", lose, "Reward", 40, {240, 70}, {-170, 40}, Look::Ink);
+    ui.LoseSolvedCorrectText = MakeText("LoseSolvedCorrectText", lose, "0", 60, {300, 90}, {120, 40}, Look::Primary);
+    MakeText("LoseTotalCaption", lose, "Total", 40, {240, 70}, {-170, -50}, Look::Ink);
+    ui.LoseTotalText = MakeText("LoseTotalText", lose, "0", 44, {300, 70}, {120, -50}, Look::Ink);
     ui.BtnLoseNext = MakeButton("BtnLoseNext", lose, "TRY AGAIN", {560, 150}, {0, -200}, Look::Primary, 64);
     ui.BtnLoseSkip = MakeButton("BtnLoseSkip", lose, "SKIP LEVEL", {560, 130}, {0, -370}, Look::Secondary, 54);
 }

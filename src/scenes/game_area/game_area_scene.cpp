@@ -58,7 +58,9 @@ class GameAreaTouchReceiver : public Component {
 public:
     GameAreaTouchReceiver() { HandlePointer(PointerDown); }
     void OnPointerDown(PointerEventData&) override {
-        if (auto touch = TouchInputManager::instance) touch->GameAreaTouched();
+        // The area lies under every board of the scene; only a level of the main mode in play listens.
+        auto gm = GameplayManager::instance;
+        if (auto touch = TouchInputManager::instance; touch && gm && gm->GameInProgress) touch->GameAreaTouched();
     }
 };
 
@@ -129,6 +131,10 @@ void BuildGameAreaScene() {
     // The coin header sits above the menu and the boards alike.
     auto& coinPill = BuildCoinHeader(safe, header);
 
+    // The helps: buttons on the board, their panels over the level but under the end screens, so
+    // a level that ends with a panel open shows its result on top.
+    BuildPerks(area, canvas, lines, perks, header);
+
     // Full-screen blocker under the end screens, and the celebrations.
     BuildCelebrations(canvas, ui);
 
@@ -137,8 +143,6 @@ void BuildGameAreaScene() {
     BuildLevelPopups(canvas, gm);
     BuildChallengeEndScreens(canvas, challange);
 
-    // The helps: buttons on the board, their panels over everything of the level.
-    BuildPerks(area, canvas, lines, perks, header);
     // The lists open over the menu and over the level board.
     BuildChallengeLists(menu, area, challange);
 

@@ -74,8 +74,10 @@ void BuildLevelHeader(GameObject& area, GameplayManager& gm) {
     {
         auto& coinFace = GameObject::Create("BtnInGameSkip_CoinBase", skip.gameObject());
         coinFace.transform().Stretch();
-        MakeEmoji("Coin", coinFace, "🪙", {60, 60}, {-70, 0});
-        MakeText("Cost", coinFace, "300", 44, {140, 80}, {25, 0}, Color::white());
+        // The word says what the coins buy; the price sits under it.
+        MakeText("Caption", coinFace, "SKIP", 32, {200, 40}, {0, 24}, Color::white());
+        MakeEmoji("Coin", coinFace, "🪙", {40, 40}, {-45, -20});
+        MakeText("Cost", coinFace, "300", 36, {120, 46}, {25, -20}, Color::white());
         ui.BtnInGameSkip_CoinBase = coinFace;
         auto& adFace = GameObject::Create("BtnInGameSkip_AdsBase", skip.gameObject());
         adFace.transform().Stretch();
@@ -85,7 +87,8 @@ void BuildLevelHeader(GameObject& area, GameplayManager& gm) {
     }
     BuildProgressStrip(area, gm);
 
-    auto& timerBase = MakePanel("TimerBase", area, {170, 90}, {435, 650}, Look::Card, 45);
+    // Under the progress strip's right end, clear of its gift and of the top row of tiles.
+    auto& timerBase = MakePanel("TimerBase", area, {150, 86}, {450, 545}, Look::Card, 43);
     timerBase.raycastTarget = false;
     auto& outline = timerBase.gameObject().AddComponent<Outline>();
     outline.effectColor = Look::Primary;
@@ -93,7 +96,7 @@ void BuildLevelHeader(GameObject& area, GameplayManager& gm) {
     gm.TimerBaseOutline = outline;
     // A beat on every tick of the race.
     AddAnimation(timerBase.gameObject(), PulseClip("TimerTick", 1.12f, 0.3f, false), false);
-    gm.TimerText = MakeText("TimerText", timerBase.gameObject(), "100", 52, {150, 80}, {0, 0}, Look::Ink);
+    gm.TimerText = MakeText("TimerText", timerBase.gameObject(), "100", 50, {130, 76}, {0, 0}, Look::Ink);
     timerBase.gameObject().SetActive(false);
 }
 

@@ -69,11 +69,12 @@ void BuildPerks(GameObject& area, GameObject& canvas, GameObject& lines, PerksMa
     perks.AutoSolverAmmountText.push_back(*solver.count);
 
     auto& hintIntro = MakeTappingHand("HintBtnHandAnim", area, "👇", {-330, -800}, {0, 170}, {0, -30});
-    MakeText("Caption", hintIntro, "Stuck? A hint shows you one pair.", 50, {900, 130}, {330, 360}, Color::white());
+    // Between the board's bottom row and the hand, touching neither.
+    MakeText("Caption", hintIntro, "Stuck? A hint shows you one pair.", 46, {900, 100}, {330, 290}, Color::white());
     hintIntro.SetActive(false);
     perks.HintBtnHandAnim = hintIntro.GetComponent<Animation>();
     auto& solverIntro = MakeTappingHand("AutoSolverBtnHandAnim", area, "👇", {330, -800}, {0, 170}, {0, -30});
-    MakeText("Caption", solverIntro, "The magic wand links a pair for you.", 50, {900, 130}, {-330, 360}, Color::white());
+    MakeText("Caption", solverIntro, "The magic wand links a pair for you.", 46, {900, 100}, {-330, 290}, Color::white());
     solverIntro.SetActive(false);
     perks.AutoSolverBtnHandAnim = solverIntro.GetComponent<Animation>();
 
