@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/ads_manager.hpp"
+#include "mediation/analytics/analytics_manager.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/firebase_manager.hpp"
 #include "mediation/internet_connectivity.hpp"
@@ -28,7 +29,11 @@ namespace {
 constexpr const char* kAdvertisingIdKey = "#_AdvertisingId";
 constexpr long long kPingThresholdBeforeRemoteValues = 120;
 
-void ReportError(const char* what, const std::exception& e) { Log::Warning(std::string(what) + e.what()); }
+void ReportError(const char* what, const std::exception& e) {
+    const std::string text = std::string(what) + e.what();
+    Log::Warning(text);
+    if (auto a = AnalyticsManager::Instance) a->SendErrorsEvent(text);
+}
 } // namespace
 
 void SDKManager::Awake() {

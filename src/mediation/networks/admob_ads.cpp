@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "mediation/ads_manager.hpp"
+#include "mediation/analytics/analytics_manager.hpp"
 #include "mediation/networks/admob_event_listener.hpp"
 #include "mediation/plugins_initializer_script.hpp"
 #include "mediation/print.hpp"
@@ -34,7 +35,19 @@ std::string PositionName(AdPosition p) { return p == AdPosition::Top ? "Top" : "
 std::string Bool(bool b) { return b ? "True" : "False"; }
 // Failures of a show or hide are reported whatever "ShowVerbose" says; analytics picks them up
 // from here once it exists.
-void ReportError(const std::string& what, const std::exception& e) { engine::Log::Warning("Error On " + what + ": " + e.what()); }
+void ReportError(const std::string& what, const std::exception& e) {
+    const std::string text = "Error On " + what + ": " + e.what();
+    engine::Log::Warning(text);
+    if (auto a = AnalyticsManager::Instance) a->SendErrorsEvent(text);
+}
+void AdsEvent(AdsCall call) {
+    if (auto a = AnalyticsManager::Instance) a->SendAdsEvent(AdsType::Admob, call);
+}
+void PaidTo(engine::Event<AdValue>& paid, AdFormat format) {
+    paid.Subscribe([format](const AdValue& v) {
+        if (auto a = AnalyticsManager::Instance) a->PaidEventAdmob(v.valueMicros, format);
+    });
+}
 AdRequest Keyworded() { return AdRequest{{AdMobAds::kKeyword}}; }
 } // namespace
 
@@ -92,6 +105,7 @@ void AdMobAds::RequestBanners() {
     });
     bannerView->OnAdFullScreenContentOpened.Subscribe([] { Print::Message({Print::ADCallBackTag, "Admob Banner Opened event received"}); });
     bannerView->OnAdFullScreenContentClosed.Subscribe([] { Print::Message({Print::ADCallBackTag, "Admob Banner Closed event received"}); });
+    PaidTo(bannerView->OnAdPaid, AdFormat::Banner);
     bannerView->LoadAd(request_Banner);
     bannerView->Hide();
     SimpleBannerIsShowing = false;
@@ -157,6 +171,7 @@ void AdMobAds::RequestSqaureBanners() {
         [] { Print::Message({Print::ADCallBackTag, "Admob Sqaure Banner Opened event received"}); });
     sqaurebannerView->OnAdFullScreenContentClosed.Subscribe(
         [] { Print::Message({Print::ADCallBackTag, "Admob Sqaure Banner Closed event received"}); });
+    PaidTo(sqaurebannerView->OnAdPaid, AdFormat::SqaureBanner);
     sqaurebannerView->LoadAd(request_Banner2);
     sqaurebannerView->Hide();
     SqaureBannerIsShowing = false;
@@ -223,7 +238,7 @@ void AdMobAds::DestroyIntersitial() {
 
 void AdMobAds::ShowInterstitial() {
     if (ShowsBlocked()) return;
-    // The analytics show-call notice goes here once analytics exists; it sends no event.
+    AdsEvent(AdsCall::ShowCall);
     if (!interstitial) return;
     const bool can = interstitial->CanShowAd();
     Print::Message({Print::ADCallTag, "Admob Intersitial", Bool(can)});
@@ -233,6 +248,7 @@ void AdMobAds::ShowInterstitial() {
     }
     SDKManager::IsAdShowing = true;
     interstitial->Show();
+    AdsEvent(AdsCall::Impression);
 }
 
 void AdMobAds::RequestRewardBasedVideo() {

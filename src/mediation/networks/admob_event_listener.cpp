@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mediation/ads_manager.hpp"
+#include "mediation/analytics/analytics_manager.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/networks/admob_ads.hpp"
 #include "mediation/print.hpp"
@@ -22,6 +23,11 @@ void SetStatus(AdCallBack AdsManager::*field, AdCallBack value) {
     if (auto* m = Manager()) m->*field = value;
 }
 std::string Code(int c) { return std::to_string(c); }
+void PaidTo(engine::Event<AdValue>& paid, AdFormat format) {
+    paid.Subscribe([format](const AdValue& v) {
+        if (auto a = AnalyticsManager::Instance) a->PaidEventAdmob(v.valueMicros, format);
+    });
+}
 } // namespace
 
 float AdmobEventListener::RetryDelay(int failures) { return std::pow(2.0f, float(std::min(6, failures))); }
@@ -122,7 +128,7 @@ void AdmobEventListener::HandleInterstitialCallBack(std::shared_ptr<FullScreenAd
                         Code(e.code)});
         closed();
     });
-    // Paid events go to the analytics revenue report once analytics exists.
+    PaidTo(ad->OnAdPaid, AdFormat::Interstitial);
     Print::Message({Print::ADCallBackTag, "Admob Interstitial Loaded event received"});
 }
 
@@ -153,6 +159,7 @@ void AdmobEventListener::HandleRewardBasedVideoLoaded(std::shared_ptr<FullScreen
     ad->OnAdFullScreenContentClosed.Subscribe(closed);
     ad->OnAdFullScreenContentClosed.Subscribe(
         [] { Print::Message({Print::ADCallBackTag, "Admob Rewarded Video LeftApplication event received"}); });
+    PaidTo(ad->OnAdPaid, AdFormat::Rewarded);
     Print::Message({Print::ADCallBackTag, "Admob Rewarded Video Loaded event received"});
 }
 
@@ -207,6 +214,7 @@ void AdmobEventListener::HandleApOpenLoaded(std::shared_ptr<FullScreenAd> ad, st
     ad->OnAdPaid.Subscribe([](const AdValue& v) {
         Print::Message({Print::ADCallBackTag, "Admob AppOpen Received paid event.", v.currencyCode,
                         std::to_string(v.valueMicros)});
+        if (auto a = AnalyticsManager::Instance) a->PaidEventAdmob(v.valueMicros, AdFormat::AppOpen);
     });
     Print::Message({Print::ADCallBackTag, "Admob AppOpen Loaded"});
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.hpp"
 #include "mediation/ads_manager.hpp"
+#include "mediation/analytics/analytics_manager.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/firebase_manager.hpp"
 #include "mediation/networks/admob_ads.hpp"
@@ -107,7 +108,9 @@ void MaxAds::InitializeMaxMediation() {
         MaxSdk::InitializeSdk();
     } catch (const std::exception& e) {
         if (plugins) plugins->MaxMediationIsInitialized = InitializationProcess::Failed;
-        engine::Log::Warning(std::string("Error On MaxSdk.InitializeSdk: ") + e.what());
+        const std::string text = std::string("Error On MaxSdk.InitializeSdk: ") + e.what();
+        engine::Log::Warning(text);
+        if (auto a = AnalyticsManager::Instance) a->SendErrorsEvent(text);
     }
 }
 
@@ -145,7 +148,7 @@ void MaxAds::InitializeInterstitialAds() {
     });
     ev.OnAdRevenuePaidEvent.Subscribe([self](const std::string&, const AdInfo& info) {
         Print::Message({Print::ADCallBackTag, "MAX Interstitial revenue paid"});
-        if (self) self->RevenuePaid(info, "Interstitial");
+        if (self) self->RevenuePaid(info, AdFormat::Interstitial);
     });
 }
 
@@ -195,7 +198,7 @@ void MaxAds::InitializeRewardedAds() {
     });
     ev.OnAdRevenuePaidEvent.Subscribe([self](const std::string&, const AdInfo& info) {
         Print::Message({Print::ADCallBackTag, "MAX Rewarded Video revenue paid"});
-        if (self) self->RevenuePaid(info, "Rewarded");
+        if (self) self->RevenuePaid(info, AdFormat::Rewarded);
     });
 }
 
@@ -220,9 +223,12 @@ void MaxAds::ShowInterstitial() {
         if (!self) return;
         const bool ready = MaxSdk::IsInterstitialReady(self->InterstitialAdUnitId);
         Print::Message({Print::ADCallTag, "Max Intersitial", ready ? "True" : "False"});
+        auto analytics = AnalyticsManager::Instance;
+        if (analytics) analytics->SendAdsEvent(AdsType::Mediation, AdsCall::ShowCall);
         if (underControl && ready) {
             SDKManager::IsAdShowing = true;
             MaxSdk::ShowInterstitial(self->InterstitialAdUnitId);
+            if (analytics) analytics->SendAdsEvent(AdsType::Mediation, AdsCall::Impression);
             return;
         }
         Print::Message({Print::ADCallTag, "Max Intersitial is not ready calling admob for ad"});
@@ -265,7 +271,7 @@ void MaxAds::InitializeBannerAds() {
         Ref<MaxAds> self(this);
         ev.OnAdRevenuePaidEvent.Subscribe([self](const std::string&, const AdInfo& info) {
             Print::Message({Print::ADCallBackTag, "MAX Banner revenue paid"});
-            if (self) self->RevenuePaid(info, "Banner");
+            if (self) self->RevenuePaid(info, AdFormat::Banner);
         });
     }
     if (Initialized()) {
@@ -294,7 +300,7 @@ void MaxAds::InitializeMRecAds() {
         Ref<MaxAds> self(this);
         ev.OnAdRevenuePaidEvent.Subscribe([self](const std::string&, const AdInfo& info) {
             Print::Message({Print::ADCallBackTag, "MAX SqaureBanner ad revenue paid"});
-            if (self) self->RevenuePaid(info, "SqaureBanner");
+            if (self) self->RevenuePaid(info, AdFormat::SqaureBanner);
         });
     }
     if (Initialized()) MaxSdk::CreateMRec(MRecAdUnitId, AdViewPosition::BottomCenter);
@@ -357,15 +363,14 @@ void MaxAds::HideSquareBanner() {
     MaxSdk::HideMRec(MRecAdUnitId);
 }
 
-void MaxAds::RevenuePaid(const AdInfo& info, const char* format) {
+void MaxAds::RevenuePaid(const AdInfo& info, AdFormat format) {
     platform::FirebaseAnalytics::LogEvent("ad_impression", {{"ad_platform", "AppLovin"},
                                                            {"ad_source", info.NetworkName},
                                                            {"ad_unit_name", info.AdUnitIdentifier},
                                                            {"ad_format", info.AdFormat},
                                                            {"value", info.Revenue},
                                                            {"currency", "USD"}});
-    // The attribution revenue report (format `format`) goes out once analytics exists.
-    (void)format;
+    if (auto a = AnalyticsManager::Instance) a->PaidEventMediation(info.Revenue, info.NetworkName, info.AdUnitIdentifier, format);
 }
 
 } // namespace TorvexMediation

@@ -4,6 +4,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "mediation/ad_types.hpp"
+#include "mediation/analytics/analytics_manager.hpp"
 #include "platform/max_types.hpp"
 
 namespace TorvexMediation {
@@ -49,7 +50,7 @@ public:
 private:
     static bool ShowsBlocked();
     void ClearShowingSoon();
-    void RevenuePaid(const platform::max::AdInfo& info, const char* format);
+    void RevenuePaid(const platform::max::AdInfo& info, AdFormat format);
     bool m_interstitialHandlers = false, m_rewardedHandlers = false, m_bannerHandlers = false, m_mrecHandlers = false;
 };
 
