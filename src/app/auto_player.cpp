@@ -136,6 +136,8 @@ bool AutoPlayer::DismissPopups() {
     // Taking the double-reward offer is letting its countdown run out.
     if (Shown("Ads2xPopup")) return !m_takesVideoOffers && ClickIfShown("BtnAds2xNoThanks");
     if (Shown("SpecialLevelPopup")) return ClickIfShown("BtnSpecialLevelNoThanks");
+    // A newly opened mode is announced after the level that opened it; play on.
+    if (Shown("ModeUnlockPopup")) return ClickIfShown("MainPopupBtn");
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -55,6 +56,34 @@ TEST(AutoPlayer, WinsEveryLevelInARowThroughEveryStyle) {
     EXPECT_EQ(expected, kFirstLevel + kLevels) << out;
     EXPECT_EQ(styles, (std::set<std::string>{"normal", "three-connect", "box match", "row match", "dark match", "hide and show",
                                              "arrow open"}));
+}
+
+} // namespace
+
+namespace {
+
+// With the modes opening early the player meets the new-mode popups and plays on past them.
+TEST(AutoPlayer, PlaysOnPastTheNewModePopups) {
+    const auto dir = std::filesystem::temp_directory_path() / ("linkmoji-autoplay-modes-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto server = dir / "server.json";
+    {
+        std::ofstream(server) << R"({"DragModeLevel": 1, "ConnectModeLevel": 2, "Showmodepopup": true})";
+    }
+    app::RunOptions o;
+    o.headless = true;
+    o.seed = 3;
+    o.dataDir = (dir / "data").string();
+    o.remoteConfigFile = server.string();
+    o.autoplayLevels = 3;
+    testing::internal::CaptureStdout();
+    const int code = app::Run(o);
+    const std::string out = testing::internal::GetCapturedStdout();
+    engine::Log::SetEcho(false);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("autoplay: 3 of 3 levels played"), std::string::npos) << out;
 }
 
 } // namespace

@@ -131,7 +131,7 @@ GameObject& BuildShopScreen(GameObject& canvas, HeaderManager& header, GameObjec
     menu.CoinsPanalBase = coins;
     auto free = MakeRow("FreeCoins", coins, top, "🎁", "Free coins", "", true, "FREE");
     grants.FreeCoins = *free.root->transform().Find("Subtitle")->gameObject().GetComponent<Text>();
-    grants.FreeCoinsCoinAnim = *MakeCoinBurst("FreeCoinsBurst", *free.root, coinTarget, false).GetComponent<CoinAnimCostum>();
+    grants.FreeCoinsCoinAnim = *MakeCoinBurst("FreeCoinsBurst", free.buy->gameObject(), coinTarget, false).GetComponent<CoinAnimCostum>();
     OnClick(*free.buy, [&grants] { grants.OnFreeCoinsRewads(); });
     float y = top - step;
     int index = 1;
@@ -145,7 +145,7 @@ GameObject& BuildShopScreen(GameObject& canvas, HeaderManager& header, GameObjec
         pack.TotalNumberOfVideos = p.videos;
         pack.myBuyBtn = *row.buy;
         pack.CountText = *row.buyText;
-        pack.myCoinAnim = *MakeCoinBurst(name + "Burst", *row.root, coinTarget, false).GetComponent<CoinAnimCostum>();
+        pack.myCoinAnim = *MakeCoinBurst(name + "Burst", row.buy->gameObject(), coinTarget, false).GetComponent<CoinAnimCostum>();
         auto& progress = *row.root->transform().Find("Subtitle")->gameObject().GetComponent<Text>();
         progress.text = std::to_string(p.videos) + (p.videos == 1 ? " video" : " videos");
         y -= step;
