@@ -31,6 +31,7 @@ std::string UsageText() {
            "  --autoplay N          play N levels by itself (headless) and report what it did\n"
            "  --autoplay-challenge N  play challenges 1..N by itself, opening them by level, and report each\n"
            "  --autoplay-drag N     win N drag levels by carving through pointer drags (headless)\n"
+           "  --autoplay-connect N  win N connect levels by itself, drawing paths with the pointer\n"
            "  --sample              open the engine's sample scene\n"
            "  --ads watch|skip|none what the viewer does with a test ad: watch videos to the end, close\n"
            "                        every ad at once, or nothing (the player or script presses its\n"
@@ -103,6 +104,12 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
             if (!ParseNumber(v, n) || n < 1 || n > 100000)
                 return "--autoplay-drag needs a number of levels >= 1, not \"" + v + "\"";
             o.autoplayDragLevels = n;
+        } else if (a == "--autoplay-connect") {
+            if (auto e = value(v)) return e;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1 || n > 100000)
+                return "--autoplay-connect needs a number of levels >= 1, not \"" + v + "\"";
+            o.autoplayConnectLevels = n;
         } else {
             return "unknown option \"" + a + "\" (see --help)";
         }

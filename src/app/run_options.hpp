@@ -24,6 +24,7 @@ struct RunOptions {
     std::optional<int> autoplayLevels;
     std::optional<int> autoplayChallenges; ///< challenges 1..N to play by itself
     std::optional<int> autoplayDragLevels; ///< drag levels to win by itself; starts in the drag scene
+    std::optional<int> autoplayConnectLevels; ///< connect levels to win by itself
     bool sample = false;          ///< start in the engine's sample scene
     std::optional<int> scene;     ///< start in this scene (build index) instead of the first
     /// What the viewer of a test ad does: "watch", "skip" or "none"; empty: none, except that the

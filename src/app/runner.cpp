@@ -8,6 +8,7 @@
 
 #include "app/auto_player.hpp"
 #include "app/challenge_auto_player.hpp"
+#include "app/connect_auto_player.hpp"
 #include "app/drag_auto_player.hpp"
 #include "app/quit_signals.hpp"
 #include "app/replay.hpp"
@@ -131,7 +132,12 @@ int Run(const RunOptions& o) {
             *o.autoplayDragLevels, stepFrame, [&] { return session.windowOpen() && !engine::Application::QuitRequested(); },
             Session::kTickSeconds);
 
-    const bool autoplay = o.autoplayLevels || o.autoplayChallenges || o.autoplayDragLevels;
+    if (o.autoplayConnectLevels && exitCode == 0)
+        exitCode = ConnectAutoPlayer::Run(
+            *o.autoplayConnectLevels, stepFrame,
+            [&] { return session.windowOpen() && !engine::Application::QuitRequested(); }, Session::kTickSeconds);
+
+    const bool autoplay = o.autoplayLevels || o.autoplayChallenges || o.autoplayDragLevels || o.autoplayConnectLevels;
     int limit = -1;
     if (o.frames) limit = *o.frames;
     else if (o.seconds) limit = int(std::lround(*o.seconds / Session::kTickSeconds));

@@ -73,7 +73,7 @@ std::optional<BootFailure> Session::Boot(const RunOptions& o) {
     }
 
     // Nobody is at the screen of an auto-play run, so by default its test ads are closed at once.
-    const bool autoplay = o.autoplayLevels || o.autoplayChallenges || o.autoplayDragLevels;
+    const bool autoplay = o.autoplayLevels || o.autoplayChallenges || o.autoplayDragLevels || o.autoplayConnectLevels;
     m_adViewer = !o.ads.empty() ? o.ads : autoplay ? "skip" : "none";
     platform::TestAdScreen::viewer = m_adViewer == "watch"  ? platform::TestAdViewer::Watch
                                      : m_adViewer == "skip" ? platform::TestAdViewer::Skip

@@ -1,6 +1,7 @@
 // What each rewarded video pays. One case per purpose, each calling the operation of the screen
 // that asked for the video; a mode adds its line here when its operation exists.
 #include "challenge/challange_gameplay_manager.hpp"
+#include "connect_mode/connect_game_manager.hpp"
 #include "connect_mode/g3_board_generator.hpp"
 #include "drag_mode/drag_game_manager.hpp"
 #include "engine/core/log.hpp"
@@ -55,7 +56,8 @@ bool CustomAdsScript::DispatchReward(VideoType type) {
         return Call(ChallangeGameplayManager::instance, [](auto& c) { c.OnBtnWinClaim_Proceess(); });
     case VideoType::ChallangeLoseSkipReward:
         return Call(ChallangeGameplayManager::instance, [](auto& c) { c.OnBtnLoseSkip_Process(); });
-    case VideoType::ConnectWinClaimReward: break;
+    case VideoType::ConnectWinClaimReward:
+        return Call(game::ConnectGameManager::instance, [](auto& c) { c.OnBtnWinClaim_Proceess(); });
     case VideoType::DragWinClaimReward:
         return Call(game::DragGameManager::instance, [](auto& d) { d.OnBtnWinClaim_Proceess(); });
     case VideoType::DragLoseSkipReward:
@@ -74,7 +76,8 @@ bool CustomAdsScript::DispatchReward(VideoType type) {
         return Call(ChallangeGameplayManager::instance, [](auto& c) { c.OnPopupShowAds_Process(); });
     case VideoType::Ads2xPopupOnDrag:
         return Call(game::DragGameManager::instance, [](auto& d) { d.OnPopupShowAds_Process(); });
-    case VideoType::Ads2xPopupOnConnect: break;
+    case VideoType::Ads2xPopupOnConnect:
+        return Call(game::ConnectGameManager::instance, [](auto& c) { c.OnPopupShowAds_Process(); });
     case VideoType::AutoSolverPack01:
         return Call(RewardGrants::instance, [](auto& r) { r.OnAutoSolverPack01_Process(); });
     case VideoType::HintPack01: return Call(RewardGrants::instance, [](auto& r) { r.OnHintPack01_Process(); });

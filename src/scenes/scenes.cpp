@@ -1,7 +1,7 @@
 #include "scenes/scenes.hpp"
 
 #include "engine/core/world.hpp"
-#include "scenes/connect_game_area_scene.hpp"
+#include "scenes/connect_game_area/connect_game_area_scene.hpp"
 #include "scenes/drag_game_area/drag_game_area_scene.hpp"
 #include "scenes/game_area/game_area_scene.hpp"
 #include "scenes/sample_scene.hpp"

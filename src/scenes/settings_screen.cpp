@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
+#include "connect_mode/connect_palette.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "scenes/ui_factory.hpp"
 #include "shell/audio_on_click.hpp"
@@ -55,6 +56,25 @@ Switch MakeSwitchRow(GameObject& parent, const std::string& what, const std::str
     return s;
 }
 
+/// The colour-symbol switch of the connect mode: on and off faces, the store as the truth.
+void AddSymbolSwitch(GameObject& card, float y) {
+    Switch s = MakeSwitchRow(card, "Symbols", "Symbols", "🔷", y);
+    Ref<GameObject> on(s.on->gameObject()), off(s.off->gameObject());
+    auto show = [on, off](bool symbols) {
+        if (on) on->SetActive(!symbols);
+        if (off) off->SetActive(symbols);
+    };
+    show(ConnectPalette::SymbolsOn());
+    s.on->onClick.Subscribe([show] {
+        ConnectPalette::SetSymbolsOn(true);
+        show(true);
+    });
+    s.off->onClick.Subscribe([show] {
+        ConnectPalette::SetSymbolsOn(false);
+        show(false);
+    });
+}
+
 } // namespace
 
 GameObject& AddSoundToggles(GameObject& panel) {
@@ -83,21 +103,23 @@ GameObject& BuildSettingsScreen(GameObject& canvas) {
     auto& root = GameObject::Create("SettingsScreen", canvas);
     root.transform().Stretch();
     MakeBackdrop("Backdrop", root);
-    auto& card = MakePanel("Card", root, {860, 1080}, {0, 0}, Look::Card, 56);
-    MakeEmoji("SettingsIcon", card.gameObject(), "⚙️", {110, 110}, {0, 430});
-    MakeText("Title", card.gameObject(), "Settings", 84, {780, 110}, {0, 320}, Look::Ink);
+    auto& card = MakePanel("Card", root, {860, 1240}, {0, 0}, Look::Card, 56);
+    MakeEmoji("SettingsIcon", card.gameObject(), "⚙️", {110, 110}, {0, 510});
+    MakeText("Title", card.gameObject(), "Settings", 84, {780, 110}, {0, 400}, Look::Ink);
 
     auto& toggles = AddSoundToggles(card.gameObject());
-    toggles.transform().SetAnchoredPosition({0, 20});
+    toggles.transform().SetAnchoredPosition({0, 100});
+    // Dot Connect's colours also carry a symbol each, for players who tell colours apart poorly.
+    AddSymbolSwitch(card.gameObject(), -220);
 
-    auto& privacy = MakeButton("BtnSettingsPrivacy", card.gameObject(), "Privacy Policy", {460, 100}, {0, -300},
+    auto& privacy = MakeButton("BtnSettingsPrivacy", card.gameObject(), "Privacy Policy", {460, 100}, {0, -370},
                                Look::Secondary, 44);
     ClickSound(privacy, ClickType::BackBtn);
     privacy.onClick.Subscribe([] {
         if (auto ads = TorvexMediation::CustomAdsScript::Instance) ads->OpenLink_PrivacyPolicy();
     });
 
-    auto& close = MakeButton("BtnSettingsClose", card.gameObject(), "DONE", {460, 140}, {0, -440}, Look::Primary, 64);
+    auto& close = MakeButton("BtnSettingsClose", card.gameObject(), "DONE", {460, 140}, {0, -510}, Look::Primary, 64);
     ClickSound(close, ClickType::BackBtn);
     Ref<GameObject> self(root);
     close.onClick.Subscribe([self] {

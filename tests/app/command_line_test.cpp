@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(All, CommandLineErrors,
                                            BadArgs{"TextSeconds", {"--seconds", "soon"}, "--seconds needs"},
                                            BadArgs{"SeedTooBig", {"--seed", "99999999999"}, "--seed needs"},
                                            BadArgs{"ZeroAutoplay", {"--autoplay", "0"}, "--autoplay needs"},
-                                           BadArgs{"ZeroChallenges", {"--autoplay-challenge", "0"}, "--autoplay-challenge needs"}),
+                                           BadArgs{"ZeroChallenges", {"--autoplay-challenge", "0"}, "--autoplay-challenge needs"},
+                                           BadArgs{"ZeroAutoplayConnect", {"--autoplay-connect", "0"}, "--autoplay-connect needs"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ReadsEveryOption) {

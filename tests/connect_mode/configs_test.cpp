@@ -150,19 +150,20 @@ protected:
     size_t count = 0;
 };
 
-TEST_F(ShippedLevels, HoldAHundredCheckedLevelsFromFiveToNineGrowingInSize) {
-    EXPECT_GE(count, 100u);
+TEST_F(ShippedLevels, HoldTwoHundredCheckedLevelsFromFiveToTenGrowingInSize) {
+    EXPECT_GE(count, 200u);
     EXPECT_FALSE(engine::Log::Contains("skipped"));
     int lastSide = 5;
     for (const auto& [key, level] : Configs::TG00301.Entries()) {
         EXPECT_EQ(level.Row, level.Col) << key;
         EXPECT_GE(level.Row, lastSide) << key;
-        EXPECT_LE(level.Row, 9) << key;
+        EXPECT_LE(level.Row, 10) << key;
+        EXPECT_LE(level.Target, 12) << key << ": the palette has twelve colours";
         lastSide = level.Row;
     }
     const auto& first = Configs::TG00301.Entries().front().second;
     EXPECT_EQ(first.Maps, kGuideMaps) << "the novice guide is written for this board";
-    EXPECT_EQ(Configs::TG00301.Entries().back().second.Row, 9);
+    EXPECT_EQ(Configs::TG00301.Entries().back().second.Row, 10);
 }
 
 TEST_F(ShippedLevels, EveryLevelIsWonBySolvingItColourByColour) {

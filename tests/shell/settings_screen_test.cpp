@@ -7,6 +7,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "connect_mode/connect_palette.hpp"
 #include "platform/haptics.hpp"
 #include "scenes/app_services.hpp"
 #include "scenes/settings_screen.hpp"
@@ -65,6 +66,18 @@ TEST_F(SettingsScreenTest, MusicOffStoresTheOffVolumeSetsMinus80DecibelsAndOffer
     game.Click("BtnMusic");
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("_Music", -1), 1.0f);
     EXPECT_FLOAT_EQ(Db(AudioMixer::kMusicVolume), 0.0f);
+}
+
+TEST_F(SettingsScreenTest, ColourSymbolsAreOnByDefaultAndTheSwitchStoresOff) {
+    EXPECT_TRUE(game.IsActive("SymbolsBtnOff"));
+    EXPECT_FALSE(game.IsActive("SymbolsBtnOn"));
+    game.Click("BtnSymbols");
+    EXPECT_EQ(PlayerPrefs::GetInt(game::ConnectPalette::kSymbolsKey, -1), 0);
+    EXPECT_FALSE(game::ConnectPalette::SymbolsOn());
+    EXPECT_TRUE(game.IsActive("SymbolsBtnOn"));
+    game.Click("BtnSymbols");
+    EXPECT_TRUE(game::ConnectPalette::SymbolsOn());
+    EXPECT_TRUE(game.IsActive("SymbolsBtnOff"));
 }
 
 TEST_F(SettingsScreenTest, SoundOffSilencesTheSoundGroup) {

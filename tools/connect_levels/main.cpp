@@ -1,6 +1,6 @@
-// Writes the connect mode's level file: random full-board path covers from 5 × 5 to 9 × 9, each
-// checked to be solvable (and, where the tries allow, to have one solution only), easy to hard.
-// The same seed always writes the same file.
+// Writes the connect mode's level file: random full-board path covers from 5 × 5 to 10 × 10, each
+// checked to have exactly one solution that fills the board, easy to hard. The same seed always
+// writes the same file.
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
@@ -30,13 +30,19 @@ struct Tier {
 };
 
 // Within a size, more colours means shorter paths and an easier board.
+// With the guide's board first, 200 levels.
 const std::vector<Tier> kPlan = {
-    {5, 5, 8}, {5, 4, 7},
-    {6, 6, 8}, {6, 5, 8}, {6, 4, 8},
-    {7, 7, 9}, {7, 6, 9}, {7, 5, 8},
-    {8, 8, 9}, {8, 7, 9}, {8, 6, 8},
-    {9, 10, 7}, {9, 9, 7}, {9, 8, 7}, {9, 7, 7},
+    {5, 5, 10}, {5, 4, 10},
+    {6, 6, 10}, {6, 5, 10}, {6, 4, 8},
+    {7, 7, 10}, {7, 6, 10}, {7, 5, 10},
+    {8, 8, 11}, {8, 7, 11}, {8, 6, 10},
+    {9, 10, 11}, {9, 9, 11}, {9, 8, 10}, {9, 7, 8},
+    {10, 12, 10}, {10, 11, 12}, {10, 10, 12}, {10, 9, 10}, {10, 8, 5},
 };
+
+// The game cycles through the table and never replays its first level after the first pass, so
+// a table of one level leaves nothing to play.
+constexpr std::size_t kFewestLevels = 2;
 
 // The first board: the novice guide walks the player through it colour by colour.
 const char* kGuideMaps = "[[3,7],[3,6],[3,5],[3,4],[3,3],[3,8],[2,2],[2,3],[2,0],[3,2],[3,0],[2,1],[4,0],"
@@ -114,7 +120,6 @@ int main(int argc, char** argv) {
             const Tier& tier = kPlan[t];
             BoardShape shape(side, side);
             std::vector<Made> tierLevels;
-            std::vector<Made> fallback;
             int tries = 0;
             while (int(tierLevels.size()) < tier.levels && tries < kTriesPerLevel * tier.levels) {
                 ++tries;
@@ -133,10 +138,7 @@ int main(int argc, char** argv) {
                 m.nodes = r.nodes;
                 m.unique = r.solutions == 1;
                 if (m.unique) tierLevels.push_back(m);
-                else if (fallback.size() < std::size_t(tier.levels)) fallback.push_back(m);
             }
-            for (std::size_t k = 0; int(tierLevels.size()) < tier.levels && k < fallback.size(); ++k)
-                tierLevels.push_back(fallback[k]);
             if (int(tierLevels.size()) < tier.levels) {
                 std::fprintf(stderr, "could not make %d levels of %dx%d with %d colours\n", tier.levels, side, side,
                              tier.colours);
@@ -149,18 +151,24 @@ int main(int argc, char** argv) {
         levels.insert(levels.end(), sized.begin(), sized.end());
     }
 
+    int unique = 0;
+    for (const Made& m : levels) unique += m.unique ? 1 : 0;
+    if (levels.size() < kFewestLevels || unique != int(levels.size())) {
+        std::fprintf(stderr, "refusing to write %s: %zu levels, %d of them with one solution; need at least %zu, all unique\n",
+                     out.c_str(), levels.size(), unique, kFewestLevels);
+        return 1;
+    }
+
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     if (!file) {
         std::fprintf(stderr, "cannot write %s\n", out.c_str());
         return 1;
     }
     file << "[\n";
-    int unique = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const Made& m = levels[i];
         const int id = kFirstId + int(i);
         const int next = i + 1 < levels.size() ? id + 1 : kFirstId;
-        unique += m.unique ? 1 : 0;
         file << "{\"ID\":" << id << ",\"Next\":" << next << ",\"Level\":" << i + 1 << ",\"G003\":3,\"Row\":" << m.side
              << ",\"Col\":" << m.side << ",\"Target\":" << m.colours << ",\"Maps\":\"" << m.maps
              << "\",\"Award\":100}" << (i + 1 < levels.size() ? ",\n" : "\n");

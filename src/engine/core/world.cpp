@@ -224,17 +224,29 @@ void Collect(GameObject& o, std::vector<std::shared_ptr<Component>>& out) {
 }
 } // namespace
 
+std::vector<std::shared_ptr<Component>>& World::BeginNotice() {
+    if (m_noticeDepth == m_noticeLists.size()) m_noticeLists.emplace_back();
+    auto& list = m_noticeLists[m_noticeDepth++];
+    list.clear();
+    return list;
+}
+
+void World::EndNotice() {
+    m_noticeLists[--m_noticeDepth].clear();
+}
+
 void World::NotifyActivation(GameObject& obj) {
-    std::vector<std::shared_ptr<Component>> comps;
+    auto& comps = BeginNotice();
     Collect(obj, comps);
     for (auto& c : comps) {
         if (m_buildDepth > 0) m_deferredWake.push_back(c.get());
         else WakeComponent(c.get());
     }
+    EndNotice();
 }
 
 void World::NotifyDeactivation(GameObject& obj) {
-    std::vector<std::shared_ptr<Component>> comps;
+    auto& comps = BeginNotice();
     Collect(obj, comps);
     for (auto& c : comps) {
         if (c->IsDestroyed() || c->m_owner->activeInHierarchy()) continue;
@@ -244,6 +256,7 @@ void World::NotifyDeactivation(GameObject& obj) {
             c->OnDisable();
         }
     }
+    EndNotice();
 }
 
 void World::ApplyEnabled(Component* c, bool enabled) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <deque>
 #include <vector>
 
 #include "engine/core/event.hpp"
@@ -94,6 +95,13 @@ private:
     // woken) is skipped rather than followed.
     std::vector<std::weak_ptr<Object>> m_startQueue;
     std::vector<Component*> m_deferredWake;
+    // Component lists of activation and deactivation notices, kept between calls so that showing
+    // and hiding objects does not allocate; one list per nesting level (a notice can show or hide
+    // another object), in a deque so that a deeper level never moves a shallower one.
+    std::deque<std::vector<std::shared_ptr<Component>>> m_noticeLists;
+    size_t m_noticeDepth = 0;
+    std::vector<std::shared_ptr<Component>>& BeginNotice();
+    void EndNotice();
     int m_buildDepth = 0;
     std::vector<std::weak_ptr<Object>> m_destroyQueue;
     std::vector<std::unique_ptr<TaskEntry>> m_tasks;
