@@ -9,6 +9,7 @@
 #include "mediation/ads_manager.hpp"
 #include "mediation/game_links.hpp"
 #include "mediation/gdpr_consent_handler.hpp"
+#include "mediation/no_activity_ad_script.hpp"
 #include "mediation/networks/admob_ads.hpp"
 #include "mediation/networks/admob_event_listener.hpp"
 #include "mediation/networks/max_ads.hpp"
@@ -130,6 +131,7 @@ void AddServiceLayer(GameObject& root) {
         ads.firebaseManager = firebase;
         AddAdNetworks(layer, firebase);
         layer.AddComponent<TorvexMediation::AnalyticsManager>();
+        layer.AddComponent<TorvexMediation::NoActivityAdScript>();
         auto& links = layer.AddComponent<TorvexMediation::GameLinks>();
         // The addresses are settings, so a release points them at the published pages without
         // a rebuild; the opener refuses anything but http and https.
