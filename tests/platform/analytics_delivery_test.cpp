@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / (std::string("linkmoji_analytics_") + info->name());
+        dir = fs::temp_directory_path() / (std::string("linkmoji_analytics_") + info->name() + "_" + std::to_string(getpid()));
         fs::remove_all(dir);
         platform::Network::ClearOverride();
     }

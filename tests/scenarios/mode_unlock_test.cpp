@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "engine/prefs/player_prefs.hpp"
 #include "main_mode_fixture.hpp"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         MainModeScene::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / (std::string("linkmoji_modes_") + info->name());
+        dir = std::filesystem::temp_directory_path() / (std::string("linkmoji_modes_") + info->name() + "_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         platform::ServicesSettings::UseJson(json::object());
         Server(30, 50, true);
