@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/run_options.hpp"
+#include "app/runner.hpp"
+#include "app/scene_dump.hpp"
+#include "app/session.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/renderer.hpp"
+#include "shell/scene_names.hpp"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+// A player digs through the drag level's sand in a real window (SDL's dummy video driver, on the
+// real clock) while the run is recorded; the recording played headless must end in the same
+// world, balls and all, to the byte.
+TEST(WindowRecording, ReplaysHeadlessToAByteIdenticalDump) {
+    const auto dir = std::filesystem::temp_directory_path() / ("linkmoji-window-replay-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto recording = dir / "window.replay";
+    const int drag = game::BuildIndex(game::SceneNames::DragGameArea);
+    engine::Log::SetEcho(false);
+
+    // An earlier test of this program may have left the offscreen target open.
+    engine::Renderer::Close();
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string windowDump;
+    {
+        app::RunOptions o;
+        o.seed = 9;
+        o.scene = drag;
+        o.dataDir = (dir / "window-data").string();
+        o.recordFile = recording.string();
+        o.embedding.acceptInvisibleWindow = true;
+        app::Session session;
+        auto failure = session.Boot(o);
+        ASSERT_FALSE(failure) << failure->message;
+        ASSERT_FALSE(session.headless()) << "the dummy driver should give a window";
+        session.LoadScene(drag);
+        // Several events pushed between two ticks, as a fast hand gives them, and quiet ticks.
+        for (int tick = 0; tick < 150; ++tick) {
+            if (tick == 20) PushMouse(SDL_MOUSEBUTTONDOWN, 540, 830);
+            if (tick > 20 && tick <= 60 && tick % 4 == 0)
+                for (int k = 0; k < 3; ++k) PushMouse(SDL_MOUSEMOTION, 540 + (tick % 8) * 5, 830 + (tick - 20) * 15 + k * 5);
+            if (tick == 62) PushMouse(SDL_MOUSEBUTTONUP, 540, 1430);
+            session.Step();
+        }
+        windowDump = app::DumpScene();
+        session.Shutdown();
+    }
+    engine::Renderer::Close();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ::unsetenv("SDL_VIDEODRIVER");
+
+    const std::string script = ReadAll(recording);
+    EXPECT_NE(script.find("down 540.0 830.0"), std::string::npos) << script;
+    EXPECT_NE(script.find("up 540.0 1430.0"), std::string::npos) << script;
+
+    app::RunOptions r;
+    r.headless = true;
+    r.seed = 9;
+    r.scene = drag;
+    r.dataDir = (dir / "replay-data").string();
+    r.replayFile = recording.string();
+    r.dumpSceneFile = (dir / "replayed.json").string();
+    ASSERT_EQ(app::Run(r), 0);
+    const std::string replayed = ReadAll(dir / "replayed.json");
+    EXPECT_NE(windowDump.find("\"body\""), std::string::npos) << "the dump shows the balls";
+    EXPECT_TRUE(replayed == windowDump) << "the headless replay ended elsewhere than the window run; recording:\n"
+                                        << script;
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
