@@ -19,7 +19,7 @@ Rigidbody2D* Collider2D::FindRigidbody() const {
 }
 
 bool Collider2D::Attached() const {
-    return m_serial == Physics2D::worldSerial() && Physics2D::world().IsValid(m_shape);
+    return Physics2D::world().IsValid(m_shape);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return Attached() && !m_ownsBody ? m_rigidbody.get() : nullptr; }
@@ -68,7 +68,6 @@ void Collider2D::Attach() {
         m_ownsBody = true;
         m_rigidbody = nullptr;
     }
-    m_serial = serial;
     m_toBody = ToBody();
     m_offset = offset;
     m_trigger = isTrigger;
@@ -80,11 +79,10 @@ void Collider2D::Attach() {
 }
 
 void Collider2D::Detach() {
-    if (m_serial == Physics2D::worldSerial()) {
-        PhysicsWorld& w = Physics2D::world();
-        w.RemoveCollider(m_shape);
-        if (m_ownsBody) w.DestroyBody(m_body);
-    }
+    // Either may be gone already: with the Rigidbody2D that owned the body, or with the world.
+    PhysicsWorld& w = Physics2D::world();
+    if (w.IsValid(m_shape)) w.RemoveCollider(m_shape);
+    if (m_ownsBody && w.IsValid(m_body)) w.DestroyBody(m_body);
     m_shape = {};
     m_body = {};
     m_ownsBody = false;

@@ -63,7 +63,6 @@ private:
     BodyHandle m_body;
     bool m_ownsBody = false;
     Ref<Rigidbody2D> m_rigidbody; // the body m_body belongs to, unless m_ownsBody
-    uint32_t m_serial = 0;
     uint32_t m_trackedSerial = 0;
     Affine2 m_toBody{};
     Vector2 m_offset{};

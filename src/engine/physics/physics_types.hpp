@@ -9,10 +9,12 @@ namespace engine {
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 
 /// A body of a PhysicsWorld. Checked on every lookup: once the body is destroyed the handle is
-/// stale and every call with it is refused, even after its slot is reused.
+/// stale and every call with it is refused, even after its slot is reused; it names the world
+/// it came from, so a handle kept across a world reset is caught too.
 struct BodyHandle {
     uint32_t index = 0;
     uint32_t generation = 0;
+    uint32_t world = 0; ///< serial of the world that made it
     explicit operator bool() const { return generation != 0; }
     bool operator==(const BodyHandle&) const = default;
 };
@@ -21,6 +23,7 @@ struct BodyHandle {
 struct ColliderHandle {
     uint32_t index = 0;
     uint32_t generation = 0;
+    uint32_t world = 0; ///< serial of the world that made it
     explicit operator bool() const { return generation != 0; }
     bool operator==(const ColliderHandle&) const = default;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/assert.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -17,6 +18,10 @@ constexpr float kMinEdge = b2_linearSlop * 1.1f;
 constexpr float kMinHalfExtent = 0.001f;
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+uint32_t NextSerial() {
+    static uint32_t last = 0;
+    return ++last;
+}
 Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 bool Finite(float v) { return std::isfinite(v); }
@@ -93,7 +98,7 @@ private:
 };
 
 PhysicsWorld::PhysicsWorld(Vector2 gravity)
-    : m_world(std::make_unique<b2World>(ToB2(gravity))), m_listener(std::make_unique<Listener>(*this)) {
+    : m_world(std::make_unique<b2World>(ToB2(gravity))), m_listener(std::make_unique<Listener>(*this)), m_serial(NextSerial()) {
     m_world->SetContactListener(m_listener.get());
 }
 
@@ -115,18 +120,38 @@ bool PhysicsWorld::Unlocked(const char* what) const {
 
 // --- lookups -------------------------------------------------------------------------------------
 
-PhysicsWorld::BodySlot* PhysicsWorld::LiveBody(BodyHandle h) {
-    if (h.generation == 0 || h.index >= m_bodies.size()) return nullptr;
+PhysicsWorld::BodySlot* PhysicsWorld::FindBody(BodyHandle h) {
+    if (h.generation == 0 || h.world != m_serial || h.index >= m_bodies.size()) return nullptr;
     BodySlot& s = m_bodies[h.index];
     return s.generation == h.generation && s.body ? &s : nullptr;
+}
+const PhysicsWorld::BodySlot* PhysicsWorld::FindBody(BodyHandle h) const {
+    return const_cast<PhysicsWorld*>(this)->FindBody(h);
+}
+PhysicsWorld::ColliderSlot* PhysicsWorld::FindCollider(ColliderHandle h) {
+    if (h.generation == 0 || h.world != m_serial || h.index >= m_colliders.size()) return nullptr;
+    ColliderSlot& s = m_colliders[h.index];
+    return s.generation == h.generation && s.live ? &s : nullptr;
+}
+const PhysicsWorld::ColliderSlot* PhysicsWorld::FindCollider(ColliderHandle h) const {
+    return const_cast<PhysicsWorld*>(this)->FindCollider(h);
+}
+PhysicsWorld::BodySlot* PhysicsWorld::LiveBody(BodyHandle h) {
+    BodySlot* s = FindBody(h);
+    if (!h) return nullptr;
+    LINKMOJI_ASSERT(s, h.world == m_serial ? "a physics body handle used after its body was destroyed"
+                                           : "a physics body handle of another or an earlier world used");
+    return s;
 }
 const PhysicsWorld::BodySlot* PhysicsWorld::LiveBody(BodyHandle h) const {
     return const_cast<PhysicsWorld*>(this)->LiveBody(h);
 }
 PhysicsWorld::ColliderSlot* PhysicsWorld::LiveCollider(ColliderHandle h) {
-    if (h.generation == 0 || h.index >= m_colliders.size()) return nullptr;
-    ColliderSlot& s = m_colliders[h.index];
-    return s.generation == h.generation && s.live ? &s : nullptr;
+    ColliderSlot* s = FindCollider(h);
+    if (!h) return nullptr;
+    LINKMOJI_ASSERT(s, h.world == m_serial ? "a physics collider handle used after its collider was removed"
+                                           : "a physics collider handle of another or an earlier world used");
+    return s;
 }
 const PhysicsWorld::ColliderSlot* PhysicsWorld::LiveCollider(ColliderHandle h) const {
     return const_cast<PhysicsWorld*>(this)->LiveCollider(h);
@@ -342,7 +367,7 @@ BodyHandle PhysicsWorld::CreateBody(const BodyDef& def) {
     s.colliders.clear();
     s.hasMoveTarget = s.hasRotateTarget = false;
     ++m_liveBodies;
-    return {slot, s.generation};
+    return {slot, s.generation, m_serial};
 }
 
 void PhysicsWorld::DestroyBody(BodyHandle body) {
@@ -509,7 +534,7 @@ ColliderHandle PhysicsWorld::NewCollider(BodyHandle body, ShapeKind kind, const 
     c.def = def;
     if (!Finite(c.def.offset)) c.def.offset = {};
     m_bodies[body.index].colliders.push_back(slot);
-    return {slot, generation};
+    return {slot, generation, m_serial};
 }
 
 ColliderHandle PhysicsWorld::AddCircle(BodyHandle body, float radius, const ColliderDef& def) {

@@ -47,7 +47,8 @@ public:
     BodyHandle CreateBody(const BodyDef& def);
     /// Destroys the body and its colliders; touching pairs get their Exit events.
     void DestroyBody(BodyHandle body);
-    bool IsValid(BodyHandle body) const { return LiveBody(body) != nullptr; }
+    /// Whether the handle names a live body of this world (asking is never an error).
+    bool IsValid(BodyHandle body) const { return FindBody(body) != nullptr; }
     int bodyCount() const { return m_liveBodies; }
     uint64_t GetUserData(BodyHandle body) const;
 
@@ -84,7 +85,9 @@ public:
     /// A polygon collider without paths; give it paths with SetPaths/SetPath.
     ColliderHandle AddPolygon(BodyHandle body, const ColliderDef& def = {});
     void RemoveCollider(ColliderHandle collider);
-    bool IsValid(ColliderHandle collider) const { return LiveCollider(collider) != nullptr; }
+    bool IsValid(ColliderHandle collider) const { return FindCollider(collider) != nullptr; }
+    /// Different for every world made in this process; handles carry it.
+    uint32_t serial() const { return m_serial; }
     BodyHandle GetBody(ColliderHandle collider) const;
     uint64_t GetUserData(ColliderHandle collider) const;
 
@@ -156,12 +159,18 @@ private:
     class Listener;
     friend class Listener;
 
+    // Find* answer quietly; Live* are for using the handle, where a stale one is a programmer
+    // error (asserted) and the call is refused. A null handle is neither.
+    BodySlot* FindBody(BodyHandle h);
+    const BodySlot* FindBody(BodyHandle h) const;
+    ColliderSlot* FindCollider(ColliderHandle h);
+    const ColliderSlot* FindCollider(ColliderHandle h) const;
     BodySlot* LiveBody(BodyHandle h);
     const BodySlot* LiveBody(BodyHandle h) const;
     ColliderSlot* LiveCollider(ColliderHandle h);
     const ColliderSlot* LiveCollider(ColliderHandle h) const;
-    BodyHandle BodyHandleOf(uint32_t slot) const { return {slot, m_bodies[slot].generation}; }
-    ColliderHandle ColliderHandleOf(uint32_t slot) const { return {slot, m_colliders[slot].generation}; }
+    BodyHandle BodyHandleOf(uint32_t slot) const { return {slot, m_bodies[slot].generation, m_serial}; }
+    ColliderHandle ColliderHandleOf(uint32_t slot) const { return {slot, m_colliders[slot].generation, m_serial}; }
     ColliderHandle NewCollider(BodyHandle body, ShapeKind kind, const ColliderDef& def);
     bool Unlocked(const char* what) const;
 
@@ -195,6 +204,7 @@ private:
     std::vector<uint64_t> m_pendingExits;
     std::vector<ContactEvent> m_events;
     int m_liveBodies = 0;
+    uint32_t m_serial;
     bool m_replacing = false;
     bool m_stepping = false;
     bool m_delivering = false;

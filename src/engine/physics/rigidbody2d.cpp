@@ -6,7 +6,7 @@
 
 namespace engine {
 
-bool Rigidbody2D::HasBody() const { return m_serial == Physics2D::worldSerial() && Physics2D::world().IsValid(m_body); }
+bool Rigidbody2D::HasBody() const { return Physics2D::world().IsValid(m_body); }
 
 BodyHandle Rigidbody2D::handle() const { return HasBody() ? m_body : BodyHandle{}; }
 
@@ -25,7 +25,6 @@ void Rigidbody2D::OnEnable() {
         m_def.fixedRotation = freezeRotation;
         m_def.bullet = bullet;
         m_body = w.CreateBody(m_def);
-        m_serial = Physics2D::worldSerial();
         Physics2D::Track(this);
     }
     m_writtenPosition = {p.x, p.y};

@@ -64,7 +64,6 @@ private:
     RigidbodyType2D m_type = RigidbodyType2D::Dynamic;
     BodyDef m_def;
     BodyHandle m_body;
-    uint32_t m_serial = 0;
     Vector2 m_writtenPosition{};
     float m_writtenRotation = 0;
 };

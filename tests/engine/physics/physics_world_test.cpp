@@ -239,6 +239,8 @@ TEST(PhysicsWorld, LongOutlinesAreSplitAndOnlyTheirChangedPiecesAreRebuilt) {
 }
 
 TEST(PhysicsWorld, BodyDestroyedInsideAContactHandlerIsSafe) {
+    // The handler uses the handles it just made stale, on purpose.
+    testing_support::ExpectedError stale("a physics body handle used after its body was destroyed");
     PhysicsWorld w;
     Ground g = StaticPolygon(w, {Square({0, 0}, 2, false)}, 1);
     BodyHandle a = Ball(w, {-1, 2.5f}, 0.25f, 10);
@@ -288,11 +290,34 @@ TEST(PhysicsWorld, StaleHandlesAreRefusedEvenWhenTheSlotIsReused) {
     EXPECT_FALSE(w.IsValid(oldCollider));
     EXPECT_TRUE(w.IsValid(fresh));
     EXPECT_TRUE(w.IsValid(freshCollider));
-    w.SetTransform(old, {100, 100}, 0);
-    w.RemoveCollider(oldCollider);
+    {
+        testing_support::ExpectedError staleBody("a physics body handle used after its body was destroyed", 1);
+        testing_support::ExpectedError staleCollider("a physics collider handle used after its collider was removed", 1);
+        w.SetTransform(old, {100, 100}, 0);
+        w.RemoveCollider(oldCollider);
+    }
     EXPECT_EQ(w.GetPosition(fresh), (Vector2{3, 4}));
     EXPECT_TRUE(w.IsValid(freshCollider));
     EXPECT_FALSE(w.IsValid(BodyHandle{}));
+    w.SetTransform(BodyHandle{}, {1, 1}, 0); // a null handle is no handle, not an error
+}
+
+TEST(PhysicsWorld, AHandleOfAnotherWorldIsCaughtThoughItsSlotMatches) {
+    PhysicsWorld first;
+    BodyHandle kept = Ball(first, {0, 0});
+    // A world made afresh (a scene reload) fills the same slot with a body of its own.
+    PhysicsWorld second;
+    BodyHandle own = Ball(second, {2, 2});
+    ASSERT_EQ(kept.index, own.index);
+    ASSERT_EQ(kept.generation, own.generation);
+    EXPECT_FALSE(second.IsValid(kept));
+    {
+        testing_support::ExpectedError foreign("a physics body handle of another or an earlier world used", 2);
+        second.SetTransform(kept, {100, 100}, 0);
+        EXPECT_EQ(second.GetPosition(kept), Vector2{});
+    }
+    EXPECT_EQ(second.GetPosition(own), (Vector2{2, 2}));
+    EXPECT_TRUE(first.IsValid(kept));
 }
 
 TEST(PhysicsWorld, TriggersReportEnterAndExitButDoNotStopABody) {
