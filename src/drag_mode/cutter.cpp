@@ -14,17 +14,8 @@ void Cutter::Awake() { mainCamera = engine::Camera::main(); }
 
 void Cutter::Start() {
     if (TouchArea* area = inputButton.get()) {
-        m_boundTo = area;
-        m_downId = area->onPointerDown.Subscribe([this] { isMoving = true; });
-        m_upId = area->onPointerUp.Subscribe([this] { isMoving = false; });
-    }
-}
-
-void Cutter::OnDestroy() {
-    // The touch area may outlive the tool; it must not call into a destroyed one.
-    if (TouchArea* area = m_boundTo.get()) {
-        area->onPointerDown.Unsubscribe(m_downId);
-        area->onPointerUp.Unsubscribe(m_upId);
+        area->onPointerDown.Subscribe(*this, [this] { isMoving = true; });
+        area->onPointerUp.Subscribe(*this, [this] { isMoving = false; });
     }
 }
 

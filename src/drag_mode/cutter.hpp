@@ -28,11 +28,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
-private:
-    int m_downId = 0, m_upId = 0;
-    engine::Ref<TouchArea> m_boundTo;
 };
 
 } // namespace game

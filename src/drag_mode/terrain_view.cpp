@@ -11,13 +11,9 @@ void TerrainView::Awake() {
     m_renderer = GetComponent<engine::MeshRenderer>();
     if (!m_renderer) m_renderer = &gameObject().AddComponent<engine::MeshRenderer>();
     if (MeshGenerator* mesh = m_mesh.get()) {
-        m_subscription = mesh->onMeshBuilt.Subscribe([this](const MeshGenerator& m) { Show(m); });
+        mesh->onMeshBuilt.Subscribe(*this, [this](const MeshGenerator& m) { Show(m); });
         if (mesh->buildCount() > 0) Show(*mesh);
     }
-}
-
-void TerrainView::OnDestroy() {
-    if (MeshGenerator* mesh = m_mesh.get()) mesh->onMeshBuilt.Unsubscribe(m_subscription);
 }
 
 void TerrainView::Show(const MeshGenerator& mesh) {

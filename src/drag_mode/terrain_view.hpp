@@ -22,13 +22,11 @@ public:
     float edgeWidth = 0.05f;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Show(const MeshGenerator& mesh);
     engine::Ref<MeshGenerator> m_mesh;
     engine::Ref<engine::MeshRenderer> m_renderer;
-    int m_subscription = 0;
 };
 
 } // namespace game

@@ -274,22 +274,20 @@ void GameplayManager::GenratePairingSound(bool Value) {
 void GameplayManager::StartTimer() {
     if (TimerText) TimerText->gameObject().SetActive(true);
     if (TimerBaseOutline) TimerBaseOutline->gameObject().SetActive(true);
-    StartCoroutine(TimerProcess());
+    StartCoroutine(TimerProcess(), {TimerText, TimerBaseOutline});
 }
 
 Task GameplayManager::TimerProcess() {
     int value = 100;
-    Color colour = TimerBaseOutline ? TimerBaseOutline->effectColor : Color::white();
-    if (TimerText) TimerText->text = "100";
-    if (TimerBaseOutline) TimerBaseOutline->effectColor = colour;
+    // Bound to both, so it ends the moment either goes with its screen.
+    Color colour = TimerBaseOutline->effectColor;
+    TimerText->text = "100";
     if (CanShowSpecialMissionPopUp) co_await WaitUntil{[this] { return SpecialLevelStarted; }};
     for (;;) {
-        if (TimerText) TimerText->text = std::to_string(value);
-        if (TimerBaseOutline) {
-            TimerBaseOutline->effectColor = colour;
-            if (auto* tick = TimerBaseOutline->gameObject().GetComponent<Animation>(); tick && tick->clipCount() > 0)
-                tick->Play();
-        }
+        TimerText->text = std::to_string(value);
+        TimerBaseOutline->effectColor = colour;
+        if (auto* tick = TimerBaseOutline->gameObject().GetComponent<Animation>(); tick && tick->clipCount() > 0)
+            tick->Play();
         co_await WaitForSeconds{1.1f};
         if (!GameInProgress || value < 1) {
             Log::Info("Timer Loop Broken");

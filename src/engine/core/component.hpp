@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,9 @@ public:
     /// Runs the task at once up to its first wait; the frame loop resumes it afterwards.
     /// It stops when this component is destroyed or its object deactivated.
     Coroutine StartCoroutine(Task task);
+    /// The same, and the task also ends as soon as one of `boundTo` reads as empty, so its body
+    /// may use them without asking; it does not start if one already is.
+    Coroutine StartCoroutine(Task task, std::initializer_list<Ref<Object>> boundTo);
     void StopCoroutine(Coroutine c);
     void StopAllCoroutines();
 

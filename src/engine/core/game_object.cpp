@@ -118,6 +118,9 @@ bool Component::isActiveAndEnabled() const {
 Coroutine Component::StartCoroutine(Task task) {
     return Coroutine{World::Get().StartTask(this, std::move(task), {}, true)};
 }
+Coroutine Component::StartCoroutine(Task task, std::initializer_list<Ref<Object>> boundTo) {
+    return Coroutine{World::Get().StartTask(this, std::move(task), {}, true, std::vector<Ref<Object>>(boundTo))};
+}
 void Component::StopCoroutine(Coroutine c) {
     if (c.id) World::Get().StopTask(c.id);
 }

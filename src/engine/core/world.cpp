@@ -12,6 +12,7 @@ struct World::TaskEntry {
     int id = 0;
     std::weak_ptr<Object> owner;
     const Component* ownerRaw = nullptr;
+    std::vector<Ref<Object>> boundTo;
     Task::Handle root;
     std::string method;
     bool stopsWhenInactive = true;
@@ -20,6 +21,11 @@ struct World::TaskEntry {
     bool stopRequested = false;
     bool dead = false;
 
+    bool BoundAlive() const {
+        for (const auto& r : boundTo)
+            if (!r) return false;
+        return true;
+    }
     void Kill() {
         if (root) root.destroy();
         root = {};
@@ -339,8 +345,11 @@ void World::DestroyNow(GameObject* obj) {
     }
 }
 
-int World::StartTask(Component* owner, Task task, std::string method, bool stopsWhenInactive) {
+int World::StartTask(Component* owner, Task task, std::string method, bool stopsWhenInactive,
+                     std::vector<Ref<Object>> boundTo) {
     if (!owner || owner->IsDestroyed() || !task.valid()) return 0;
+    for (const auto& r : boundTo)
+        if (!r) return 0;
     if (stopsWhenInactive && !owner->m_owner->activeInHierarchy()) {
         Log::Warning("task not started: \"" + owner->m_owner->name + "\" is inactive");
         return 0;
@@ -349,6 +358,7 @@ int World::StartTask(Component* owner, Task task, std::string method, bool stops
     e->id = ++m_nextTaskId;
     e->owner = owner->weak_from_this();
     e->ownerRaw = owner;
+    e->boundTo = std::move(boundTo);
     e->root = task.release();
     e->method = std::move(method);
     e->isInvoke = !e->method.empty();
@@ -389,7 +399,7 @@ void World::TickTasks() {
         TaskEntry& e = *m_tasks[i];
         if (e.dead) continue;
         auto owner = e.owner.lock();
-        if (!owner || owner->IsDestroyed()) {
+        if (!owner || owner->IsDestroyed() || !e.BoundAlive()) {
             e.Kill();
             continue;
         }

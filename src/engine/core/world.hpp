@@ -73,7 +73,8 @@ public:
     void DestroyNow(GameObject* obj);
     void DestroyComponentNow(Component* c);
 
-    int StartTask(Component* owner, Task task, std::string method, bool stopsWhenInactive);
+    int StartTask(Component* owner, Task task, std::string method, bool stopsWhenInactive,
+                  std::vector<Ref<Object>> boundTo = {});
     void StopTask(int id);
     void StopTasksOf(const Component* owner, bool invokesToo, const std::string* method = nullptr, bool onlyInvokes = false);
     bool HasInvoke(const Component* owner, std::string_view method) const;
