@@ -1,8 +1,10 @@
 #include "engine/core/time.hpp"
 
+#include <cerrno>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 
 #include "engine/core/log.hpp"
 
@@ -75,6 +77,12 @@ bool Application::OpenURL(const char* url) {
         Log::Warning("could not start xdg-open for " + u);
         return false;
     }
+    // Reaped off the frame loop: xdg-open may wait for the browser, and a child never waited for
+    // stays behind as a zombie.
+    std::thread([pid] {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 

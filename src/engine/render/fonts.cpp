@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
@@ -13,6 +14,7 @@ bool g_ready = false;
 bool g_failed = false;
 std::map<std::pair<int, int>, TTF_Font*> g_ui;
 TTF_Font* g_emoji = nullptr;
+std::set<std::string> g_unreadable; // named once each
 bool g_emojiTried = false;
 constexpr int kEmojiSize = 109; // the colour font's bitmap strike
 
@@ -37,16 +39,28 @@ bool Fonts::Init() {
     return true;
 }
 
+std::vector<std::string> Fonts::UiFontCandidates(FontStyle style) {
+    std::vector<std::string> out;
+    if (auto bundled = Resources::Find(style == FontStyle::Bold ? "fonts/ui-bold.ttf" : "fonts/ui-regular.ttf"))
+        out.push_back(bundled->string());
+    const bool bold = style == FontStyle::Bold;
+    for (const char* p : {bold ? "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
+                               : "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
+                          bold ? "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
+                               : "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf",
+                          bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                               : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                          "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                          "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"}) {
+        std::error_code ec;
+        if (std::filesystem::exists(p, ec)) out.push_back(p);
+    }
+    return out;
+}
+
 std::string Fonts::UiFontPath(FontStyle style) {
-    auto bundled = Resources::Find(style == FontStyle::Bold ? "fonts/ui-bold.ttf" : "fonts/ui-regular.ttf");
-    if (bundled) return bundled->string();
-    if (style == FontStyle::Bold)
-        return FirstExisting({"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-                              "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
-    return FirstExisting({"/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
-                          "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf",
-                          "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+    auto candidates = UiFontCandidates(style);
+    return candidates.empty() ? std::string() : candidates.front();
 }
 
 std::string Fonts::EmojiFontPath() {
@@ -59,9 +73,16 @@ TTF_Font* Fonts::Ui(int pixelSize, FontStyle style) {
     pixelSize = std::clamp(pixelSize, 4, 400);
     auto key = std::make_pair(pixelSize, int(style));
     if (auto it = g_ui.find(key); it != g_ui.end()) return it->second;
-    std::string path = UiFontPath(style);
-    TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
-    if (!f && g_ui.empty()) Log::Error("UI font not found (install fonts-comfortaa): " + path);
+    // A font file that is there but cannot be read (damaged, cut short) is named, and the next
+    // installed font takes its place, so the game still shows its texts.
+    TTF_Font* f = nullptr;
+    for (const std::string& path : UiFontCandidates(style)) {
+        f = TTF_OpenFont(path.c_str(), pixelSize);
+        if (f) break;
+        if (g_unreadable.insert(path).second)
+            Log::Warning("UI font " + path + " is unreadable (" + TTF_GetError() + "); trying another installed font");
+    }
+    if (!f && g_ui.empty()) Log::Error("no readable UI font found (install fonts-comfortaa)");
     g_ui[key] = f;
     return f;
 }
@@ -82,6 +103,7 @@ void Fonts::Shutdown() {
     for (auto& [k, f] : g_ui)
         if (f) TTF_CloseFont(f);
     g_ui.clear();
+    g_unreadable.clear();
     if (g_emoji) TTF_CloseFont(g_emoji);
     g_emoji = nullptr;
     g_emojiTried = false;

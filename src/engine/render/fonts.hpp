@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -16,7 +17,10 @@ public:
     /// The colour emoji font at its bitmap size.
     static TTF_Font* Emoji();
     static int EmojiPixelSize();
+    /// The UI font file used first: the bundled one, else the first installed one.
     static std::string UiFontPath(FontStyle style);
+    /// The UI font files to try in order: content/fonts/ui-*.ttf, then known installed fonts.
+    static std::vector<std::string> UiFontCandidates(FontStyle style);
     static std::string EmojiFontPath();
     static void Shutdown();
 };
