@@ -113,7 +113,10 @@ int Run(const RunOptions& o) {
             player.Tick();
             stepFrame();
             ++frames;
-            for (; printed < player.report().size(); ++printed) std::printf("%s\n", player.report()[printed].c_str());
+            for (; printed < player.report().size(); ++printed) {
+                std::printf("%s\n", player.report()[printed].c_str());
+                std::fflush(stdout); // a watcher (the memory benchmark) reads each level as it ends
+            }
         }
         for (int i = 0; i < 30; ++i) stepFrame(); // let the last press take effect
         std::printf("autoplay: %d of %d levels played in %.1f s of game time\n", player.levelsPlayed(), *o.autoplayLevels,

@@ -23,6 +23,8 @@
 namespace app {
 namespace {
 constexpr std::chrono::duration<double> kTick{Session::kTickSeconds};
+// What the program keeps of its log and of the silent sound backend's record, which only tests read.
+constexpr std::size_t kKeptLogLines = 1000;
 } // namespace
 
 Session::~Session() {
@@ -31,6 +33,8 @@ Session::~Session() {
 
 std::optional<BootFailure> Session::Boot(const RunOptions& o) {
     engine::World::Reset(); // a session starts from an empty world
+    // The program reads back none of its log; a few lines are enough for a message.
+    if (!o.embedding.memoryStore) engine::Log::SetKeptLines(kKeptLogLines);
     engine::Input::Reset();
     engine::EventSystem::Reset();
     engine::Application::ResetQuit();

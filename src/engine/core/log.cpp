@@ -1,5 +1,6 @@
 #include "engine/core/log.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -9,7 +10,7 @@ bool g_echo = true;
 std::vector<std::string> g_lines;
 Log::Listener g_listener;
 // Bounded so a long headless run cannot grow without end.
-constexpr size_t kMaxKept = 20000;
+size_t g_maxKept = 20000;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -25,13 +26,19 @@ const char* Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
     if (level < g_minimum) return;
     if (g_echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), int(text.size()), text.data());
-    if (g_lines.size() >= kMaxKept) g_lines.erase(g_lines.begin(), g_lines.begin() + kMaxKept / 2);
+    if (g_lines.size() >= g_maxKept) g_lines.erase(g_lines.begin(), g_lines.begin() + std::ptrdiff_t(g_lines.size() / 2 + 1));
     g_lines.emplace_back(text);
     if (g_listener) g_listener(level, text);
 }
 
 void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
 void Log::SetEcho(bool echo) { g_echo = echo; }
+void Log::SetKeptLines(size_t lines) {
+    g_maxKept = std::max<size_t>(lines, 2);
+    if (g_lines.size() > g_maxKept) g_lines.erase(g_lines.begin(), g_lines.end() - std::ptrdiff_t(g_maxKept));
+    // Capacity stays as it grew; a run that keeps few lines gives the rest back.
+    g_lines.shrink_to_fit();
+}
 void Log::SetListener(Listener listener) { g_listener = std::move(listener); }
 const std::vector<std::string>& Log::Lines() { return g_lines; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ public:
     /// Printing to stderr can be switched off (tests); lines are still kept.
     static void SetEcho(bool echo);
 
+    /// At most this many lines are kept (the older half goes when it is reached); the program keeps
+    /// few, tests many.
+    static void SetKeptLines(std::size_t lines);
     /// Lines kept since the last Clear (text only, without the level prefix).
     static const std::vector<std::string>& Lines();
     static bool Contains(std::string_view fragment);

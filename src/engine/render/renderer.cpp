@@ -39,6 +39,7 @@ struct TextTexture {
 };
 std::unordered_map<const Sprite*, SDL_Texture*> g_spriteTextures;
 std::unordered_map<std::string, TextTexture> g_textTextures;
+std::size_t g_textPixels = 0; // of the cached text textures
 SDL_Texture* g_circle = nullptr;
 std::unordered_map<int, SDL_Texture*> g_rings;
 constexpr int kCircleSize = 256;
@@ -225,9 +226,13 @@ void DrawImage(const Image& img, const Space& sp, Color col) {
 const TextTexture* TextPiece(const std::string& s, int size, FontStyle style) {
     std::string key = std::to_string(size) + (style == FontStyle::Bold ? "b|" : "r|") + s;
     if (auto it = g_textTextures.find(key); it != g_textTextures.end()) return &it->second;
-    if (g_textTextures.size() > 3000) {
+    // Counters make new texts every frame they change; the cache is bounded by its pixels, since a
+    // bound by count alone lets a few thousand long lines hold hundreds of megabytes.
+    constexpr std::size_t kTextPixelBudget = std::size_t(6) << 20; // 24 MB of RGBA
+    if (g_textPixels > kTextPixelBudget) {
         for (auto& [k, t] : g_textTextures) SDL_DestroyTexture(t.tex);
         g_textTextures.clear();
+        g_textPixels = 0;
     }
     TTF_Font* f = Fonts::Ui(size, style);
     if (!f || s.empty()) return nullptr;
@@ -237,6 +242,7 @@ const TextTexture* TextPiece(const std::string& s, int size, FontStyle style) {
     SDL_FreeSurface(surf);
     if (!t.tex) return nullptr;
     SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    g_textPixels += std::size_t(t.w) * std::size_t(t.h);
     return &(g_textTextures[key] = t);
 }
 
@@ -552,6 +558,7 @@ void FreeTextures() {
     g_spriteTextures.clear();
     for (auto& [k, t] : g_textTextures) SDL_DestroyTexture(t.tex);
     g_textTextures.clear();
+    g_textPixels = 0;
     if (g_circle) SDL_DestroyTexture(g_circle);
     g_circle = nullptr;
     for (auto& [k, t] : g_rings)

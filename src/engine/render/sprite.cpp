@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <list>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
@@ -13,7 +15,40 @@
 namespace engine {
 namespace {
 std::map<std::string, std::weak_ptr<Sprite>> g_cache;
-std::map<std::string, std::shared_ptr<Sprite>> g_keep; // emoji are few and used again and again
+
+// Drawn glyphs are kept for reuse, the most recently asked for ones even when no object shows them
+// now: a board's emoji come back level after level. Older ones live only while something shows them,
+// so a long run through the whole catalogue does not keep every glyph it ever drew.
+constexpr std::size_t kKeptGlyphs = 96;
+std::list<std::pair<std::string, std::shared_ptr<Sprite>>> g_recent; // most recent first
+std::unordered_map<std::string, decltype(g_recent)::iterator> g_recentByKey;
+
+std::shared_ptr<Sprite> Kept(const std::string& key) {
+    if (auto it = g_recentByKey.find(key); it != g_recentByKey.end()) {
+        g_recent.splice(g_recent.begin(), g_recent, it->second);
+        return it->second->second;
+    }
+    if (auto it = g_cache.find(key); it != g_cache.end())
+        if (auto alive = it->second.lock()) return alive;
+    return nullptr;
+}
+
+void Keep(const std::string& key, const std::shared_ptr<Sprite>& sprite) {
+    if (!sprite) return;
+    g_cache[key] = sprite;
+    if (auto it = g_recentByKey.find(key); it != g_recentByKey.end()) {
+        g_recent.splice(g_recent.begin(), g_recent, it->second);
+        it->second->second = sprite;
+    } else {
+        g_recent.emplace_front(key, sprite);
+        g_recentByKey[key] = g_recent.begin();
+    }
+    while (g_recent.size() > kKeptGlyphs) {
+        g_recentByKey.erase(g_recent.back().first);
+        g_recent.pop_back();
+    }
+    if (g_cache.size() > 4 * kKeptGlyphs) std::erase_if(g_cache, [](auto& kv) { return kv.second.expired(); });
+}
 
 // Crops fully transparent borders so a glyph fills its rectangle.
 SDL_Surface* Trim(SDL_Surface* s) {
@@ -69,20 +104,20 @@ std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surfa
 
 std::shared_ptr<Sprite> Sprite::Emoji(std::string_view text) {
     std::string key = "emoji:" + std::string(text);
-    if (auto it = g_keep.find(key); it != g_keep.end()) return it->second;
+    if (auto kept = Kept(key)) return kept;
     SDL_Surface* surf = Trim(RenderEmoji(text));
     if (!surf) {
         Log::Warning("emoji cannot be drawn: \"" + std::string(text) + "\"");
         return nullptr;
     }
     auto s = FromSurface(std::string(text), surf, true);
-    g_keep[key] = s;
+    Keep(key, s);
     return s;
 }
 
 std::shared_ptr<Sprite> Sprite::Silhouette(std::string_view text, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     std::string key = "silhouette:" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + ":" + std::string(text);
-    if (auto it = g_keep.find(key); it != g_keep.end()) return it->second;
+    if (auto kept = Kept(key)) return kept;
     auto emoji = Emoji(text);
     if (!emoji || !emoji->surface()) return nullptr;
     SDL_Surface* copy = SDL_ConvertSurfaceFormat(emoji->surface(), SDL_PIXELFORMAT_RGBA32, 0);
@@ -94,7 +129,7 @@ std::shared_ptr<Sprite> Sprite::Silhouette(std::string_view text, std::uint8_t r
     }
     SDL_UnlockSurface(copy);
     auto s = FromSurface("silhouette:" + std::string(text), copy, true);
-    g_keep[key] = s;
+    Keep(key, s);
     return s;
 }
 
