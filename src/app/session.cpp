@@ -61,7 +61,8 @@ std::optional<BootFailure> Session::Boot(const RunOptions& o) {
         m_headless = true;
     }
     engine::Application::isHeadless = m_headless;
-    if (m_headless) engine::Audio::UseNull();
+    if (m_headless && o.embedding.memoryStore) engine::Audio::UseNull();
+    else if (m_headless) engine::Audio::UseNull().SetKeptRecords(kKeptLogLines);
     else engine::Audio::UseDevice();
     // The window picks a new game each run unless asked; headless runs repeat exactly.
     m_seed = o.seed ? *o.seed

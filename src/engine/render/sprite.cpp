@@ -19,7 +19,7 @@ std::map<std::string, std::weak_ptr<Sprite>> g_cache;
 // Drawn glyphs are kept for reuse, the most recently asked for ones even when no object shows them
 // now: a board's emoji come back level after level. Older ones live only while something shows them,
 // so a long run through the whole catalogue does not keep every glyph it ever drew.
-constexpr std::size_t kKeptGlyphs = 96;
+constexpr std::size_t kKeptGlyphs = 16;
 std::list<std::pair<std::string, std::shared_ptr<Sprite>>> g_recent; // most recent first
 std::unordered_map<std::string, decltype(g_recent)::iterator> g_recentByKey;
 

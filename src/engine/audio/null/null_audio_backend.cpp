@@ -8,11 +8,11 @@
 namespace engine {
 namespace {
 // Bounded so a long headless run cannot grow without end.
-constexpr size_t kMaxRecords = 20000;
 } // namespace
 
 void NullAudioBackend::Record(AudioRecord::Kind kind, VoiceId id, const AudioPlayRequest& request) {
-    if (m_records.size() >= kMaxRecords) m_records.erase(m_records.begin(), m_records.begin() + kMaxRecords / 2);
+    if (m_records.size() >= m_maxRecords)
+        m_records.erase(m_records.begin(), m_records.begin() + std::ptrdiff_t(m_records.size() / 2 + 1));
     AudioRecord r;
     r.kind = kind;
     r.voice = id;
@@ -25,6 +25,12 @@ void NullAudioBackend::Record(AudioRecord::Kind kind, VoiceId id, const AudioPla
     r.loop = request.loop;
     r.time = Time::realtimeSinceStartup;
     m_records.push_back(std::move(r));
+}
+
+void NullAudioBackend::SetKeptRecords(std::size_t records) {
+    m_maxRecords = std::max<std::size_t>(records, 2);
+    if (m_records.size() > m_maxRecords) m_records.erase(m_records.begin(), m_records.end() - std::ptrdiff_t(m_maxRecords));
+    m_records.shrink_to_fit();
 }
 
 void NullAudioBackend::Prune() {

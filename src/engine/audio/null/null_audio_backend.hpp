@@ -35,8 +35,10 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     void RefreshGains() override;
 
-    /// Plays, one-shots and stops in order (the oldest are dropped past 20000).
+    /// Plays, one-shots and stops in order (the older half is dropped when the bound is reached).
     const std::vector<AudioRecord>& records() const { return m_records; }
+    /// How many records are kept (20000 unless set): a long run that reads none keeps few.
+    void SetKeptRecords(std::size_t records);
     void ClearRecords() { m_records.clear(); }
     /// Plays and one-shots of `clip` (every clip when empty).
     int CountPlays(std::string_view clip = {}) const;
@@ -48,6 +50,7 @@ public:
     float CurrentGain(VoiceId voice) const;
 
 private:
+    std::size_t m_maxRecords = 20000;
     struct Voice {
         VoiceId id;
         AudioPlayRequest request;

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "child_process.hpp"
+#include "store_reader.hpp"
+
+namespace reliability {
+namespace {
+
+constexpr const char* kSeededKeys[] = {"Gold_", "AutoSolver_", "Hint_", "_Level"};
+
+struct Progress {
+    long long level = 0, gold = 0;
+};
+
+long long Owed(const StoreContents& s) { return s.Int("OwedReward_normal").value_or(0); }
+
+// The game is killed (SIGKILL, no chance to tidy up) at seeded random moments of its first launch
+// and of autoplayed levels, over and over on one data folder; after every kill the store must be
+// sound, complete, never behind, and a following launch must pay what the last level owed, once.
+TEST(KillStorm, KillsDuringFirstLaunchAndPlayLoseNothing) {
+    const int kills = kSanitized ? 40 : 220;
+    const int longestPlayMs = kSanitized ? 1500 : 400, longestLaunchMs = kSanitized ? 400 : 60;
+    std::mt19937 rng(20261223);
+    TempFolder folder("kills");
+    const std::string dir = (folder.Path() / "data").string();
+
+    Progress before;
+    int unseeded = 0, owedSeen = 0, firstLaunches = 0;
+    long long furthest = 0;
+    for (int k = 0; k < kills; ++k) {
+        const bool firstLaunch = k % 20 == 0 || (k % 20 == 1 && k < 100);
+        if (firstLaunch) {
+            std::filesystem::remove_all(dir);
+            before = {};
+            ++firstLaunches;
+        }
+        const int delayMs = int(rng() % unsigned(firstLaunch ? longestLaunchMs : longestPlayMs));
+        ChildProcess game({"--headless", "--data-dir", dir, "--autoplay", "100000", "--seed", std::to_string(k)});
+        ASSERT_TRUE(game.Start());
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        game.Signal(SIGKILL);
+        const ChildResult killed = game.Wait(std::chrono::seconds(10));
+        const std::string at = "kill " + std::to_string(k) + " after " + std::to_string(delayMs) + " ms";
+        if (killed.exitCode >= 0) ADD_FAILURE() << at << ": the game ended by itself\n" << killed.err;
+
+        const StoreContents s = ReadStore(dir);
+        EXPECT_EQ(DamagedCopies(dir), 0) << at;
+        if (s.opened) EXPECT_EQ(s.integrity, "ok") << at;
+        const bool seeded = s.Int("IniSystemsValues").value_or(0) == 1;
+        for (const char* key : kSeededKeys)
+            EXPECT_EQ(s.Int(key).has_value(), seeded) << at << ": " << key << " with the seeded flag " << seeded;
+        if (!seeded) {
+            ++unseeded;
+        } else {
+            const long long level = *s.Int("_Level"), gold = *s.Int("Gold_");
+            EXPECT_GE(level, before.level) << at << ": the level went back";
+            EXPECT_GE(gold + Owed(s), before.gold) << at << ": coins were lost";
+            if (Owed(s) > 0) ++owedSeen;
+        }
+
+        // The next launch pays what the killed level owed, once, and moves nothing back.
+        const ChildResult next = ChildProcess::Run({"--headless", "--data-dir", dir, "--frames", "3"});
+        ASSERT_EQ(next.exitCode, 0) << at << ": the launch after the kill failed\n" << next.err;
+        const StoreContents after = ReadStore(dir);
+        ASSERT_EQ(after.Int("IniSystemsValues").value_or(0), 1) << at;
+        EXPECT_FALSE(after.Int("OwedReward_normal").has_value()) << at << ": the owed reward was not paid";
+        if (seeded) {
+            EXPECT_EQ(*after.Int("Gold_"), *s.Int("Gold_") + Owed(s)) << at << ": the owed reward was not paid once";
+            EXPECT_EQ(*after.Int("_Level"), *s.Int("_Level")) << at;
+        }
+        before = {*after.Int("_Level"), *after.Int("Gold_")};
+        furthest = std::max(furthest, before.level);
+        if (HasFatalFailure() || ::testing::Test::HasFailure()) break;
+    }
+    // The moments must have fallen where faults live, or the storm proves nothing.
+    EXPECT_GT(unseeded, 0) << "no kill landed before the first values were stored";
+    EXPECT_GT(owedSeen, 0) << "no kill landed between a win and its button";
+    EXPECT_GT(furthest, 3) << "the storm never got past the first levels";
+    RecordProperty("kills", kills);
+    RecordProperty("killed_owing_a_reward", owedSeen);
+    RecordProperty("killed_before_seeding", unseeded);
+    std::printf("kill storm: %d kills (%d first launches), %d before seeding, %d owing a reward, level %lld reached\n",
+                kills, firstLaunches, unseeded, owedSeen, furthest);
+}
+
+} // namespace
+} // namespace reliability
