@@ -19,7 +19,7 @@ std::map<std::string, std::weak_ptr<Sprite>> g_cache;
 // Drawn glyphs are kept for reuse, the most recently asked for ones even when no object shows them
 // now: a board's emoji come back level after level. Older ones live only while something shows them,
 // so a long run through the whole catalogue does not keep every glyph it ever drew.
-constexpr std::size_t kKeptGlyphs = 16;
+constexpr std::size_t kKeptGlyphs = 48;
 std::list<std::pair<std::string, std::shared_ptr<Sprite>>> g_recent; // most recent first
 std::unordered_map<std::string, decltype(g_recent)::iterator> g_recentByKey;
 
@@ -82,7 +82,11 @@ SDL_Surface* RenderEmoji(std::string_view text) {
     if (!f) return nullptr;
     std::string t(text);
     SDL_Color white{255, 255, 255, 255};
-    return TTF_RenderUTF8_Blended(f, t.c_str(), white);
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(f, t.c_str(), white);
+    // SDL_ttf keeps its own copy of up to 256 drawn glyphs per font, a colour emoji ~47 KB each;
+    // ours are kept as sprites, so its copies only cost memory. Setting the size drops them.
+    TTF_SetFontSize(f, Fonts::EmojiPixelSize());
+    return drawn;
 }
 } // namespace
 
