@@ -71,7 +71,10 @@ TEST(Signals, EachQuitSignalEndsTheRunCleanlyWithItsCode) {
         const std::string dir = (folder.Path() / "data").string();
         ChildProcess game({"--headless", "--data-dir", dir, "--autoplay", "100000"});
         ASSERT_TRUE(game.Start());
-        std::this_thread::sleep_for(std::chrono::milliseconds(kSanitized ? 3000 : 600));
+        // The store exists once the run is under way (its handlers are in place before it).
+        for (int i = 0; i < 1000 && !fs::exists(fs::path(dir) / "prefs.sqlite"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         game.Signal(signal);
         const ChildResult r = game.Wait(std::chrono::seconds(10));
         EXPECT_FALSE(r.timedOut) << "signal " << signal;

@@ -24,10 +24,18 @@ long long Owed(const StoreContents& s) { return s.Int("OwedReward_normal").value
 // sound, complete, never behind, and a following launch must pay what the last level owed, once.
 TEST(KillStorm, KillsDuringFirstLaunchAndPlayLoseNothing) {
     const int kills = kSanitized ? 40 : 220;
-    const int longestPlayMs = kSanitized ? 1500 : 400, longestLaunchMs = kSanitized ? 400 : 60;
     std::mt19937 rng(20261223);
     TempFolder folder("kills");
     const std::string dir = (folder.Path() / "data").string();
+
+    // The moments are spread over what a launch and a few levels take on this machine (a launch
+    // takes about 50 ms on an idle one; a loaded or sanitized build is slower), so the kills land
+    // in the same stages whatever the speed.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(ChildProcess::Run({"--headless", "--data-dir", dir, "--frames", "3"}).exitCode, 0);
+    const double launchMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double scale = std::clamp(launchMs / 50.0, 1.0, 4.0);
+    const int longestPlayMs = int(400 * scale), longestLaunchMs = int(60 * scale);
 
     Progress before;
     int unseeded = 0, owedSeen = 0, firstLaunches = 0;
@@ -84,8 +92,9 @@ TEST(KillStorm, KillsDuringFirstLaunchAndPlayLoseNothing) {
     RecordProperty("kills", kills);
     RecordProperty("killed_owing_a_reward", owedSeen);
     RecordProperty("killed_before_seeding", unseeded);
-    std::printf("kill storm: %d kills (%d first launches), %d before seeding, %d owing a reward, level %lld reached\n",
-                kills, firstLaunches, unseeded, owedSeen, furthest);
+    std::printf("kill storm: %d kills (%d first launches) within %d ms of a start, %d before seeding, %d owing a "
+                "reward, level %lld reached\n",
+                kills, firstLaunches, longestPlayMs, unseeded, owedSeen, furthest);
 }
 
 } // namespace
