@@ -28,6 +28,8 @@ struct DeliveryState {
     std::vector<json> delivered;
 };
 
+constexpr size_t kKeptInMemory = 200;
+
 struct Pacing {
     double batchSeconds, retrySeconds;
     size_t batchSize;
@@ -192,6 +194,9 @@ void AnalyticsDelivery::Flush() {
         s.lastDelivered = std::max(s.lastDelivered, SeqOf(e));
         s.delivered.push_back(std::move(e));
     }
+    // A long run keeps only its most recent sends in memory; the file holds them all.
+    if (s.delivered.size() > kKeptInMemory)
+        s.delivered.erase(s.delivered.begin(), s.delivered.end() - std::ptrdiff_t(kKeptInMemory));
     if (!s.queue.empty()) Schedule(s, pacing.batchSeconds);
 }
 

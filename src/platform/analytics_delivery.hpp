@@ -26,7 +26,7 @@ public:
     static void Flush();
     /// Events waiting to be sent.
     static size_t PendingCount();
-    /// Every event delivered in this run (file or memory), oldest first.
+    /// The events delivered in this run (file or memory), oldest first; the most recent 200.
     static const std::vector<nlohmann::json>& DeliveredThisRun();
     /// The folder the files live in; empty while the store is in memory.
     static std::filesystem::path Folder();

@@ -35,6 +35,8 @@ void FirebaseAnalytics::LogEvent(std::string name, std::vector<Parameter> parame
         std::visit([&fields, &key](const auto& v) { fields[key] = v; }, value);
     AnalyticsDelivery::Record("Firebase", name, std::move(fields));
     s.logged.push_back({std::move(name), std::move(parameters)});
+    // Kept for tests and the run's own checks; a long run keeps the most recent ones only.
+    if (s.logged.size() > 200) s.logged.erase(s.logged.begin(), s.logged.begin() + std::ptrdiff_t(s.logged.size() - 200));
 }
 
 const std::vector<FirebaseAnalytics::LoggedEvent>& FirebaseAnalytics::Logged() {

@@ -20,7 +20,7 @@ public:
     /// Logs one event with its parameters in order (kept for the run, dropped while collection
     /// is off).
     static void LogEvent(std::string name, std::vector<Parameter> parameters);
-    /// The events logged in this run, oldest first.
+    /// The events logged in this run, oldest first (the most recent 200).
     static const std::vector<LoggedEvent>& Logged();
     /// The consent map (kind → "Granted"/"Denied", in the order given), delivered as the
     /// "consent" record of the service "Firebase".
