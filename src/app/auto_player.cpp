@@ -33,38 +33,17 @@ const char* StyleName(MissionType t) {
     return "?";
 }
 
-GameObject* Shown(const char* name) {
-    GameObject* g = GameObject::Find(name);
-    return g && g->activeInHierarchy() ? g : nullptr;
-}
 } // namespace
 
-void AutoPlayer::Click(Vector2 at) {
-    m_pending.push_back({Step::Kind::Down, at});
-    m_pending.push_back({Step::Kind::Up, at});
-    for (int i = 0; i < kPauseFrames; ++i) m_pending.push_back({Step::Kind::Wait, {}});
-}
+void AutoPlayer::Click(Vector2 at) { m_pending.Click(at, kPauseFrames); }
 
 void AutoPlayer::Drag(Vector2 from, Vector2 to) {
     // Straight from one emoji to the other, as a player's finger goes.
-    m_pending.push_back({Step::Kind::Down, from});
-    for (int i = 1; i <= kDragFrames; ++i)
-        m_pending.push_back({Step::Kind::Move, from + (to - from) * (float(i) / float(kDragFrames))});
-    m_pending.push_back({Step::Kind::Up, to});
-    for (int i = 0; i < kPauseFrames; ++i) m_pending.push_back({Step::Kind::Wait, {}});
+    m_pending.Drag(from, to, kDragFrames);
+    m_pending.Wait(kPauseFrames);
 }
 
-bool AutoPlayer::ClickIfShown(const char* name) {
-    GameObject* g = Shown(name);
-    if (!g) return false;
-    auto* b = g->GetComponent<Button>();
-    if (b && !b->interactable) return false;
-    auto p = EventSystem::ScreenPointOf(*g);
-    if (!p) return false;
-    m_lastAction = std::string("press ") + name;
-    Click(*p);
-    return true;
-}
+bool AutoPlayer::ClickIfShown(const char* name) { return m_pending.ClickIfShown(name, kPauseFrames, m_lastAction); }
 
 void AutoPlayer::EndOfLevel(bool won) {
     if (m_ended) return;
@@ -182,14 +161,7 @@ bool AutoPlayer::PlayBoard() {
 }
 
 void AutoPlayer::Tick() {
-    if (!m_pending.empty()) {
-        Step s = m_pending.front();
-        m_pending.pop_front();
-        if (s.kind == Step::Kind::Down) Input::QueuePointerDown(s.at);
-        else if (s.kind == Step::Kind::Move) Input::QueuePointerMove(s.at);
-        else if (s.kind == Step::Kind::Up) Input::QueuePointerUp(s.at);
-        return;
-    }
+    if (m_pending.PlayNext()) return;
     if (m_reportDue && !Shown("WinScreen") && !Shown("LoseScreen")) ReportLevel();
     if (done()) return;
     if (AdInTheWay()) return;

@@ -1,8 +1,8 @@
 #pragma once
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "app/pointer_script.hpp"
 #include "engine/core/math.hpp"
 
 namespace app {
@@ -29,10 +29,6 @@ public:
     const std::string& lastAction() const { return m_lastAction; }
 
 private:
-    struct Step {
-        enum class Kind { Down, Move, Up, Wait } kind;
-        engine::Vector2 at;
-    };
     bool ClickIfShown(const char* name);
     void Click(engine::Vector2 at);
     void Drag(engine::Vector2 from, engine::Vector2 to);
@@ -62,7 +58,7 @@ private:
     std::vector<std::string> m_offersTaken; ///< this level's offers already taken
     int m_videosAsked = 0;
     int m_levelsDone = 0;
-    std::deque<Step> m_pending;
+    PointerScript m_pending;
     std::vector<std::string> m_report;
     std::string m_lastAction;
     int m_levelInPlay = -1;

@@ -28,14 +28,10 @@ std::optional<Vector2> At(GameObject& g) { return EventSystem::ScreenPointOf(g);
 bool Usable(const EmojiMatchButtonData* c) { return c && !c->IsUsed && c->gameObject().activeInHierarchy(); }
 } // namespace
 
-void AutoPlayer::Wait(int frames) {
-    for (int i = 0; i < frames; ++i) m_pending.push_back({Step::Kind::Wait, {}});
-}
+void AutoPlayer::Wait(int frames) { m_pending.Wait(frames); }
 
 void AutoPlayer::Carry(Vector2 from, Vector2 to, int frames) {
-    m_pending.push_back({Step::Kind::Down, from});
-    for (int i = 1; i <= frames; ++i) m_pending.push_back({Step::Kind::Move, from + (to - from) * (float(i) / float(frames))});
-    m_pending.push_back({Step::Kind::Up, to});
+    m_pending.Drag(from, to, frames);
     Wait(6);
 }
 
@@ -70,12 +66,12 @@ bool AutoPlayer::PlayThreeConnect() {
         m_lastAction = "chain " + l->gameObject().Path();
         const float gap1 = (a->x + b->x) / 2, gap2 = (b->x + c->x) / 2;
         const Vector2 corners[] = {*a, {gap1, a->y}, {gap1, b->y}, *b, {gap2, b->y}, {gap2, c->y}, *c};
-        m_pending.push_back({Step::Kind::Down, *a});
+        m_pending.Down(*a);
         for (int leg = 0; leg + 1 < int(std::size(corners)); ++leg)
             for (int i = 1; i <= 4; ++i)
-                m_pending.push_back({Step::Kind::Move, corners[leg] + (corners[leg + 1] - corners[leg]) * (float(i) / 4)});
-        for (int i = 0; i < kHoldFrames; ++i) m_pending.push_back({Step::Kind::Move, *c});
-        m_pending.push_back({Step::Kind::Up, *c});
+                m_pending.Move(corners[leg] + (corners[leg + 1] - corners[leg]) * (float(i) / 4));
+        for (int i = 0; i < kHoldFrames; ++i) m_pending.Move(*c);
+        m_pending.Up(*c);
         Wait(6);
         m_links += 2;
         return true;

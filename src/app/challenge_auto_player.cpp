@@ -28,10 +28,6 @@ constexpr int kFramesOnEachButton = 2;
 constexpr float kScrollStep = 320; // logical pixels per drag of the list
 constexpr int kUnlockLevelStep = 10;
 
-GameObject* Shown(const char* name) {
-    GameObject* g = GameObject::Find(name);
-    return g && g->activeInHierarchy() ? g : nullptr;
-}
 
 std::optional<Vector2> At(GameObject& g) { return EventSystem::ScreenPointOf(g); }
 
@@ -43,26 +39,11 @@ ChallangeDataInfo* CardOf(GameObject* list, int index) {
 }
 } // namespace
 
-void ChallengeAutoPlayer::Wait(int frames) {
-    for (int i = 0; i < frames; ++i) m_pending.push_back({Step::Kind::Wait, {}});
-}
+void ChallengeAutoPlayer::Wait(int frames) { m_pending.Wait(frames); }
 
-void ChallengeAutoPlayer::Click(Vector2 at) {
-    m_pending.push_back({Step::Kind::Down, at});
-    m_pending.push_back({Step::Kind::Up, at});
-    Wait(kPauseFrames);
-}
+void ChallengeAutoPlayer::Click(Vector2 at) { m_pending.Click(at, kPauseFrames); }
 
-bool ChallengeAutoPlayer::ClickIfShown(const char* name) {
-    GameObject* g = Shown(name);
-    if (!g) return false;
-    if (auto* b = g->GetComponent<Button>(); b && !b->interactable) return false;
-    auto p = At(*g);
-    if (!p) return false;
-    m_lastAction = std::string("press ") + name;
-    Click(*p);
-    return true;
-}
+bool ChallengeAutoPlayer::ClickIfShown(const char* name) { return m_pending.ClickIfShown(name, kPauseFrames, m_lastAction); }
 
 bool ChallengeAutoPlayer::PrepareStore() {
     if (m_prepared) return false;
@@ -111,9 +92,7 @@ bool ChallengeAutoPlayer::ChooseChallenge() {
     if (play->y < centre->y - half + 100 || play->y > centre->y + half - 100) {
         const float dy = play->y < centre->y ? kScrollStep : -kScrollStep;
         m_lastAction = "scroll the challenge list";
-        m_pending.push_back({Step::Kind::Down, *centre});
-        for (int i = 1; i <= 8; ++i) m_pending.push_back({Step::Kind::Move, *centre + Vector2{0, dy * float(i) / 8}});
-        m_pending.push_back({Step::Kind::Up, *centre + Vector2{0, dy}});
+        m_pending.Drag(*centre, *centre + Vector2{0, dy}, 8);
         Wait(kPauseFrames);
         return true;
     }
@@ -146,17 +125,17 @@ bool ChallengeAutoPlayer::PlayBoard() {
         if (linked) continue;
         auto p = At(chain[0]->gameObject());
         if (!p) return false;
-        m_pending.push_back({Step::Kind::Down, *p});
+        m_pending.Down(*p);
         for (int c = 1; c < n; ++c) {
             auto q = At(chain[size_t(c)]->gameObject());
             if (!q) return false;
             const float gap = (p->x + q->x) / 2;
-            m_pending.push_back({Step::Kind::Move, {gap, p->y}});
-            m_pending.push_back({Step::Kind::Move, {gap, q->y}});
-            for (int f = 0; f < kFramesOnEachButton; ++f) m_pending.push_back({Step::Kind::Move, *q});
+            m_pending.Move({gap, p->y});
+            m_pending.Move({gap, q->y});
+            for (int f = 0; f < kFramesOnEachButton; ++f) m_pending.Move(*q);
             p = q;
         }
-        m_pending.push_back({Step::Kind::Up, *p});
+        m_pending.Up(*p);
         Wait(kPauseFrames);
         m_links += n - 1;
         m_lastAction = "draw chain " + std::to_string(id + 1) + " of challenge " + std::to_string(cgm->ActiveLevel);
@@ -185,17 +164,7 @@ void ChallengeAutoPlayer::EndScreen(bool won) {
 }
 
 void ChallengeAutoPlayer::Tick() {
-    if (!m_pending.empty()) {
-        Step s = m_pending.front();
-        m_pending.pop_front();
-        if (s.kind == Step::Kind::Down)
-            Input::QueuePointerDown(s.at);
-        else if (s.kind == Step::Kind::Move)
-            Input::QueuePointerMove(s.at);
-        else if (s.kind == Step::Kind::Up)
-            Input::QueuePointerUp(s.at);
-        return;
-    }
+    if (m_pending.PlayNext()) return;
     PrepareStore();
     if (done() || !m_stuck.empty()) return;
     // Under a full-screen ad, and for the second after it, the viewer deals with the ad.

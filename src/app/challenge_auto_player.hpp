@@ -1,9 +1,9 @@
 #pragma once
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/pointer_script.hpp"
 #include "engine/core/math.hpp"
 
 namespace app {
@@ -27,10 +27,6 @@ public:
     const std::string& stuck() const { return m_stuck; }
 
 private:
-    struct Step {
-        enum class Kind { Down, Move, Up, Wait } kind;
-        engine::Vector2 at;
-    };
     void Wait(int frames);
     void Click(engine::Vector2 at);
     bool ClickIfShown(const char* name);
@@ -41,7 +37,7 @@ private:
 
     int m_wanted;
     int m_won = 0;
-    std::deque<Step> m_pending;
+    PointerScript m_pending;
     std::vector<std::string> m_report;
     std::string m_lastAction, m_stuck;
     bool m_prepared = false;

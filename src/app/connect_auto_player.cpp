@@ -27,29 +27,11 @@ constexpr int kPauseFrames = 6;
 // More drags than this on one board means the player is not getting anywhere.
 constexpr int kMostDragsPerColour = 3;
 
-GameObject* Shown(const char* name) {
-    GameObject* g = GameObject::Find(name);
-    return g && g->activeInHierarchy() ? g : nullptr;
-}
 } // namespace
 
-void ConnectAutoPlayer::Wait(int frames) {
-    for (int i = 0; i < frames; ++i) m_pending.push_back({Step::Kind::Wait, {}});
-}
+void ConnectAutoPlayer::Wait(int frames) { m_pending.Wait(frames); }
 
-bool ConnectAutoPlayer::ClickIfShown(const char* name) {
-    GameObject* g = Shown(name);
-    if (!g) return false;
-    auto* b = g->GetComponent<Button>();
-    if (b && !b->interactable) return false;
-    auto p = EventSystem::ScreenPointOf(*g);
-    if (!p) return false;
-    m_lastAction = std::string("press ") + name;
-    m_pending.push_back({Step::Kind::Down, *p});
-    m_pending.push_back({Step::Kind::Up, *p});
-    Wait(kPauseFrames);
-    return true;
-}
+bool ConnectAutoPlayer::ClickIfShown(const char* name) { return m_pending.ClickIfShown(name, kPauseFrames, m_lastAction); }
 
 void ConnectAutoPlayer::NoteWin() {
     if (m_winNoted) return;
@@ -97,12 +79,12 @@ bool ConnectAutoPlayer::PlayBoard() {
             points.push_back(*p);
         }
         m_lastAction = "draw colour " + std::to_string(list.front().color) + " on level ID " + std::to_string(m_boardId);
-        m_pending.push_back({Step::Kind::Down, points.front()});
+        m_pending.Down(points.front());
         for (std::size_t k = 1; k < points.size(); ++k) {
-            m_pending.push_back({Step::Kind::Move, points[k - 1] + (points[k] - points[k - 1]) * 0.5f});
-            m_pending.push_back({Step::Kind::Move, points[k]});
+            m_pending.Move(points[k - 1] + (points[k] - points[k - 1]) * 0.5f);
+            m_pending.Move(points[k]);
         }
-        m_pending.push_back({Step::Kind::Up, points.back()});
+        m_pending.Up(points.back());
         Wait(2);
         return true;
     }
@@ -110,14 +92,7 @@ bool ConnectAutoPlayer::PlayBoard() {
 }
 
 void ConnectAutoPlayer::Tick() {
-    if (!m_pending.empty()) {
-        Step s = m_pending.front();
-        m_pending.pop_front();
-        if (s.kind == Step::Kind::Down) Input::QueuePointerDown(s.at);
-        else if (s.kind == Step::Kind::Move) Input::QueuePointerMove(s.at);
-        else if (s.kind == Step::Kind::Up) Input::QueuePointerUp(s.at);
-        return;
-    }
+    if (m_pending.PlayNext()) return;
     if (done()) return;
     // Under a full-screen ad, and for the second after it, the game is not the player's to touch.
     if (auto* screen = platform::TestAdScreen::Find(); (screen && screen->FullScreenShowing()) || game::AdIsShowing()) return;

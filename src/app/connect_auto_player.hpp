@@ -1,9 +1,9 @@
 #pragma once
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/pointer_script.hpp"
 #include "engine/core/math.hpp"
 
 namespace app {
@@ -29,10 +29,6 @@ public:
                    float frameSeconds);
 
 private:
-    struct Step {
-        enum class Kind { Down, Move, Up, Wait } kind;
-        engine::Vector2 at;
-    };
     bool ClickIfShown(const char* name);
     void Wait(int frames);
     bool PlayBoard();
@@ -40,7 +36,7 @@ private:
 
     int m_levelsWanted;
     int m_levelsWon = 0;
-    std::deque<Step> m_pending;
+    PointerScript m_pending;
     std::vector<std::string> m_report;
     std::string m_lastAction;
     int m_boardId = -1;       ///< the level being played (its model's ID)

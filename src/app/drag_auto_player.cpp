@@ -21,25 +21,9 @@ constexpr int kPauseFrames = 6;
 // The balls settle on the ground before the first cut, as a player looks before digging.
 constexpr int kSettleFrames = 45;
 
-GameObject* Shown(const char* name) {
-    GameObject* g = GameObject::Find(name);
-    return g && g->activeInHierarchy() ? g : nullptr;
-}
 } // namespace
 
-bool DragAutoPlayer::ClickIfShown(const char* name) {
-    GameObject* g = Shown(name);
-    if (!g) return false;
-    auto* b = g->GetComponent<Button>();
-    if (b && !b->interactable) return false;
-    auto p = EventSystem::ScreenPointOf(*g);
-    if (!p) return false;
-    m_lastAction = std::string("press ") + name;
-    m_pending.push_back({Step::Kind::Down, *p});
-    m_pending.push_back({Step::Kind::Up, *p});
-    for (int i = 0; i < kPauseFrames; ++i) m_pending.push_back({Step::Kind::Wait, {}});
-    return true;
-}
+bool DragAutoPlayer::ClickIfShown(const char* name) { return m_pending.ClickIfShown(name, kPauseFrames, m_lastAction); }
 
 void DragAutoPlayer::EndOfLevel(bool won) {
     if (m_ended) return;
@@ -65,13 +49,7 @@ void DragAutoPlayer::EndOfLevel(bool won) {
 }
 
 void DragAutoPlayer::Tick() {
-    if (!m_pending.empty()) {
-        Step s = m_pending.front();
-        m_pending.pop_front();
-        if (s.kind == Step::Kind::Down) Input::QueuePointerDown(s.at);
-        else if (s.kind == Step::Kind::Up) Input::QueuePointerUp(s.at);
-        return;
-    }
+    if (m_pending.PlayNext()) return;
     if (done()) return;
     if (ClickIfShown("BtnPrivacyAccept")) return;
     DragGameManager* dm = DragGameManager::instance.get();

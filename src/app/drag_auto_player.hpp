@@ -1,11 +1,11 @@
 #pragma once
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "drag_mode/drag_route_player.hpp"
+#include "app/pointer_script.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 
@@ -30,16 +30,12 @@ public:
     const std::string& lastAction() const { return m_lastAction; }
 
 private:
-    struct Step {
-        enum class Kind { Down, Up, Wait } kind;
-        engine::Vector2 at;
-    };
     bool ClickIfShown(const char* name);
     void EndOfLevel(bool won);
 
     int m_winsWanted;
     int m_wins = 0, m_losses = 0;
-    std::deque<Step> m_pending;
+    PointerScript m_pending;
     std::vector<std::string> m_report;
     std::string m_lastAction;
     engine::Ref<game::DragGameManager> m_level;
