@@ -15,6 +15,7 @@
 #include "engine/render/fonts.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/event_system.hpp"
+#include "platform/network.hpp"
 #include "platform/services_setup.hpp"
 #include "platform/test_ad_screen.hpp"
 #include "scenes/scenes.hpp"
@@ -131,6 +132,8 @@ void Session::PumpWindowEvents() {
                 m_pending.push_back({Kind::Key, {}, engine::KeyCode::Escape, "escape"});
             else if (e.key.keysym.sym == SDLK_SPACE)
                 m_pending.push_back({Kind::Key, {}, engine::KeyCode::Space, "space"});
+            else if (e.key.keysym.sym == SDLK_F9 && !e.key.repeat)
+                platform::Network::Toggle(); // maintainers: try the game offline without pulling a cable
             break;
         default: break;
         }

@@ -20,6 +20,8 @@ bool AnyKeyDown() {
 } // namespace
 
 void NoActivityAdScript::Update() {
+    // Nobody can act on the game behind a system dialog or another screen: no idle ad there.
+    if (Application::isPaused) return;
     auto sdk = SDKManager::Instance;
     if (!sdk || !sdk->pluginsInitializerScript ||
         sdk->pluginsInitializerScript->AllSDKInitialized != InitializationProcess::Successfull)

@@ -16,7 +16,6 @@
 #include "mediation/plugins_initializer_script.hpp"
 #include "mediation/print.hpp"
 #include "platform/device_info.hpp"
-#include "platform/toast.hpp"
 
 namespace TorvexMediation {
 using namespace engine;
@@ -121,7 +120,7 @@ bool SDKManager::IsVideoLoaded() const {
 void SDKManager::ShowRewardedVideo() {
     try {
         if (IsVideoLoaded()) adsManager->maxAds->ShowRewardedAd();
-        else platform::Toast::Show("No Video Available");
+        else ShowToast("No Video Available");
     } catch (const std::exception& e) { ReportError("Error On ShowRewardedVideo: ", e); }
 }
 

@@ -35,12 +35,14 @@ public:
     engine::Ref<FirebaseManager> firebaseManager;
     engine::Ref<GDPRConsentHandler> gDPRConsentHandler;
     AdsOrderScriptable adsOrderScriptable;
+    /// Start-up has finished: the no-internet watch may act.
     bool StartCheckingInternetConnection = false;
     /// Seconds one ad request of the loading sequence may take before it counts as timed out.
     int AdRequestTimeOutValue = kDefaultAdRequestTimeOut;
     static constexpr int kDefaultAdRequestTimeOut = 8;
     /// Refuse ads on devices with 1024 MB of memory or less.
     bool DeviceCheck = true;
+    /// The no-internet alert is enabled.
     bool InternetDialogue = true;
     /// Test configuration: the networks' published test ad units, test device registration.
     bool InTestingMode = false;
@@ -61,6 +63,18 @@ public:
     /// Measures the network once; `callback(underControl, ping)` where under control means a
     /// round trip below remote "PingThresholdForMed" ms (120 before remote values arrive).
     void CheckInternetPing(std::string name, std::function<void(bool, long long)> callback);
+
+    // The phone's own UI (sdk_manager_native.cpp).
+    static constexpr const char* kNoInternetTitle = "No Internet Connection";
+    static constexpr const char* kNoInternetMessage = "No Internet Connection, Please Connect To Internet To Proceed";
+    /// Pauses the game and puts up the no-internet alert: one "OK" button, not cancellable. OK
+    /// runs `okAction`, then the game resumes. False (and the game not left paused) when the
+    /// phone refused the dialog.
+    bool ShowDialog(std::function<void()> okAction);
+    /// Opens the phone's Wi-Fi settings screen.
+    void OpenInternetSettings();
+    /// The phone's short toast.
+    static void ShowToast(const std::string& message);
 
     // Show requests, routed to the networks.
     void ShowInterstitial();

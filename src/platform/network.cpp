@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/log.hpp"
 #include "platform/services_settings.hpp"
 
 namespace platform {
@@ -16,6 +17,14 @@ bool Network::IsReachable() {
 }
 
 void Network::SetOffline(bool offline) { g_offline = offline; }
+bool Network::Toggle() {
+    const bool reachable = !IsReachable();
+    SetOffline(!reachable);
+    engine::Log::Info(reachable ? "network switched online by the maintainers' key (F9)"
+                                : "network switched offline by the maintainers' key (F9)");
+    return reachable;
+}
+
 void Network::ClearOverride() { g_offline.reset(); }
 
 } // namespace platform

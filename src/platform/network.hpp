@@ -9,6 +9,9 @@ public:
     static bool IsReachable();
     /// Overrides the setting until the next call (a maintainer's key in the window, tests).
     static void SetOffline(bool offline);
+    /// Switches between reachable and unreachable (the maintainers' key in the window) and logs
+    /// the new state in one line; true when the network is reachable now.
+    static bool Toggle();
     /// Back to what the settings say.
     static void ClearOverride();
 };

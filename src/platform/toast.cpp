@@ -1,11 +1,14 @@
 #include "platform/toast.hpp"
 
+#include <stdexcept>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "platform/services_settings.hpp"
 
 namespace platform {
 using namespace engine;
@@ -16,6 +19,8 @@ constexpr int kSortingOrder = 31000; // above the test ads
 } // namespace
 
 void Toast::Show(const std::string& text) {
+    if (ServicesSettings::Section("phone").Flag("toastThrows", false))
+        throw std::runtime_error("Bad token: the phone refused the toast window");
     Log::Info("toast: \"" + text + "\"");
     if (!g_toast) {
         auto& root = Canvas::Create("Toasts", kSortingOrder);

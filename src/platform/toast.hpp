@@ -14,9 +14,10 @@ namespace platform {
 /// for a few seconds; it never takes a touch.
 class Toast : public engine::Component {
 public:
-    /// Seconds (real time) a message stays up.
-    static constexpr float kSeconds = 2.5f;
-    /// Shows `text` (replacing a message still up) and logs it.
+    /// Seconds (real time) a message stays up: the phone's short toast.
+    static constexpr float kSeconds = 2.0f;
+    /// Shows `text` (replacing a message still up) and logs it. Throws std::runtime_error while
+    /// the "phone" settings say "toastThrows".
     static void Show(const std::string& text);
     /// The message on screen now, or "".
     static std::string Current();

@@ -9,6 +9,7 @@
 #include "mediation/ads_manager.hpp"
 #include "mediation/game_links.hpp"
 #include "mediation/gdpr_consent_handler.hpp"
+#include "mediation/internet_checker.hpp"
 #include "mediation/no_activity_ad_script.hpp"
 #include "mediation/networks/admob_ads.hpp"
 #include "mediation/networks/admob_event_listener.hpp"
@@ -45,6 +46,7 @@ void AddAdNetworks(GameObject& layer, TorvexMediation::FirebaseManager& firebase
     sdk.AdRequestTimeOutValue =
         int(settings.Number("adRequestTimeoutSeconds", SDKManager::kDefaultAdRequestTimeOut, 1, 600));
     sdk.InTestingMode = settings.Flag("testingMode", false);
+    sdk.InternetDialogue = settings.Flag("internetDialogue", true);
     // Rewarded videos first: they pay the player; then the interstitials, then the banners.
     sdk.adsOrderScriptable.AdsCallingOrder = {"MaxRewardedVideo", "AdmobRewardedVideo", "MaxIntersitial",
                                               "AdmobIntersitial", "MaxBanner",          "AdmobBanner",
@@ -132,6 +134,11 @@ void AddServiceLayer(GameObject& root) {
         AddAdNetworks(layer, firebase);
         layer.AddComponent<TorvexMediation::AnalyticsManager>();
         layer.AddComponent<TorvexMediation::NoActivityAdScript>();
+        // On the layer, which outlives every scene: the watch starts before start-up ends, so
+        // start-up's go-ahead is never cleared by a watcher that wakes later.
+        auto& watch = layer.AddComponent<TorvexMediation::InternetChecker>();
+        watch.TimeCheckAterTime = float(platform::ServicesSettings::Section("mediation")
+                                            .Number("internetCheckSeconds", InternetChecker::kDefaultSeconds, 1, 3600));
         auto& links = layer.AddComponent<TorvexMediation::GameLinks>();
         // The addresses are settings, so a release points them at the published pages without
         // a rebuild; the opener refuses anything but http and https.

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/time.hpp"
+
 namespace engine {
 
 float AudioBackend::Gain(float volume, const AudioMixerGroup* group) {
+    if (Application::isPaused) return 0.0f;
     const float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
     return group ? v * group->gain() : v;
 }

@@ -41,7 +41,8 @@ public:
     /// Applies the current group volumes to every playing voice.
     virtual void RefreshGains() = 0;
 
-    /// Linear gain a voice is heard at: source volume (clamped 0..1) times its group's gain.
+    /// Linear gain a voice is heard at: source volume (clamped 0..1) times its group's gain; 0
+    /// while the application is paused.
     static float Gain(float volume, const AudioMixerGroup* group);
     /// The playback speed actually used for `pitch`: 0.25 … 3 (a pitch outside is clamped).
     static float PlaybackPitch(float pitch);

@@ -28,9 +28,11 @@ double g_time = 0, g_unscaled = 0;
 
 void Time::Advance(float unscaledSeconds) {
     unscaledDeltaTime = unscaledSeconds;
-    deltaTime = unscaledSeconds * timeScale;
+    // Kept apart from timeScale so a pause and a game that sets the scale never undo each other.
+    const float scale = Application::isPaused ? 0.0f : timeScale;
+    deltaTime = unscaledSeconds * scale;
     g_unscaled += double(unscaledSeconds);
-    g_time += double(unscaledSeconds) * double(timeScale);
+    g_time += double(unscaledSeconds) * double(scale);
     unscaledTime = float(g_unscaled);
     realtimeSinceStartup = g_unscaled;
     time = float(g_time);
@@ -42,12 +44,14 @@ void Time::Reset() {
     g_time = g_unscaled = 0;
     realtimeSinceStartup = 0;
     timeScale = 1;
+    Application::isPaused = false;
     fixedDeltaTime = 0.02f;
     frameCount = 0;
 }
 
 int Application::targetFrameRate = -1;
 bool Application::isHeadless = true;
+bool Application::isPaused = false;
 int Application::openedUrlCount = 0;
 
 namespace {

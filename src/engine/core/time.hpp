@@ -25,6 +25,9 @@ class Application {
 public:
     static int targetFrameRate;  ///< frames per second asked for; <= 0 means the platform default
     static bool isHeadless;
+    /// The phone paused the app (a system dialog or another screen covers it): scaled time stands
+    /// still whatever timeScale says, and sound is silent. Unscaled time goes on.
+    static bool isPaused;
     /// Ends the frame loop after the current frame.
     static void Quit();
     static bool QuitRequested();

@@ -51,4 +51,6 @@ bool Input::GetKeyDown(KeyCode key) {
     return std::find(g_keysThisFrame.begin(), g_keysThisFrame.end(), key) != g_keysThisFrame.end();
 }
 
+bool Input::ConsumeKeyDown(KeyCode key) { return std::erase(g_keysThisFrame, key) > 0; }
+
 } // namespace engine

@@ -26,6 +26,9 @@ public:
     static bool GetMouseButtonUp(int button);
     static int touchCount();
     static bool GetKeyDown(KeyCode key);
+    /// Takes this frame's press of `key` away from every reader after the caller (a system dialog
+    /// over the game takes the back key); true if it was pressed.
+    static bool ConsumeKeyDown(KeyCode key);
 
     struct PointerEvent {
         enum class Kind { Down, Move, Up } kind;
