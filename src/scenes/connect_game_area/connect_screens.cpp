@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/image.hpp"
 #include "puzzle/gameplay_manager.hpp"
+#include "scenes/game_area/ads2x_offer.hpp"
 #include "scenes/game_area/end_screens.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
 #include "scenes/settings_screen.hpp"
@@ -26,34 +27,6 @@ void BuildPauseScreen(GameObject& canvas, ConnectGameManager& gm) {
     AddSoundToggles(card).transform().SetAnchoredPosition({0, -350});
 }
 
-namespace {
-
-void BuildAds2xPopup(GameObject& canvas, ConnectGameManager& gm) {
-    auto& card = Popup("Ads2xPopup", canvas, {860, 920}, "Double coins!", Look::Good);
-    gm.Ads2xPopup = card.transform().parent()->gameObject();
-    MakeText("Message", card, "A short video doubles this level's coins.", 46, {740, 130}, {0, 230}, Look::Ink);
-    auto& base = MakeRect("Ads2xFillerBase", card, {300, 300}, {0, -10});
-    auto& back = base.AddComponent<Image>();
-    back.shape = Image::Shape::Ring;
-    back.ringThickness = 26;
-    back.color = Color::Bytes(222, 226, 230);
-    back.raycastTarget = false;
-    auto& ring = MakeRect("Ads2xFiller", base, {300, 300}).AddComponent<Image>();
-    ring.shape = Image::Shape::Ring;
-    ring.ringThickness = 26;
-    ring.type = Image::Type::Filled;
-    ring.fillMethod = Image::FillMethod::Radial360;
-    ring.fillAmount = 1;
-    ring.color = Look::Good;
-    ring.raycastTarget = false;
-    gm.Ads2xFiller = ring;
-    gm.Ads2xText = MakeText("Ads2xText", base, "5", 120, {200, 160}, {0, 0}, Look::Ink);
-    gm.Ads2xFillerBaseAnim = AddAnimation(base, PulseClip("CountdownPulse", 1.12f, 0.3f, false), false);
-    gm.BtnAds2xNoThanks = MakeButton("BtnAds2xNoThanks", card, "NO THANKS", {480, 120}, {0, -350}, Look::Bad, 52);
-}
-
-} // namespace
-
 void BuildWinScreens(GameObject& canvas, ConnectGameManager& gm) {
     auto& win = Popup("WinScreen", canvas, {900, 1240}, "Well done!", Look::Good);
     gm.WinScreenObject = win.transform().parent()->gameObject();
@@ -70,7 +43,7 @@ void BuildWinScreens(GameObject& canvas, ConnectGameManager& gm) {
     gm.rewardsScrollerScript = game_area::BuildRewardsScroller(win, {0, -40}, claim);
     gm.BtnWinNext = MakeButton("BtnWinNext", win, "NEXT", {480, 130}, {0, -440}, Look::Primary, 64);
     // The offer lies over the win screen, as it opens first.
-    BuildAds2xPopup(canvas, gm);
+    game_area::BuildAds2xOfferInto(canvas, gm, "", "A short video doubles this level's coins.");
 }
 
 void BuildNoLevelsMessage(GameObject& canvas, ConnectGameManager& gm) {

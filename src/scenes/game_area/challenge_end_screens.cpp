@@ -3,6 +3,7 @@
 #include "engine/anim/particle_burst.hpp"
 #include "engine/ui/image.hpp"
 #include "scenes/game_area/end_screens.hpp"
+#include "scenes/game_area/ads2x_offer.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
 #include "scenes/settings_screen.hpp"
 #include "scenes/ui_factory.hpp"
@@ -33,22 +34,6 @@ void BuildCelebrations(GameObject& canvas, ChallangeGameplayUiRefrecnces& ui) {
     ui.LoseConfettieObjects.push_back(lose.gameObject());
 }
 
-void BuildAds2xPopup(GameObject& canvas, ChallangeGameplayManager& cgm) {
-    auto& card = Popup("ChallangeAds2xPopup", canvas, {860, 900}, "Double your coins?", Look::Accent);
-    cgm.Ads2xPopup = card.transform().parent()->gameObject();
-    MakeText("Message", card, "A short video doubles this challenge's coins.", 46, {740, 130}, {0, 230}, Look::Ink);
-    auto& base = MakeRect("ChallangeAds2xFillerBase", card, {300, 300}, {0, -10});
-    auto& ring = MakeRect("ChallangeAds2xFiller", base, {300, 300}).AddComponent<Image>();
-    ring.shape = Image::Shape::Ring;
-    ring.type = Image::Type::Filled;
-    ring.color = Look::Accent;
-    ring.raycastTarget = false;
-    cgm.Ads2xFiller = ring;
-    cgm.Ads2xText = MakeText("ChallangeAds2xText", base, "5", 120, {200, 160}, {0, 0}, Look::Ink);
-    cgm.Ads2xFillerBaseAnim = AddAnimation(base, PulseClip("CountdownPulse", 1.12f, 0.3f, false), false);
-    cgm.BtnAds2xNoThanks =
-        MakeButton("BtnChallangeAds2xNoThanks", card, "NO THANKS", {480, 120}, {0, -350}, Look::Bad, 52);
-}
 
 void BuildWinScreen(GameObject& canvas, ChallangeGameplayManager& cgm) {
     auto& ui = cgm.AllChallangeGameplayUiRefrences;
@@ -105,7 +90,7 @@ void BuildPauseScreen(GameObject& canvas, ChallangeGameplayUiRefrecnces& ui) {
 void BuildChallengeEndScreens(GameObject& canvas, ChallangeGameplayManager& cgm) {
     auto& ui = cgm.AllChallangeGameplayUiRefrences;
     BuildCelebrations(canvas, ui);
-    BuildAds2xPopup(canvas, cgm);
+    BuildAds2xOfferInto(canvas, cgm, "Challange", "A short video doubles this challenge's coins.");
     BuildWinScreen(canvas, cgm);
     BuildLoseScreen(canvas, ui);
     BuildPauseScreen(canvas, ui);

@@ -4,6 +4,7 @@
 #include "engine/anim/particle_burst.hpp"
 #include "engine/ui/image.hpp"
 #include "puzzle/rewards_scroller_script.hpp"
+#include "scenes/game_area/ads2x_offer.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
 #include "scenes/ui_factory.hpp"
 
@@ -102,31 +103,6 @@ void BuildGiftScreen(GameObject& canvas, GameplayUiRefrecnces& ui) {
     ui.WinRewardsScreenAnim = animator;
 }
 
-/// The double-reward offer: a countdown ring and the decline button.
-void BuildAds2xPopup(GameObject& canvas, GameplayManager& gm) {
-    auto& card = Popup("Ads2xPopup", canvas, {860, 920}, "Double coins!", Look::Good);
-    gm.Ads2xPopup = card.transform().parent()->gameObject();
-    MakeText("Message", card, "A short video doubles this level's coins.", 46, {740, 130}, {0, 230}, Look::Ink);
-    auto& base = MakeRect("Ads2xFillerBase", card, {300, 300}, {0, -10});
-    auto& back = base.AddComponent<Image>();
-    back.shape = Image::Shape::Ring;
-    back.ringThickness = 26;
-    back.color = Color::Bytes(222, 226, 230);
-    back.raycastTarget = false;
-    auto& ring = MakeRect("Ads2xFiller", base, {300, 300}).AddComponent<Image>();
-    ring.shape = Image::Shape::Ring;
-    ring.ringThickness = 26;
-    ring.type = Image::Type::Filled;
-    ring.fillMethod = Image::FillMethod::Radial360;
-    ring.fillAmount = 1;
-    ring.color = Look::Good;
-    ring.raycastTarget = false;
-    gm.Ads2xFiller = ring;
-    gm.Ads2xText = MakeText("Ads2xText", base, "5", 120, {200, 160}, {0, 0}, Look::Ink);
-    MakeEmoji("Video", card, "🎬", {80, 80}, {0, -230});
-    gm.Ads2xFillerBaseAnim = AddAnimation(base, PulseClip("CountdownPulse", 1.12f, 0.3f, false), false);
-    gm.BtnAds2xNoThanks = MakeButton("BtnAds2xNoThanks", card, "NO THANKS", {480, 120}, {0, -350}, Look::Bad, 52);
-}
 
 /// The win screen: coins counted up, the multiplier scroller with its claim button, and next.
 void BuildWinScreen(GameObject& canvas, GameplayManager& gm) {
@@ -191,7 +167,7 @@ void BuildCelebrations(GameObject& canvas, GameplayUiRefrecnces& ui) {
 
 void BuildEndScreens(GameObject& canvas, GameplayManager& gm) {
     auto& ui = gm.AllGameplayUiRefrences;
-    BuildAds2xPopup(canvas, gm);
+    BuildAds2xOfferInto(canvas, gm, "", "A short video doubles this level's coins.");
     BuildWinScreen(canvas, gm);
     BuildGiftScreen(canvas, ui);
     BuildRateUsScreen(canvas, gm);
