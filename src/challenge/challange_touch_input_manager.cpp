@@ -2,7 +2,7 @@
 
 #include "challenge/challange_gameplay_manager.hpp"
 #include "engine/core/log.hpp"
-#include "engine/ui/input.hpp"
+#include "engine/core/time.hpp"
 
 namespace game {
 
@@ -18,27 +18,29 @@ bool ChallangeInProgress() {
 void ChallangeTouchInputManager::Awake() { instance = this; }
 
 void ChallangeTouchInputManager::Update() {
+    HoldCheckValueAmmount = Binding.HoldFrames(HoldCheckValueAmmount, engine::Time::unscaledDeltaTime);
     if (!ChallangeInProgress()) return;
     if (IsInHold) {
         HoldCheckValue += 1;
         GameAreaCanBeUsed = HoldCheckValue >= HoldCheckValueAmmount;
     }
-    if (!ReleasesTouchGameArea || !engine::Input::GetMouseButtonUp(0)) return;
-    // A stroke that ended on a first- or last-column button has nothing more to draw from: its
-    // hand keeps a target and would swallow the player's next press. Emptying it at once lets
-    // the next chain start with the next press, however quick the stroke was.
-    if (SelectedEmojiButtonToConnectTo5Connect && SelectedEmojiButtonToConnectTo5Connect->IsEdge) {
+    // A stroke is over when it lets go: after a link to a first- or last-column button the hand
+    // keeps a target and would swallow the next press, and a button that a drag reached on its
+    // way would link to whatever the next press takes. Letting go of the hand starts the next
+    // chain with the very next press. The stroke is over, so there is no press to spare from the
+    // hold. A tapped button stays in hand, so chains can be tapped button by button.
+    const bool strokeOver = SelectedEmojiButtonToConnectTo5Connect || (HasSelectedEmojiButton5Connect && HandReachedByStroke);
+    if (Binding.ReleaseEndsLink(strokeOver)) {
         ClearTouchHand();
         GameAreaCanBeUsed = true;
-        return;
     }
-    GameAreaTouched();
 }
 
 void ChallangeTouchInputManager::SelectEmojiButton5Connect(EmojiButton5ConnectData* button) {
     SelectedEmojiButton5Connect = button;
     HasSelectedEmojiButton5Connect = button != nullptr;
     SelectedEmojiButtonToConnectTo5Connect = nullptr;
+    HandReachedByStroke = false;
 }
 
 void ChallangeTouchInputManager::ClearTouchHand() {

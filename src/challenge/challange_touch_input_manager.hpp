@@ -2,6 +2,7 @@
 #include "challenge/emoji_button_5connect_data.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "puzzle/link_touch_binding.hpp"
 
 namespace game {
 
@@ -26,9 +27,11 @@ public:
     int HoldCheckValue = -1;
     bool IsInHold = false;
 
-    /// Every pointer release on the board counts as a game-area touch, as on the main-mode board;
-    /// a release that ends a stroke on an edge button also empties the hand (see the .cpp).
-    bool ReleasesTouchGameArea = true;
+    /// The main-mode board's binding: presses on the empty board and the release that ends a
+    /// finished link are the game-area touches; a button's own press or release never is.
+    LinkTouchBinding Binding;
+    /// The button in hand was handed over by a stroke that linked it, not pressed by the player.
+    bool HandReachedByStroke = false;
 
     void Awake() override;
     void Update() override;

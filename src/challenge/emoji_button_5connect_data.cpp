@@ -49,7 +49,7 @@ struct Side {
 } // namespace
 
 EmojiButton5ConnectData::EmojiButton5ConnectData() {
-    HandlePointer(PointerDown | PointerEnter | PointerUp | PointerDrag);
+    HandlePointer(PointerDown | PointerEnter | PointerExit | PointerUp | PointerDrag);
 }
 
 void EmojiButton5ConnectData::RemoveMyPair(int c) {
@@ -106,10 +106,11 @@ void EmojiButton5ConnectData::PlayAnimation() {
     if (myAnimaton) myAnimaton->Play();
 }
 
-void EmojiButton5ConnectData::TakeInHand() {
+void EmojiButton5ConnectData::TakeInHand(bool byStroke) {
     auto tim = ChallangeTouchInputManager::instance;
     IsSelected = true;
     tim->SelectEmojiButton5Connect(this);
+    tim->HandReachedByStroke = byStroke;
     PlayAnimation();
     tim->HoldCheckValue = 0;
     tim->IsInHold = true;
@@ -123,7 +124,7 @@ void EmojiButton5ConnectData::Reach(bool pressed) {
         tim->HasSelectedEmojiButton5Connect ? tim->SelectedEmojiButton5Connect.get() : nullptr;
     if (!hand) {
         // A drag only links; it takes nothing in hand on its own.
-        if (pressed) TakeInHand();
+        if (pressed) TakeInHand(false);
         return;
     }
     if (IsSelected || tim->SelectedEmojiButtonToConnectTo5Connect || mySide == hand->mySide) return;
@@ -142,13 +143,19 @@ void EmojiButton5ConnectData::Reach(bool pressed) {
     tim->HoldCheckValue = 0;
     tim->GameAreaCanBeUsed = false;
     tim->ClearTouchHand();
-    TakeInHand();
+    TakeInHand(!pressed);
 }
 
 void EmojiButton5ConnectData::OnPointerDown(PointerEventData&) { Reach(true); }
-void EmojiButton5ConnectData::OnPointerEnter(PointerEventData&) { Reach(false); }
+void EmojiButton5ConnectData::OnPointerEnter(PointerEventData& e) {
+    if (m_pointerTarget.Entered(gameObject(), e, PointerEnterRadius)) Reach(false);
+}
 
-void EmojiButton5ConnectData::OnPointerUp(PointerEventData&) {
+void EmojiButton5ConnectData::OnPointerExit(PointerEventData&) { m_pointerTarget.Exited(); }
+
+void EmojiButton5ConnectData::OnPointerUp(PointerEventData& e) {
+    // Let go anywhere on a tile, the stroke meant that tile.
+    if (auto* over = PointerLinkTarget::ReleasedOver<EmojiButton5ConnectData>(e, gameObject())) over->Reach(false);
     if (auto tim = ChallangeTouchInputManager::instance) tim->IsInHold = false;
 }
 
@@ -216,6 +223,7 @@ void EmojiButton5ConnectData::ChangeLineRendererPositions() {
 }
 
 void EmojiButton5ConnectData::Update() {
+    if (m_pointerTarget.ReachedThisFrame(gameObject(), PointerEnterRadius)) Reach(false);
     ChangeState();
     ChangeLineRendererSize();
     ChangeLineRendererPositions();

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "puzzle/pointer_link_target.hpp"
 
 namespace game {
 
@@ -31,6 +32,10 @@ public:
     engine::Ref<engine::GameObject> myLineFollowPointRight;
     engine::Ref<engine::LineRenderer> myLineRendererRight;
     float myLineRendererWidthMultiplier = 10;
+    /// A dragging pointer links only within this share of the button's half size from its
+    /// centre; the board sets it so that a straight drag to any row of the next column passes
+    /// that column's other buttons by.
+    float PointerEnterRadius = 0.9f;
     std::vector<std::shared_ptr<engine::AudioClip>> CorrectPairedSounds, WrongPairedSounds;
     engine::Ref<engine::AudioSource> myAudioSource;
 
@@ -60,14 +65,16 @@ public:
     void Update() override;
     void OnPointerDown(engine::PointerEventData&) override;
     void OnPointerEnter(engine::PointerEventData&) override;
+    void OnPointerExit(engine::PointerEventData&) override;
     void OnPointerUp(engine::PointerEventData&) override;
     void OnDrag(engine::PointerEventData&) override;
 
 private:
     /// A press or a drag reaching this button: links the button in hand to it, or takes it in hand.
     void Reach(bool pressed);
-    void TakeInHand();
+    void TakeInHand(bool byStroke);
     void PlayAnimation();
+    PointerLinkTarget m_pointerTarget;
 };
 
 } // namespace game

@@ -5,7 +5,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "engine/ui/event_system.hpp"
 #include "engine/ui/pointer_event_data.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/touch_input_manager.hpp"
@@ -107,33 +106,25 @@ void EmojiButtonData::OnPointerDown(PointerEventData&) {
     if (!IsSelected && !tim->SelectedEmojiButtonToConnectTo && hand && hand->mySide != mySide) LinkWithHandTo();
 }
 
-bool EmojiButtonData::IsWellInside(Vector2 p) {
-    Vector2 c[4];
-    transform().GetWorldCorners(c);
-    Vector2 centre = (c[0] + c[2]) * 0.5f;
-    float radius = std::min(std::fabs(c[2].x - c[0].x), std::fabs(c[2].y - c[0].y)) / 2 * PointerEnterRadius;
-    return (p - centre).sqrMagnitude() <= radius * radius;
-}
-
-void EmojiButtonData::LinkByPointerAt(Vector2 p) {
+void EmojiButtonData::LinkByPointer() {
     auto tim = TouchInputManager::instance;
     if (!tim || IsSelected || !tim->HasSelectedEmojiButton || tim->SelectedEmojiButtonToConnectTo) return;
     EmojiButtonData* hand = tim->SelectedEmojiButton.get();
-    // Rows sit closer than a finger is wide: a drag that only grazes a neighbour's edge on its way
-    // to a button further down must not link the neighbour.
-    if (hand && hand->mySide != mySide && IsWellInside(p)) LinkWithHandTo();
+    if (hand && hand->mySide != mySide) LinkWithHandTo();
 }
 
 void EmojiButtonData::OnPointerEnter(PointerEventData& e) {
-    m_pointerOver = true;
-    // A mouse passes over buttons with no button held; only a pressed pointer drags a link, as a finger does.
-    if (e.pressed) LinkByPointerAt(e.position);
+    // Rows sit closer than a finger is wide: a drag that only grazes a neighbour's edge on its way
+    // to a button further down must not link the neighbour.
+    if (m_pointerTarget.Entered(gameObject(), e, PointerEnterRadius)) LinkByPointer();
 }
 
-void EmojiButtonData::OnPointerExit(PointerEventData&) { m_pointerOver = false; }
+void EmojiButtonData::OnPointerExit(PointerEventData&) { m_pointerTarget.Exited(); }
 
-void EmojiButtonData::OnPointerUp(PointerEventData&) {
+void EmojiButtonData::OnPointerUp(PointerEventData& e) {
     if (auto tim = TouchInputManager::instance) tim->IsInHold = false;
+    // Let go anywhere on the other column's tile, the drag meant that tile.
+    if (auto* over = PointerLinkTarget::ReleasedOver<EmojiButtonData>(e, gameObject())) over->LinkByPointer();
     // A drag that ended off any button leaves the emoji in hand; its line goes back to the button
     // rather than pointing at where the finger left.
     if (IsSelected && myLineFollowPoint) myLineFollowPoint->transform().SetLocalPosition({0, 0, 0});
@@ -184,14 +175,7 @@ void EmojiButtonData::ChangeLineRendererPositions() {
 }
 
 void EmojiButtonData::Update() {
-    // Entered near the edge: the link counts once the dragging pointer is well inside.
-    if (m_pointerOver) {
-        const PointerEventData& p = EventSystem::pointer();
-        if (p.pressed && p.pointerEnter.get() == &gameObject())
-            LinkByPointerAt(p.position);
-        else if (p.pointerEnter.get() != &gameObject())
-            m_pointerOver = false;
-    }
+    if (m_pointerTarget.ReachedThisFrame(gameObject(), PointerEnterRadius)) LinkByPointer();
     ChangeState();
     ChangeLineRendererSize();
     ChangeLineRendererPositions();

@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "puzzle/emoji_button_side.hpp"
+#include "puzzle/pointer_link_target.hpp"
 
 namespace game {
 
@@ -62,11 +63,10 @@ public:
 
 private:
     void LinkWithHandTo();
-    /// Links with the button in hand when a pressed pointer is over this one and well inside it.
-    void LinkByPointerAt(engine::Vector2 canvasPoint);
-    bool IsWellInside(engine::Vector2 canvasPoint);
+    /// A dragging pointer reached this button: links it with the button in hand.
+    void LinkByPointer();
     float m_popTime = -1;
-    bool m_pointerOver = false;
+    PointerLinkTarget m_pointerTarget;
 };
 
 } // namespace game

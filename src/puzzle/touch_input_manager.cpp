@@ -1,12 +1,8 @@
 #include "puzzle/touch_input_manager.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
-#include "engine/ui/input.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/perks_manager.hpp"
 #include "puzzle/styles/emoji_button_3connect_data.hpp"
@@ -28,20 +24,8 @@ void TouchInputManager::Awake() {
     if (!instance) instance = this;
 }
 
-int TouchInputManager::HoldFramesFor(float holdSeconds, float frameSeconds) {
-    if (frameSeconds <= 0) return 1;
-    return std::max(1, int(std::lround(holdSeconds / frameSeconds)));
-}
-
 void TouchInputManager::Update() {
-    if (HoldSeconds > 0) {
-        // The hold is counted in frames; a window may run slower or faster than 60 frames a second,
-        // so the amount follows the measured frame time and the hold lasts the same time everywhere.
-        float dt = engine::Time::unscaledDeltaTime;
-        if (dt > 0 && dt < 0.25f)
-            m_frameSeconds = m_frameSeconds > 0 ? m_frameSeconds + (dt - m_frameSeconds) * 0.1f : dt;
-        if (m_frameSeconds > 0) HoldCheckValueAmmount = HoldFramesFor(HoldSeconds, m_frameSeconds);
-    }
+    HoldCheckValueAmmount = Binding.HoldFrames(HoldCheckValueAmmount, engine::Time::unscaledDeltaTime);
     auto gm = GameplayManager::instance;
     if (!gm || !gm->GameInProgress || !LinkStyle()) return;
     if (IsInHold) {
@@ -53,7 +37,7 @@ void TouchInputManager::Update() {
     // wrong column changes nothing. What empties the hand after a link is the release that ends it:
     // without that the next press would find the old link still in hand and be ignored.
     const bool linkInHand = SelectedEmojiButtonToConnectTo || SelectedEmojiButtonToConnectTo3Connect;
-    if (ReleaseAfterLinkTouchesGameArea && linkInHand && engine::Input::GetMouseButtonUp(0)) GameAreaTouched();
+    if (Binding.ReleaseEndsLink(linkInHand)) GameAreaTouched();
 }
 
 void TouchInputManager::SelectEmojiButton(EmojiButtonData* b) {

@@ -2,6 +2,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "puzzle/emoji_button_data.hpp"
+#include "puzzle/link_touch_binding.hpp"
 #include "puzzle/styles/emoji_button_3connect_data.hpp"
 
 namespace game {
@@ -31,12 +32,9 @@ public:
     engine::Ref<EmojiButton3ConnectData> SelectedEmojiButtonToConnectTo3Connect;
     bool HasSelectedEmojiButton3Connect = false;
 
-    /// The release that ends a press while the hand holds a finished link counts as a game-area
-    /// touch, which empties the hand for the next link (see the .cpp for why).
-    bool ReleaseAfterLinkTouchesGameArea = true;
-    /// Seconds a press lasts before a game-area touch may clear the hand; HoldCheckValueAmmount is
-    /// set from it for the frame rate the game runs at (zero keeps the amount as set).
-    float HoldSeconds = 0;
+    /// How presses and releases meet the hand: the hold in seconds (HoldCheckValueAmmount follows
+    /// it at the rate the game runs at) and the release that ends a finished link.
+    LinkTouchBinding Binding;
 
     void Awake() override;
     void Update() override;
@@ -57,12 +55,7 @@ public:
     void SelectEmojiToConnectTo3Connect(EmojiButton3ConnectData* button) { SelectedEmojiButtonToConnectTo3Connect = button; }
     void ClearTouchFor3Connect();
 
-    /// The hold amount in frames for HoldSeconds at frames of `frameSeconds`: at least one frame.
-    static int HoldFramesFor(float holdSeconds, float frameSeconds);
     void AutoSolveFor(EmojiButtonData* SelectedEmojiButtonX, EmojiButtonData* SelectedEmojiButtonToConnetToX);
-
-private:
-    float m_frameSeconds = 0; ///< smoothed unscaled frame time
 };
 
 } // namespace game

@@ -134,7 +134,7 @@ TEST_F(ChallengePlay, TappingColumnZeroThenColumnTwoLinksNothingAndSoundsNothing
 TEST_F(ChallengePlay, RelinkingBreaksTheOldLinksOnBothSides) {
     StartFromMenu(8);
     auto a = Chain(0), b = Chain(1);
-    // Held long enough on the last button that the release empties the hand.
+    // Each stroke lets go when it ends, so the next one starts afresh.
     Draw({a[0], a[1]}, 15);
     Draw({b[0], b[1]}, 15);
     ASSERT_EQ(Cgm().PairsLeftToMake, 18);

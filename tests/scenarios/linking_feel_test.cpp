@@ -171,14 +171,30 @@ TEST_F(LinkingFeel, ADragThatEndsOffTheButtonsKeepsTheEmojiWithItsLineHome) {
     EXPECT_TRUE(HandEmpty()) << "a tap on the empty area lets it go";
 }
 
+TEST_F(LinkingFeel, ADragLetGoOnTheEdgeOfATileLinksThatTile) {
+    StartLevel(15);
+    // Through the middle channel, then onto the lower inner corner of the tile, outside the round
+    // area that a passing drag needs.
+    const Vector2 from = At(Left(0)), to = At(Right(3));
+    const float half = Right(3).gameObject().transform().sizeDelta.y / 2;
+    const Vector2 edge = to + Vector2{-half * 0.8f, -half * 0.8f};
+    game.PressAt(from);
+    for (Vector2 p : {Vector2{540, from.y}, Vector2{540, edge.y}, edge, edge, edge}) game.MoveTo(p);
+    EXPECT_FALSE(Right(3).IsPaired) << "not yet: the pointer is only on the tile's edge";
+    game.ReleaseAt(edge);
+    game.Frames(1);
+    EXPECT_EQ(Links(), (std::map<int, int>{{0, 3}}));
+    EXPECT_TRUE(HandEmpty());
+}
+
 TEST(HoldAmount, FollowsTheFrameRate) {
     struct Case {
         float frameSeconds;
         int frames;
     };
     for (Case c : {Case{1 / 60.0f, 1}, Case{1 / 144.0f, 2}, Case{1 / 240.0f, 4}, Case{1 / 30.0f, 1}, Case{0, 1}})
-        EXPECT_EQ(TouchInputManager::HoldFramesFor(1 / 60.0f, c.frameSeconds), c.frames) << c.frameSeconds;
-    EXPECT_EQ(TouchInputManager::HoldFramesFor(0.2f, 1 / 60.0f), 12);
+        EXPECT_EQ(game::LinkTouchBinding::HoldFramesFor(1 / 60.0f, c.frameSeconds), c.frames) << c.frameSeconds;
+    EXPECT_EQ(game::LinkTouchBinding::HoldFramesFor(0.2f, 1 / 60.0f), 12);
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "scenes/game_area/challenge_board.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "challenge/challange_touch_input_manager.hpp"
 #include "challenge/emoji_button_5connect_data.hpp"
 #include "challenge/emoji_button_5connect_pair_handler.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/ui/image.hpp"
+#include "scenes/game_area/game_area_touch_receiver.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
 #include "scenes/ui_factory.hpp"
 
@@ -22,6 +27,16 @@ struct BoardShape {
 constexpr BoardShape kFour{"C4", 4, 200, 250, 270};
 constexpr BoardShape kFive{"C5", 5, 172, 206, 236};
 constexpr float kLineWidth = 1.4f; // times the buttons' width multiplier of 10
+
+// Columns sit much closer than the main mode's two, so a straight drag from the top row to the
+// bottom row of the next column passes over that column's next-to-last button, well inside its
+// tile. A drag reaches a button only within a round area small enough for that drag to miss it,
+// with room for a finger that wanders a little; let go anywhere on a tile and it still counts.
+float PointerEnterRadiusFor(const BoardShape& shape) {
+    const float dx = shape.columnGap, dy = float(shape.chains - 1) * shape.rowGap;
+    const float clearance = shape.columnGap * shape.rowGap / std::sqrt(dx * dx + dy * dy);
+    return std::min(0.9f, 0.85f * clearance / (shape.button / 2));
+}
 
 /// Keeps a line's layer object on its button, wherever the row puts the button.
 class FollowButton : public Component {
@@ -68,6 +83,7 @@ EmojiButton5ConnectData& MakeChainButton(const BoardShape& shape, int row, int c
     data.myIdText = id;
     data.mySide = column;
     data.IsEdge = column == 0 || column == shape.chains - 1;
+    data.PointerEnterRadius = PointerEnterRadiusFor(shape);
     data.myAnimaton = AddAnimation(emoji.gameObject(), PulseClip("ChainPop", 1.2f, 0.24f, false), false);
     // Only the inner sides link, so only they get a line.
     if (column > 0) {
@@ -124,10 +140,14 @@ GameObject& BuildChallengeBoard(GameObject& safe, ChallangeGameplayManager& cgm,
     auto& area = GameObject::Create("ChallangeGameArea", safe);
     area.transform().Stretch();
     cgm.ChallangeGameAreaObject = area;
-    // The empty board: releases on it count as touches of the game area.
+    // A press on the empty board lets go of the emoji in hand.
     auto& touch = GameObject::Create("ChallangeGameAreaTouch", area);
     touch.transform().Stretch();
     touch.AddComponent<Image>().color = Color::clear();
+    touch.AddComponent<GameAreaTouchReceiver>().onPress = [] {
+        auto cgm = ChallangeGameplayManager::instance;
+        if (auto hand = ChallangeTouchInputManager::instance; hand && cgm && cgm->GameInProgress) hand->GameAreaTouched();
+    };
 
     auto& header = MakePanel("ChallangeHeader", area, {1020, 130}, {0, 770}, Color(1, 1, 1, 0.85f), 48);
     header.raycastTarget = false;

@@ -1,4 +1,5 @@
 #include "scenes/game_area/game_area_scene.hpp"
+#include "scenes/game_area/game_area_touch_receiver.hpp"
 
 #include "challenge/challange_gameplay_manager.hpp"
 #include "challenge/challange_touch_input_manager.hpp"
@@ -47,22 +48,8 @@ namespace {
 
 // Board presses never reach the game-area touch, so the hold has nothing of the same press to
 // absorb: one frame at 60 a second, so that even the quickest click counts as held and the
-// release of every link empties the hand.
+// release of every link empties the hand. The main-mode and challenge boards share it.
 constexpr float kHoldSeconds = 1.0f / 60.0f;
-// The challenge board counts every release as a game-area touch; a press shorter than this keeps
-// its button in hand there.
-constexpr int kChallengePressFramesBeforeClear = 12;
-
-/// A press on the empty game area: the player lets go of the emoji in hand.
-class GameAreaTouchReceiver : public Component {
-public:
-    GameAreaTouchReceiver() { HandlePointer(PointerDown); }
-    void OnPointerDown(PointerEventData&) override {
-        // The area lies under every board of the scene; only a level of the main mode in play listens.
-        auto gm = GameplayManager::instance;
-        if (auto touch = TouchInputManager::instance; touch && gm && gm->GameInProgress) touch->GameAreaTouched();
-    }
-};
 
 } // namespace
 
@@ -90,9 +77,9 @@ void BuildGameAreaScene() {
     auto& header = managers.AddComponent<HeaderManager>();
     auto& challange = managers.AddComponent<ChallangeGameplayManager>();
     auto& challangeTouch = managers.AddComponent<ChallangeTouchInputManager>();
-    touch.HoldSeconds = kHoldSeconds;
-    touch.HoldCheckValueAmmount = TouchInputManager::HoldFramesFor(kHoldSeconds, 1.0f / 60.0f);
-    challangeTouch.HoldCheckValueAmmount = kChallengePressFramesBeforeClear;
+    for (LinkTouchBinding* binding : {&touch.Binding, &challangeTouch.Binding}) binding->HoldSeconds = kHoldSeconds;
+    touch.HoldCheckValueAmmount = challangeTouch.HoldCheckValueAmmount =
+        LinkTouchBinding::HoldFramesFor(kHoldSeconds, 1.0f / 60.0f);
     challange.MainCamera = cam;
     gm.MainCamera = cam;
     gm.myAudioSource = audio;
@@ -115,7 +102,11 @@ void BuildGameAreaScene() {
     auto& touchArea = GameObject::Create("GameAreaTouch", area);
     touchArea.transform().Stretch();
     touchArea.AddComponent<Image>().color = Color::clear();
-    touchArea.AddComponent<GameAreaTouchReceiver>();
+    // The area lies under every board of the scene; only a level of the main mode in play listens.
+    touchArea.AddComponent<GameAreaTouchReceiver>().onPress = [] {
+        auto gm = GameplayManager::instance;
+        if (auto touch = TouchInputManager::instance; touch && gm && gm->GameInProgress) touch->GameAreaTouched();
+    };
 
     BuildLevelHeader(area, gm);
     auto& lines = BuildNormalBoard(area, spawner, audio);
