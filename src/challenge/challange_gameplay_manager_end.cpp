@@ -6,6 +6,7 @@
 #include "engine/core/random.hpp"
 #include "mediation/ad_requests.hpp"
 #include "puzzle/gameplay_manager.hpp"
+#include "rewards/ads2x_offer.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/header_manager.hpp"
 #include "shell/owed_reward.hpp"
@@ -43,40 +44,7 @@ int Balance() {
 void ChallangeGameplayManager::ShowWinScreen() { StartCoroutine(ShowWinScreen_Process()); }
 void ChallangeGameplayManager::ShowLoseScreen() { StartCoroutine(ShowLoseScreen_Process()); }
 
-Task ChallangeGameplayManager::Ads2xOffer() {
-    Show(Ads2xPopup, true);
-    int countdown = kAds2xCountdown;
-    ShouldGiveAds2xReward = true;
-    co_await WaitForSeconds{1};
-    for (;;) {
-        countdown -= 1;
-        SetText(Ads2xText, countdown);
-        if (Ads2xFiller) Ads2xFiller->fillAmount = float(countdown) / float(kAds2xCountdown);
-        if (Ads2xFillerBaseAnim) Ads2xFillerBaseAnim->Play();
-        if (countdown >= 1 && ShouldGiveAds2xReward) {
-            co_await WaitForSeconds{1};
-            continue;
-        }
-        co_await WaitForSeconds{0.5f};
-        break;
-    }
-    if (!AdFacadeExists()) {
-        ShouldGiveAds2xReward = false;
-        Show(Ads2xPopup, false);
-        co_return;
-    }
-    if (!ShouldGiveAds2xReward) {
-        Show(Ads2xPopup, false);
-        co_return;
-    }
-    ShowRewardedVideo(TorvexMediation::VideoType::Ads2xPopupOnChallange, "Ads 2x Popup");
-    co_await WaitForSeconds{1.5f};
-    // No network had a video, or the viewer closed it before the reward: the win pays plainly
-    // instead of leaving the player in front of a finished countdown.
-    co_await WaitUntil{[this] { return Ads2xRewardVideoDone || !ShouldGiveAds2xReward || !AdIsShowing(); }};
-    if (!Ads2xRewardVideoDone) ShouldGiveAds2xReward = false;
-    Show(Ads2xPopup, false);
-}
+Task ChallangeGameplayManager::Ads2xOffer() { return RunAds2xOffer(*this, TorvexMediation::VideoType::Ads2xPopupOnChallange); }
 
 Task ChallangeGameplayManager::ShowWinScreen_Process() {
     auto& ui = AllChallangeGameplayUiRefrences;

@@ -8,6 +8,7 @@
 #include "mediation/ad_requests.hpp"
 #include "mediation/video_type.hpp"
 #include "puzzle/rewards_scroller_script.hpp"
+#include "rewards/ads2x_offer.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/owed_reward.hpp"
 #include "shell/vibration_manager.hpp"
@@ -47,33 +48,7 @@ void ConnectGameManager::ShowWinScreen() {
     StartCoroutine(ShowWinScreen_Process());
 }
 
-Task ConnectGameManager::Ads2xOffer() {
-    Show(Ads2xPopup, true);
-    int countdown = kAds2xCountdown;
-    ShouldGiveAds2xReward = true;
-    SetText(Ads2xText, countdown);
-    if (Ads2xFiller) Ads2xFiller->fillAmount = 1;
-    while (countdown > 0 && ShouldGiveAds2xReward) {
-        co_await WaitForSeconds{1};
-        if (!ShouldGiveAds2xReward) break;
-        countdown -= 1;
-        SetText(Ads2xText, countdown);
-        if (Ads2xFiller) Ads2xFiller->fillAmount = float(countdown) / float(kAds2xCountdown);
-        if (Ads2xFillerBaseAnim) Ads2xFillerBaseAnim->Play();
-    }
-    co_await WaitForSeconds{0.5f};
-    if (ShouldGiveAds2xReward && !Ads2xRewardVideoDone) {
-        if (AdFacadeExists()) {
-            ShowRewardedVideo(TorvexMediation::VideoType::Ads2xPopupOnConnect, "Ads 2x Popup");
-            co_await WaitForSeconds{1.5f};
-            // No video to show, or one closed before its reward: the win pays plainly rather than
-            // leaving the player before a finished countdown.
-            co_await WaitUntil{[this] { return Ads2xRewardVideoDone || !ShouldGiveAds2xReward || !AdIsShowing(); }};
-        }
-        if (!Ads2xRewardVideoDone) ShouldGiveAds2xReward = false;
-    }
-    Show(Ads2xPopup, false);
-}
+Task ConnectGameManager::Ads2xOffer() { return RunAds2xOffer(*this, TorvexMediation::VideoType::Ads2xPopupOnConnect); }
 
 void ConnectGameManager::OnPopupShowAds_Process() { Ads2xRewardVideoDone = true; }
 

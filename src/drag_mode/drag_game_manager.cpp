@@ -14,6 +14,7 @@
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/rewards_scroller_script.hpp"
+#include "rewards/ads2x_offer.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/owed_reward.hpp"
 #include "shell/scene_names.hpp"
@@ -148,32 +149,7 @@ engine::Task DragGameManager::ShowWinScreen_Process() {
     OwedReward::Record("drag", kWinReward,
                        {{LevelString, engine::AddSaturated(PlayerPrefs::GetInt(LevelString, 0), 1)}});
 
-    if (CanShowAds2xPopUp) {
-        Show(Ads2xPopup, true);
-        int countdown = kAds2xCountdown;
-        ShouldGiveAds2xReward = true;
-        co_await WaitForSeconds{1};
-        for (;;) {
-            countdown -= 1;
-            SetText(Ads2xText, countdown);
-            if (engine::Image* fill = Ads2xFiller.get()) fill->fillAmount = float(countdown) / float(kAds2xCountdown);
-            if (engine::Animation* a = Ads2xFillerBaseAnim.get()) a->Play();
-            if (countdown > 0 && ShouldGiveAds2xReward) {
-                co_await WaitForSeconds{1};
-                continue;
-            }
-            co_await WaitForSeconds{0.5f};
-            break;
-        }
-        if (!AdFacadeExists()) ShouldGiveAds2xReward = false;
-        if (ShouldGiveAds2xReward) {
-            ShowRewardedVideo(TorvexMediation::VideoType::Ads2xPopupOnDrag, "Ads 2x Popup");
-            co_await WaitForSeconds{1.5f};
-            // A video closed early pays nothing; the decline button ends the wait.
-            co_await WaitUntil{[this] { return Ads2xRewardVideoDone || !ShouldGiveAds2xReward; }};
-        }
-        Show(Ads2xPopup, false);
-    }
+    if (CanShowAds2xPopUp) co_await RunAds2xOffer(*this, TorvexMediation::VideoType::Ads2xPopupOnDrag);
 
     if (VibrationManager* haptics = VibrationManager::instance.get()) haptics->VibrateOnWin();
     Show(WinScreenObject, true);

@@ -6,6 +6,7 @@
 #include "mediation/ad_requests.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
+#include "rewards/ads2x_offer.hpp"
 #include "shell/mode_manager.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/vibration_manager.hpp"
@@ -77,41 +78,7 @@ void GameplayManager::InterstitialRule(int levelJustPlayed) {
     if (!firstRun || afterLevel < levelJustPlayed) ShowMediationInterstitial();
 }
 
-Task GameplayManager::Ads2xOffer() {
-    Show(Ads2xPopup, true);
-    int countdown = kAds2xCountdown;
-    ShouldGiveAds2xReward = true;
-    co_await WaitForSeconds{1};
-    for (;;) {
-        countdown -= 1;
-        SetText(Ads2xText, countdown);
-        if (Ads2xFiller) Ads2xFiller->fillAmount = float(countdown) / float(kAds2xCountdown);
-        if (Ads2xFillerBaseAnim) Ads2xFillerBaseAnim->Play();
-        if (countdown >= 1 && ShouldGiveAds2xReward) {
-            co_await WaitForSeconds{1};
-            continue;
-        }
-        co_await WaitForSeconds{0.5f};
-        break;
-    }
-    if (!AdFacadeExists()) {
-        ShouldGiveAds2xReward = false;
-        Show(Ads2xPopup, false);
-        co_return;
-    }
-    if (!ShouldGiveAds2xReward) {
-        Show(Ads2xPopup, false);
-        co_return;
-    }
-    ShowRewardedVideo(TorvexMediation::VideoType::Ads2xPopupOnNormal, "Ads 2x Popup");
-    co_await WaitForSeconds{1.5f};
-    // No network had a video, or the viewer closed it before the reward: the win pays plainly
-    // instead of leaving the player in front of a finished countdown.
-    WaitUntil ended{[this] { return Ads2xRewardVideoDone || !ShouldGiveAds2xReward || !AdIsShowing(); }};
-    co_await std::move(ended);
-    if (!Ads2xRewardVideoDone) ShouldGiveAds2xReward = false;
-    Show(Ads2xPopup, false);
-}
+Task GameplayManager::Ads2xOffer() { return RunAds2xOffer(*this, TorvexMediation::VideoType::Ads2xPopupOnNormal); }
 
 Task GameplayManager::ShowWinScreen_Process() {
     auto& ui = AllGameplayUiRefrences;
