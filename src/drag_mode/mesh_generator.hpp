@@ -43,7 +43,7 @@ public:
     std::span<const int> outline(int i) const { return m_mesher.outline(i); }
     /// The merged mesh to draw; see TerrainMesher::renderTriangles.
     std::span<const int> renderTriangles() const { return m_mesher.renderTriangles(); }
-    std::span<const engine::Vector3> renderExtraVertices() const { return m_mesher.renderExtraVertices(); }
+    std::span<const engine::Vector3> renderVertices() const { return m_mesher.renderVertices(); }
     std::span<const engine::Vector3> wallVertices() const { return m_mesher.wallVertices(); }
     std::span<const int> wallTriangles() const { return m_mesher.wallTriangles(); }
     /// Builds so far that made a mesh.

@@ -23,19 +23,22 @@ void TerrainView::Show(const MeshGenerator& mesh) {
     r->outlineColor = edgeColor;
     r->outlineWidth = edgeWidth;
     // Assigning into the existing vectors keeps their storage from one build to the next.
-    // The merged mesh: the same ground in a small share of the marching-squares triangles.
-    const auto vertices = mesh.vertices();
-    const auto extra = mesh.renderExtraVertices();
-    r->vertices.resize(vertices.size() + extra.size());
+    // The merged mesh: the same ground in a small share of the marching-squares triangles. The
+    // outlines are drawn through the collider paths' points, placed after the mesh's own.
+    const auto vertices = mesh.renderVertices();
+    const auto points = mesh.mesher().pathPoints();
+    r->vertices.resize(vertices.size() + points.size());
     for (size_t i = 0; i < vertices.size(); ++i) r->vertices[i] = {vertices[i].x, vertices[i].y};
-    for (size_t i = 0; i < extra.size(); ++i) r->vertices[vertices.size() + i] = {extra[i].x, extra[i].y};
+    for (size_t i = 0; i < points.size(); ++i) r->vertices[vertices.size() + i] = points[i];
     const auto triangles = mesh.renderTriangles();
     r->triangles.assign(triangles.begin(), triangles.end());
+    const auto offsets = mesh.mesher().pathOffsets();
     r->outlines.resize(size_t(mesh.outlineCount()));
-    for (int o = 0; o < mesh.outlineCount(); ++o) {
-        const auto line = mesh.outline(o);
-        // The renderer closes each loop itself; the outline's closing repeat is left out.
-        r->outlines[size_t(o)].assign(line.begin(), line.end() - (line.empty() ? 0 : 1));
+    for (size_t o = 0; o < r->outlines.size(); ++o) {
+        // A path has no closing repeat; the renderer closes each loop itself.
+        std::vector<int>& line = r->outlines[o];
+        line.resize(size_t(offsets[o + 1] - offsets[o]));
+        for (size_t k = 0; k < line.size(); ++k) line[k] = int(vertices.size()) + offsets[o] + int(k);
     }
 }
 

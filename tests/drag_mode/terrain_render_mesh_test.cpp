@@ -30,10 +30,7 @@ DensityMap Fresh(int n) {
     return map;
 }
 
-Vector3 RenderVertex(const TerrainMesher& m, int i) {
-    const auto v = m.vertices();
-    return size_t(i) < v.size() ? v[size_t(i)] : m.renderExtraVertices()[size_t(i) - v.size()];
-}
+Vector3 RenderVertex(const TerrainMesher& m, int i) { return m.renderVertices()[size_t(i)]; }
 
 double Cross(Vector3 a, Vector3 b, Vector3 c) { return double(b.x - a.x) * (c.y - a.y) - double(b.y - a.y) * (c.x - a.x); }
 
@@ -154,7 +151,15 @@ TEST(TerrainViewMesh, TheRendererGetsTheMergedMeshAfterEachCut) {
     ASSERT_NE(renderer, nullptr);
     auto check = [&] {
         EXPECT_EQ(renderer->triangles.size(), mesh.renderTriangles().size());
-        EXPECT_EQ(renderer->vertices.size(), mesh.vertices().size() + mesh.renderExtraVertices().size());
+        // The mesh's own vertices, then the outlines' points.
+        EXPECT_EQ(renderer->vertices.size(), mesh.renderVertices().size() + mesh.mesher().pathPoints().size());
+        ASSERT_EQ(renderer->outlines.size(), size_t(mesh.outlineCount()));
+        for (size_t o = 0; o < renderer->outlines.size(); ++o) {
+            const auto path = mesh.mesher().path(int(o));
+            ASSERT_EQ(renderer->outlines[o].size(), path.size());
+            for (size_t k = 0; k < path.size(); ++k)
+                EXPECT_EQ(renderer->vertices[size_t(renderer->outlines[o][k])], path[k]);
+        }
         EXPECT_LT(renderer->triangles.size() * 10, mesh.triangles().size());
     };
     check();

@@ -1,53 +1,18 @@
 #include "drag_mode/terrain/terrain_mesher.hpp"
 
+#include "drag_mode/terrain/marching_squares.hpp"
+
 #include <algorithm>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace game {
 namespace {
 
-// The eight points of a square: its corners and the iso crossings on its edges, each named by the
-// grid node that owns it (offset from the square's bottom-left node) and which of the node's
-// three points it is.
-struct PointRef {
-    uint8_t dx, dy, slot;
-};
-enum : uint8_t { kCorner = 0, kAbove = 1, kRight = 2 };
-constexpr PointRef TL{0, 1, kCorner}, TR{1, 1, kCorner}, BR{1, 0, kCorner}, BL{0, 0, kCorner};
-constexpr PointRef CT{0, 1, kRight}, CR{1, 0, kAbove}, CB{0, 0, kRight}, CL{0, 0, kAbove};
-
-struct PointList {
-    uint8_t count;
-    PointRef points[6];
-};
-
-// Each configuration's polygon, in the order its points are numbered and fanned.
-constexpr PointList kConfigurations[16] = {
-    {0, {}},
-    {3, {CB, BL, CL}},
-    {3, {CR, BR, CB}},
-    {4, {CR, BR, BL, CL}},
-    {3, {CT, TR, CR}},
-    {6, {CT, TR, CR, CB, BL, CL}},
-    {4, {CT, TR, BR, CB}},
-    {5, {CT, TR, BR, BL, CL}},
-    {3, {TL, CT, CL}},
-    {4, {TL, CT, CB, BL}},
-    {6, {TL, CT, CR, BR, CB, CL}},
-    {5, {TL, CT, CR, BR, BL}},
-    {4, {TL, TR, CR, CL}},
-    {5, {TL, TR, CR, CB, BL}},
-    {5, {TL, TR, BR, CB, CL}},
-    {4, {TL, TR, BR, BL}},
-};
-constexpr int kSolid = 15;
-
-float CrossingFraction(float own, float next) {
-    const float t = (TerrainMesher::isoLevel - own) / (next - own);
-    // Equal densities give 0/0; such a point is never part of the mesh, any finite value will do.
-    if (!(t == t)) return 0.0f;
-    return engine::Mathf::Clamp01(t);
-}
+using namespace marching_squares;
 
 } // namespace
 
@@ -58,11 +23,9 @@ void TerrainMesher::SquareGrid::Prepare(const DensityMap& map, float squareSize)
     if (nx != m_nx || ny != m_ny) {
         m_nx = nx;
         m_ny = ny;
-        const size_t nodes = size_t(nx) * size_t(ny);
-        m_surface.resize(nodes);
-        m_config.resize(size_t(squareCountX()) * size_t(squareCountY()));
-        m_columns.resize(size_t(ny) * 5);
-        m_activeColumns.resize(size_t(ny) * 2);
+        m_words = (size_t(ny) + 63) / 64;
+        m_surface.resize(size_t(nx) * size_t(ny));
+        m_solid.resize(size_t(nx) * m_words);
         m_rowY.resize(size_t(ny));
     }
     m_size = squareSize;
@@ -71,8 +34,47 @@ void TerrainMesher::SquareGrid::Prepare(const DensityMap& map, float squareSize)
     m_slotTableStale = true;
     for (int y = 0; y < ny; ++y) m_rowY[size_t(y)] = CornerPosition(0, y).y;
 
-    const std::span<const float> values = map.values();
-    std::copy(values.begin(), values.end(), m_surface.begin());
+    // The densities are kept for the positions and the views, and each column becomes one bit
+    // per node for whether it is solid, in the same pass. (A plain copy of a small grid is slow
+    // on some machines' string instructions.)
+    const float* source = map.values().data();
+    float* surface = m_surface.data();
+    uint64_t* solid = m_solid.data();
+    for (int x = 0; x < nx; ++x, source += ny, surface += ny, solid += m_words) {
+        int y = 0;
+        for (size_t w = 0; w < m_words; ++w) {
+            const int end = std::min(ny, y + 64);
+            uint64_t bits = 0;
+#if defined(__SSE2__)
+            const __m128 iso = _mm_set1_ps(isoLevel);
+            for (; y + 16 <= end; y += 16) {
+                const __m128 a = _mm_loadu_ps(source + y), b = _mm_loadu_ps(source + y + 4);
+                const __m128 c = _mm_loadu_ps(source + y + 8), d = _mm_loadu_ps(source + y + 12);
+                _mm_storeu_ps(surface + y, a);
+                _mm_storeu_ps(surface + y + 4, b);
+                _mm_storeu_ps(surface + y + 8, c);
+                _mm_storeu_ps(surface + y + 12, d);
+                const unsigned m = unsigned(_mm_movemask_ps(_mm_cmpge_ps(a, iso))) |
+                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(b, iso))) << 4 |
+                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(c, iso))) << 8 |
+                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(d, iso))) << 12;
+                bits |= uint64_t(m) << (y & 63);
+            }
+#endif
+            for (; y < end; ++y) {
+                surface[y] = source[y];
+                bits |= uint64_t(source[y] >= isoLevel ? 1 : 0) << (y & 63);
+            }
+            solid[w] = bits;
+        }
+    }
+}
+
+void TerrainMesher::SquareGrid::BuildConfigurations() const {
+    const int nx = m_nx, ny = m_ny;
+    m_config.resize(size_t(squareCountX()) * size_t(squareCountY()));
+    m_columns.resize(size_t(ny) * 5);
+    m_activeColumns.resize(size_t(ny) * 2);
     if (nx < 2 || ny < 2) return;
     // Solid flags a node column at a time, then each square's configuration from the flags of its
     // two columns; both loops are plain byte work the compiler vectorises. Local pointers, as
@@ -93,6 +95,21 @@ void TerrainMesher::SquareGrid::Prepare(const DensityMap& map, float squareSize)
     }
 }
 
+bool TerrainMesher::SquareGrid::RingEmpty() const {
+    if (m_nx < 2 || m_ny < 2) return false;
+    const uint64_t* first = m_solid.data();
+    const uint64_t* last = m_solid.data() + size_t(m_nx - 1) * m_words;
+    for (size_t w = 0; w < m_words; ++w)
+        if (first[w] | last[w]) return false;
+    const size_t topWord = size_t(m_ny - 1) >> 6;
+    const uint64_t topBit = uint64_t(1) << ((m_ny - 1) & 63);
+    for (int x = 1; x < m_nx - 1; ++x) {
+        const uint64_t* column = m_solid.data() + size_t(x) * m_words;
+        if ((column[0] & 1) || (column[topWord] & topBit)) return false;
+    }
+    return true;
+}
+
 void TerrainMesher::SquareGrid::EnsureSlotTable() const {
     if (!m_slotTableStale) return;
     // Points are numbered in the order squares first use them; this is the plain form of what
@@ -110,23 +127,6 @@ void TerrainMesher::SquareGrid::EnsureSlotTable() const {
             }
         }
     m_slotTableStale = false;
-}
-
-engine::Vector3 TerrainMesher::SquareGrid::CornerPosition(int x, int y) const {
-    return {-m_halfWidth + float(x) * m_size + m_size / 2, -m_halfHeight + float(y) * m_size + m_size / 2, 0};
-}
-
-engine::Vector3 TerrainMesher::SquareGrid::SlotPosition(int x, int y, int slot) const {
-    engine::Vector3 p{-m_halfWidth + float(x) * m_size + m_size / 2, m_rowY[size_t(y)], 0};
-    const float own = m_surface[size_t(NodeIndex(x, y))];
-    if (slot == Above) {
-        const float up = y + 1 < m_ny ? m_surface[size_t(NodeIndex(x, y + 1))] : 0.0f;
-        p.y += CrossingFraction(own, up) * m_size;
-    } else if (slot == Right) {
-        const float next = x + 1 < m_nx ? m_surface[size_t(NodeIndex(x + 1, y))] : 0.0f;
-        p.x += CrossingFraction(own, next) * m_size;
-    }
-    return p;
 }
 
 TerrainMesher::Node TerrainMesher::SquareGrid::SlotNode(int x, int y, int slot) const {
@@ -162,7 +162,7 @@ TerrainMesher::Square TerrainMesher::SquareGrid::square(int x, int y) const {
 
 std::span<const int> TerrainMesher::outline(int i) const {
     const size_t b = size_t(m_outlineOffsets[size_t(i)]), e = size_t(m_outlineOffsets[size_t(i) + 1]);
-    return std::span<const int>(m_outlineIndices).subspan(b, e - b);
+    return outlineIndices().subspan(b, e - b);
 }
 
 std::span<const engine::Vector2> TerrainMesher::path(int i) const {
@@ -178,23 +178,33 @@ void TerrainMesher::Reserve() {
     m_reservedNodes = std::max(m_reservedNodes, nodes);
     m_reservedSquares = std::max(m_reservedSquares, squareCount);
     // Worst cases, so that no later build of this grid size ever grows a buffer: every node gives
-    // at most three vertices, every square at most four triangles, and each outline has at least
-    // two vertices of its own, so outline edges never outnumber vertices.
+    // at most three vertices, and each outline has at least two vertices of its own, so outline
+    // edges never outnumber vertices. The surface's own buffers are sized when it is built.
     const size_t v = m_reservedNodes * 3;
-    const size_t squares = m_reservedSquares;
-    m_vertices.resize(v);
-    m_checked.resize(v);
-    m_triangles.resize(squares * 12);
-    m_dictionaryRows.reset(new int[v * kRowStride]);
-    m_rowOf.resize(v);
-    m_rowLength.resize(v);
-    m_rowVertex.resize(v);
     m_outlineIndices.reserve(v + v / 2 + 1);
+    m_outlineCodes.reserve(v + v / 2 + 1);
     m_outlineOffsets.reserve(v / 2 + 2);
     m_wallVertices.reserve(v * 4);
     m_wallTriangles.reserve(v * 6);
     m_pathPoints.reserve(v);
     m_pathOffsets.reserve(v / 2 + 2);
+}
+
+void TerrainMesher::ReserveSurface(bool record) const {
+    const size_t v = m_reservedNodes * 3;
+    if (m_vertices.size() < v) {
+        m_vertices.resize(v);
+        m_checked.resize(v);
+        m_rowOf.resize(v);
+        m_rowLength.resize(v);
+        m_rowVertex.resize(v);
+    }
+    // At most four triangles per square.
+    if (m_triangles.size() < m_reservedSquares * 12) m_triangles.resize(m_reservedSquares * 12);
+    if (record && m_dictionarySize < v) {
+        m_dictionaryRows.reset(new int[v * kRowStride]);
+        m_dictionarySize = v;
+    }
 }
 
 void TerrainMesher::GenerateMesh(const DensityMap& map, float squareSize) {
@@ -205,13 +215,33 @@ void TerrainMesher::GenerateMesh(const DensityMap& map, float squareSize) {
     m_colliderEnabled = true;
     m_grid.Prepare(map, squareSize);
     Reserve();
-    Triangulate();
-    CalculateMeshOutlines();
+    if (m_grid.RingEmpty()) {
+        // The surface waits until someone asks for it; the game never does.
+        m_surfaceStale = true;
+        TraceOutlines();
+    } else {
+        ReserveSurface(true);
+        Triangulate(true);
+        m_surfaceStale = false;
+        m_outlineIndicesStale = false;
+        CalculateMeshOutlines();
+        PathsFromOutlines();
+    }
     CreateWallMesh();
     BuildRenderMesh();
 }
 
-void TerrainMesher::Triangulate() {
+void TerrainMesher::BuildSurface() const {
+    ReserveSurface(false);
+    Triangulate(false);
+    // Traced outline vertices are checked, as the outline search would have left them.
+    for (const int v : outlineIndices()) m_checked[size_t(v)] = 1;
+    m_surfaceStale = false;
+}
+
+void TerrainMesher::Triangulate(bool record) const {
+    m_grid.BuildConfigurations();
+    m_recording = record;
     const int sx = m_grid.squareCountX(), sy = m_grid.squareCountY(), ny = m_grid.nodeCountY();
     const float size = m_grid.m_size, halfWidth = m_grid.m_halfWidth;
     engine::Vector3* const vertices = m_vertices.data();
@@ -296,7 +326,7 @@ void TerrainMesher::Triangulate() {
     m_indexCount = indexCount;
 }
 
-void TerrainMesher::Record(int vertex, int a, int b, int c) {
+void TerrainMesher::Record(int vertex, int a, int b, int c) const {
     int& row = m_rowOf[size_t(vertex)];
     if (row == 0) {
         m_rowVertex[m_rowCount] = vertex;
@@ -312,7 +342,7 @@ void TerrainMesher::Record(int vertex, int a, int b, int c) {
 // One instance per configuration, so that which table each point lives in and how the polygon
 // fans are fixed at compile time; only whether a point is new is decided at run time.
 template <int Configuration>
-void TerrainMesher::MixedSquareOf(int x, int y, const Columns& columns, Counts& counts) {
+void TerrainMesher::MixedSquareOf(int x, int y, const Columns& columns, Counts& counts) const {
     constexpr PointList list = kConfigurations[Configuration];
     int v[6];
     [&]<size_t... K>(std::index_sequence<K...>) {
@@ -340,9 +370,11 @@ void TerrainMesher::MixedSquareOf(int x, int y, const Columns& columns, Counts& 
     int* t = m_triangles.data() + counts.indices;
     for (int k = 2; k < list.count; ++k) {
         const int a = v[0], b = v[k - 1], c = v[k];
-        Record(a, a, b, c);
-        Record(b, a, b, c);
-        Record(c, a, b, c);
+        if (m_recording) {
+            Record(a, a, b, c);
+            Record(b, a, b, c);
+            Record(c, a, b, c);
+        }
         *t++ = a;
         *t++ = b;
         *t++ = c;
@@ -353,7 +385,7 @@ void TerrainMesher::MixedSquareOf(int x, int y, const Columns& columns, Counts& 
 // Out of line: partly solid squares are few, and keeping their work out of the solid loop leaves
 // that loop its registers.
 [[gnu::noinline]] void TerrainMesher::MixedSquare(int x, int y, int configuration, const Columns& columns,
-                                                  Counts& counts) {
+                                                  Counts& counts) const {
     switch (configuration) {
     case 1: return MixedSquareOf<1>(x, y, columns, counts);
     case 2: return MixedSquareOf<2>(x, y, columns, counts);
@@ -430,39 +462,48 @@ void TerrainMesher::CalculateMeshOutlines() {
     }
 }
 
-void TerrainMesher::CreateWallMesh() {
+void TerrainMesher::PathsFromOutlines() {
     const size_t outlines = size_t(outlineCount());
-    const size_t edges = m_outlineIndices.size() - outlines;
-    // Sized exactly, then written through pointers; within the reserved capacity.
-    m_wallVertices.resize(edges * 4);
-    m_wallTriangles.resize(edges * 6);
-    m_pathPoints.resize(edges);
+    m_pathPoints.resize(m_outlineIndices.size() - outlines);
     m_pathOffsets.resize(outlines + 1);
-    engine::Vector3* wall = m_wallVertices.data();
-    int* wallTriangles = m_wallTriangles.data();
     engine::Vector2* path = m_pathPoints.data();
-    const engine::Vector3* vertices = m_vertices.data();
-    const engine::Vector3 depth{0, 0, wallHeight};
-    int k = 0;
     m_pathOffsets[0] = 0;
     for (size_t o = 0; o < outlines; ++o) {
         const std::span<const int> line = outline(int(o));
+        // The outline's closing repeat never becomes a path point, so the path is closed
+        // without a duplicate.
         for (size_t i = 0; i + 1 < line.size(); ++i) {
-            const engine::Vector3 p = vertices[line[i]], q = vertices[line[i + 1]];
-            wall[0] = p;
-            wall[1] = q;
-            wall[2] = p + depth;
-            wall[3] = q + depth;
+            const engine::Vector3 p = m_vertices[size_t(line[i])];
+            *path++ = {p.x, p.y};
+        }
+        m_pathOffsets[o + 1] = int(path - m_pathPoints.data());
+    }
+}
+
+void TerrainMesher::CreateWallMesh() {
+    const size_t edges = m_pathPoints.size();
+    // Sized exactly, then written through pointers; within the reserved capacity.
+    m_wallVertices.resize(edges * 4);
+    m_wallTriangles.resize(edges * 6);
+    engine::Vector3* wall = m_wallVertices.data();
+    int* wallTriangles = m_wallTriangles.data();
+    const engine::Vector2* points = m_pathPoints.data();
+    const float depth = wallHeight;
+    int k = 0;
+    for (size_t o = 0; o + 1 < m_pathOffsets.size(); ++o) {
+        const size_t begin = size_t(m_pathOffsets[o]), end = size_t(m_pathOffsets[o + 1]);
+        for (size_t i = begin; i < end; ++i) {
+            const engine::Vector2 p = points[i], q = points[i + 1 < end ? i + 1 : begin];
+            wall[0] = {p.x, p.y, 0};
+            wall[1] = {q.x, q.y, 0};
+            wall[2] = {p.x, p.y, depth};
+            wall[3] = {q.x, q.y, depth};
             wall += 4;
             wallTriangles[0] = k, wallTriangles[1] = k + 2, wallTriangles[2] = k + 3;
             wallTriangles[3] = k + 3, wallTriangles[4] = k + 1, wallTriangles[5] = k;
             wallTriangles += 6;
             k += 4;
-            // Only each edge's start: the outline's closing repeat never becomes a path point,
-            // so the path is closed without a duplicate.
-            *path++ = {p.x, p.y};
         }
-        m_pathOffsets[o + 1] = int(path - m_pathPoints.data());
     }
 }
 

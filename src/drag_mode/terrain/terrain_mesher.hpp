@@ -48,8 +48,9 @@ public:
         }
     };
 
-    /// The grid of the last build, kept flat: densities and one configuration per square. Control
-    /// nodes and squares are read as values, with the vertex each point got in that build.
+    /// The grid of the last build, kept flat: densities and one bit per node for whether it is
+    /// solid. Control nodes and squares are read as values, with the vertex each point got in
+    /// that build.
     class SquareGrid {
     public:
         int nodeCountX() const { return m_nx; }
@@ -60,28 +61,57 @@ public:
         ControlNode controlNode(int x, int y) const;
         /// Square (x, y): bottomLeft is node (x, y), topRight node (x + 1, y + 1).
         Square square(int x, int y) const;
-        int configuration(int x, int y) const { return m_config[size_t(x) * size_t(squareCountY()) + size_t(y)]; }
+        int configuration(int x, int y) const {
+            return (Solid(x, y + 1) << 3) | (Solid(x + 1, y + 1) << 2) | (Solid(x + 1, y) << 1) | Solid(x, y);
+        }
 
     private:
         friend class TerrainMesher;
         enum Slot : int { Corner = 0, Above = 1, Right = 2 };
         void Prepare(const DensityMap& map, float squareSize);
+        // One configuration byte per square, x-major, for the plain marching-squares build.
+        void BuildConfigurations() const;
         int NodeIndex(int x, int y) const { return x * m_ny + y; }
+        int Solid(int x, int y) const { return int((m_solid[size_t(x) * m_words + size_t(y >> 6)] >> (y & 63)) & 1); }
+        // Whether every node of the outermost ring is empty, as in every region the game makes.
+        bool RingEmpty() const;
         // Slot-major: all corners first, then all above points, then all right points.
         int SlotIndex(int node, int slot) const { return slot * m_nx * m_ny + node; }
-        engine::Vector3 CornerPosition(int x, int y) const;
+        engine::Vector3 CornerPosition(int x, int y) const {
+            return {-m_halfWidth + float(x) * m_size + m_size / 2, -m_halfHeight + float(y) * m_size + m_size / 2, 0};
+        }
         // Position of one of the three points of node (x, y).
-        engine::Vector3 SlotPosition(int x, int y, int slot) const;
+        engine::Vector3 SlotPosition(int x, int y, int slot) const {
+            engine::Vector3 p{-m_halfWidth + float(x) * m_size + m_size / 2, m_rowY[size_t(y)], 0};
+            const float own = m_surface[size_t(NodeIndex(x, y))];
+            if (slot == Above) {
+                const float up = y + 1 < m_ny ? m_surface[size_t(NodeIndex(x, y + 1))] : 0.0f;
+                p.y += CrossingFraction(own, up) * m_size;
+            } else if (slot == Right) {
+                const float next = x + 1 < m_nx ? m_surface[size_t(NodeIndex(x + 1, y))] : 0.0f;
+                p.x += CrossingFraction(own, next) * m_size;
+            }
+            return p;
+        }
+        // How far from a node towards its neighbour the iso level is crossed.
+        static float CrossingFraction(float own, float next) {
+            const float t = (isoLevel - own) / (next - own);
+            // Equal densities give 0/0; such a point is never part of the mesh, any finite value will do.
+            if (!(t == t)) return 0.0f;
+            return engine::Mathf::Clamp01(t);
+        }
         Node SlotNode(int x, int y, int slot) const;
         // Numbers the points again, the way a build does, the first time a view asks.
         void EnsureSlotTable() const;
 
         int m_nx = 0, m_ny = 0;
+        size_t m_words = 0; // 64-bit words per node column
         float m_size = 1, m_halfWidth = 0, m_halfHeight = 0;
         std::vector<float> m_surface;          // per node
-        std::vector<uint8_t> m_config;         // per square, x-major
-        std::vector<int> m_columns;            // the build's per-column point tables
-        std::vector<uint8_t> m_activeColumns;  // two node columns of solid flags
+        std::vector<uint64_t> m_solid;         // per node column, m_words words, bit y: node y solid
+        mutable std::vector<uint8_t> m_config; // per square, x-major, only for the plain build
+        mutable std::vector<int> m_columns;    // the plain build's per-column point tables
+        mutable std::vector<uint8_t> m_activeColumns; // two node columns of solid flags
         std::vector<float> m_rowY;             // y of each node row
         mutable std::vector<int> m_slotVertex; // per SlotIndex: vertex or -1, for the views
         mutable bool m_slotTableStale = true;
@@ -92,34 +122,51 @@ public:
     /// When set, a build makes nothing and switches the collider off.
     bool MakeEmpty = false;
 
-    /// Rebuilds surface, outlines, walls and collider paths from `map`, `squareSize` world units
-    /// between nodes. With MakeEmpty set, only switches the collider off.
+    /// Rebuilds outlines, walls, collider paths and the mesh to draw from `map`, `squareSize`
+    /// world units between nodes. With MakeEmpty set, only switches the collider off.
     void GenerateMesh(const DensityMap& map, float squareSize);
 
     const SquareGrid& squareGrid() const { return m_grid; }
-    std::span<const engine::Vector3> vertices() const { return {m_vertices.data(), m_vertexCount}; }
+    /// The marching-squares surface: every solid node and every iso crossing a vertex, two
+    /// triangles per solid square. Nothing the game draws or collides with needs it, so it is
+    /// worked out from the kept grid the first time it is asked for after a build.
+    std::span<const engine::Vector3> vertices() const {
+        EnsureSurface();
+        return {m_vertices.data(), m_vertexCount};
+    }
     /// Three indices per triangle, clockwise seen from the camera (y up, looking along +z).
-    std::span<const int> triangles() const { return {m_triangles.data(), m_indexCount}; }
-    int triangleCount() const { return int(m_indexCount / 3); }
+    std::span<const int> triangles() const {
+        EnsureSurface();
+        return {m_triangles.data(), m_indexCount};
+    }
+    int triangleCount() const { return int(triangles().size() / 3); }
     Triangle triangle(int i) const {
+        EnsureSurface();
         return {m_triangles[size_t(i) * 3], m_triangles[size_t(i) * 3 + 1], m_triangles[size_t(i) * 3 + 2]};
     }
     /// Vertices placed on an outline or at the corners of fully solid squares.
-    bool IsChecked(int vertexIndex) const { return m_checked[size_t(vertexIndex)] != 0; }
+    bool IsChecked(int vertexIndex) const {
+        EnsureSurface();
+        return m_checked[size_t(vertexIndex)] != 0;
+    }
 
-    /// Each outline lists its vertex indices and repeats the first one at the end.
+    /// Each outline lists its vertex indices (into vertices()) and repeats the first one at the
+    /// end. The outline's points themselves are its path's; their numbers in the surface's vertex
+    /// list are counted when first asked for, as that list is.
     int outlineCount() const { return int(m_outlineOffsets.size()) - 1; }
     std::span<const int> outline(int i) const;
-    std::span<const int> outlineIndices() const { return m_outlineIndices; }
+    std::span<const int> outlineIndices() const {
+        EnsureOutlineIndices();
+        return m_outlineIndices;
+    }
     /// outlineCount() + 1 entries: outline i is outlineIndices()[offsets[i], offsets[i + 1]).
     std::span<const int> outlineOffsets() const { return m_outlineOffsets; }
 
-    /// The mesh to draw: the same covered area as triangles(), with the solid squares merged into
-    /// rectangles and straight runs of half-solid squares into long quads; marching-squares
-    /// triangles remain only where the boundary bends. Indices below vertices().size() name
-    /// vertices(); the rest name renderExtraVertices() after them.
+    /// The mesh to draw, with vertices of its own: the same covered area as triangles(), with the
+    /// solid squares merged into rectangles and straight runs of half-solid squares into long
+    /// quads; marching-squares triangles remain only where the boundary bends.
+    std::span<const engine::Vector3> renderVertices() const { return m_renderVertices; }
     std::span<const int> renderTriangles() const { return m_renderTriangles; }
-    std::span<const engine::Vector3> renderExtraVertices() const { return m_renderExtra; }
     int renderTriangleCount() const { return int(m_renderTriangles.size() / 3); }
 
     /// Four vertices and two triangles per outline edge.
@@ -136,7 +183,7 @@ public:
     bool colliderEnabled() const { return m_colliderEnabled; }
 
 private:
-    // The build's per-column point tables (see Triangulate) and its running counts.
+    // The plain build's per-column point tables (see Triangulate) and its running counts.
     struct Columns {
         int* leftCorner;
         int* rightCorner;
@@ -149,29 +196,47 @@ private:
         size_t indices = 0;
     };
     void Reserve();
-    void Triangulate();
-    void MixedSquare(int x, int y, int configuration, const Columns& columns, Counts& counts);
-    template <int Configuration> void MixedSquareOf(int x, int y, const Columns& columns, Counts& counts);
-    void Record(int vertex, int a, int b, int c);
+    void ReserveSurface(bool record) const;
+    // The marching-squares surface, numbered and fanned square by square; with `record` also the
+    // triangles of each vertex, which the plain outline search walks.
+    void Triangulate(bool record) const;
+    void MixedSquare(int x, int y, int configuration, const Columns& columns, Counts& counts) const;
+    template <int Configuration> void MixedSquareOf(int x, int y, const Columns& columns, Counts& counts) const;
+    void Record(int vertex, int a, int b, int c) const;
+    void EnsureSurface() const {
+        if (m_surfaceStale) BuildSurface();
+    }
+    void BuildSurface() const;
+    // The outlines from the triangles of each vertex. Works on any grid; the build uses it when
+    // the outer ring of nodes holds ground.
     void CalculateMeshOutlines();
     int GetConnectedOutlineVertex(int vertexIndex) const;
     bool IsOutlineEdge(int vertexA, int vertexB) const;
     // The recorded triangles of a vertex: begin, and end through `end`.
     const int* TrianglesOf(int vertex, const int*& end) const;
+    // The same outlines traced straight from the solid bits, with their vertex numbers counted
+    // from the bits and their path points (terrain_mesher_outlines.cpp). Needs an empty outer ring.
+    void TraceOutlines();
+    void EnsureOutlineIndices() const {
+        if (m_outlineIndicesStale) NumberOutlines();
+    }
+    void NumberOutlines() const;
+    void PathsFromOutlines();
     void CreateWallMesh();
     // The merged mesh to draw (terrain_mesher_render.cpp).
     void BuildRenderMesh();
-    int RenderVertex(engine::Vector3 p);
+    int RenderPoint(engine::Vector3 p);
     void RenderQuad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d);
+    void RenderFan(int x, int y, int configuration);
 
     SquareGrid m_grid;
-    // Sized for the worst case of the grid and filled through the counts, so the hot loops
-    // write through plain pointers.
-    std::vector<engine::Vector3> m_vertices;
-    std::vector<int> m_triangles;
+    // The surface, built on demand: sized for the worst case of the grid and filled through the
+    // counts, so the hot loops write through plain pointers.
+    mutable std::vector<engine::Vector3> m_vertices;
+    mutable std::vector<int> m_triangles;
     // 16-bit flags and lengths: byte-sized stores may alias anything, which would make the
     // compiler reload every pointer after each one in the hot loops.
-    std::vector<uint16_t> m_checked; // per vertex
+    mutable std::vector<uint16_t> m_checked; // per vertex
     // The triangles of each vertex, in recorded order, each as its three vertex indices: a fixed
     // row of kMaxTrianglesPerVertex triangles and its length. A corner lies in at most 4
     // triangles of the square it is the top-left of and 2 of each other square, an edge point in
@@ -180,27 +245,40 @@ private:
     // none) and is all 0 between builds, as each build clears the entries it set.
     static constexpr int kMaxTrianglesPerVertex = 10;
     static constexpr int kRowStride = kMaxTrianglesPerVertex * 3;
-    std::unique_ptr<int[]> m_dictionaryRows;
-    std::vector<int> m_rowOf;         // per vertex
-    std::vector<uint16_t> m_rowLength; // per row
-    std::vector<int> m_rowVertex;     // per row
-    size_t m_rowCount = 0;
-    size_t m_vertexCount = 0, m_indexCount = 0;
-    std::vector<int> m_outlineIndices, m_outlineOffsets{0};
+    mutable std::unique_ptr<int[]> m_dictionaryRows;
+    mutable std::vector<int> m_rowOf;          // per vertex
+    mutable std::vector<uint16_t> m_rowLength; // per row
+    mutable std::vector<int> m_rowVertex;      // per row
+    mutable size_t m_rowCount = 0, m_dictionarySize = 0;
+    mutable bool m_recording = false;
+    mutable size_t m_vertexCount = 0, m_indexCount = 0;
+    mutable bool m_surfaceStale = false;
+    mutable std::vector<int> m_outlineIndices;
+    std::vector<int> m_outlineOffsets{0};
+    // The traced outline points: up a node column or across to the next, the column and the row.
+    std::vector<uint64_t> m_outlineCodes;
+    mutable bool m_outlineIndicesStale = false;
     std::vector<engine::Vector3> m_wallVertices;
     std::vector<int> m_wallTriangles;
     std::vector<engine::Vector2> m_pathPoints;
     std::vector<int> m_pathOffsets{0};
+    // The tracer's bit columns: iso crossings on the edges between node columns (per square
+    // column) and up each node column, what has been traced, and per word the bits below it.
+    std::vector<uint64_t> m_across, m_up, m_tracedAcross, m_tracedUp;
+    mutable std::vector<int> m_solidBelow, m_acrossBelow, m_upBelow; // per column and word
+    mutable std::vector<int> m_firstVertex;                           // per square column
     std::vector<int> m_renderTriangles;
-    std::vector<engine::Vector3> m_renderExtra;
+    std::vector<engine::Vector3> m_renderVertices;
     struct OpenRect {
         int x, y, w, h;
     };
     std::vector<OpenRect> m_openRects, m_nextRects; // solid rectangles still growing to the right
     std::vector<int> m_rowRunStart;                 // per square row: first square of the open run, or -1
     std::vector<uint8_t> m_rowRunConfig;            // per square row: its configuration
+    std::vector<uint64_t> m_openRows, m_rowsGoingOn; // per square row word: rows with an open run
+    std::vector<uint64_t> m_fullSquares, m_mixedSquares; // per square row word of one column
     bool m_colliderEnabled = true;
-    size_t m_reservedNodes = 0, m_reservedSquares = 0;
+    mutable size_t m_reservedNodes = 0, m_reservedSquares = 0;
 };
 
 } // namespace game

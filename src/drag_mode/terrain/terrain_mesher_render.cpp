@@ -1,40 +1,60 @@
 // The mesh the ground is drawn with. The marching-squares list gives every solid square two
 // triangles, which a big region draws by the hundred thousand each frame; here solid squares
 // become rectangles and straight runs of half-solid squares become single quads, covering exactly
-// the same area. Everything else keeps its marching-squares triangles.
-#include <algorithm>
+// the same area. Everything else keeps its marching-squares triangles. Squares are found from the
+// grid's solid bits, so the solid and empty ones cost a few word operations per column.
+#include <bit>
 
+#include "drag_mode/terrain/marching_squares.hpp"
 #include "drag_mode/terrain/terrain_mesher.hpp"
 
 namespace game {
 
 namespace {
-// Triangles each configuration's fan makes (points − 2).
-constexpr int kTrianglesOf[16] = {0, 1, 1, 2, 1, 4, 2, 3, 1, 2, 4, 3, 2, 3, 3, 2};
-constexpr int kSolid = 15;
+using namespace marching_squares;
 constexpr int kTopHalf = 12, kBottomHalf = 3, kLeftHalf = 9, kRightHalf = 6;
+
+// Bit y of the result is bit y + 1 of the column.
+uint64_t ShiftedDown(const uint64_t* column, size_t w, size_t words) {
+    return (column[w] >> 1) | (w + 1 < words ? column[w + 1] << 63 : 0);
+}
 } // namespace
 
-int TerrainMesher::RenderVertex(engine::Vector3 p) {
-    m_renderExtra.push_back(p);
-    return int(m_vertexCount + m_renderExtra.size() - 1);
+int TerrainMesher::RenderPoint(engine::Vector3 p) {
+    m_renderVertices.push_back(p);
+    return int(m_renderVertices.size() - 1);
 }
 
 // Two triangles fanned from a, with the marching squares' winding when a-b-c-d is listed as the
 // fan of the configuration it replaces lists its points.
 void TerrainMesher::RenderQuad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d) {
-    const int ia = RenderVertex(a), ib = RenderVertex(b), ic = RenderVertex(c), id = RenderVertex(d);
-    m_renderTriangles.insert(m_renderTriangles.end(), {ia, ib, ic, ia, ic, id});
+    const int ia = RenderPoint(a), ib = RenderPoint(b), ic = RenderPoint(c), id = RenderPoint(d);
+    for (const int i : {ia, ib, ic, ia, ic, id}) m_renderTriangles.push_back(i);
+}
+
+// The square's own marching-squares triangles.
+void TerrainMesher::RenderFan(int x, int y, int configuration) {
+    const PointList& list = kConfigurations[configuration];
+    int v[6];
+    for (int k = 0; k < list.count; ++k) {
+        const PointRef p = list.points[k];
+        v[k] = RenderPoint(m_grid.SlotPosition(x + p.dx, y + p.dy, p.slot));
+    }
+    for (int k = 2; k < list.count; ++k) {
+        m_renderTriangles.push_back(v[0]);
+        m_renderTriangles.push_back(v[k - 1]);
+        m_renderTriangles.push_back(v[k]);
+    }
 }
 
 void TerrainMesher::BuildRenderMesh() {
     const SquareGrid& g = m_grid;
     const int sx = g.squareCountX(), sy = g.squareCountY(), ny = g.nodeCountY();
     m_renderTriangles.clear();
-    m_renderExtra.clear();
+    m_renderVertices.clear();
     if (sx < 1 || sy < 1) return;
+    const size_t words = g.m_words;
     const float* const surface = g.m_surface.data();
-    const uint8_t* const configs = g.m_config.data();
     using S = SquareGrid;
     auto corner = [&](int x, int y) { return g.SlotPosition(x, y, S::Corner); };
     auto above = [&](int x, int y) { return g.SlotPosition(x, y, S::Above); };
@@ -50,82 +70,113 @@ void TerrainMesher::BuildRenderMesh() {
     };
 
     // Solid rectangles: runs of solid squares up each column, widened while the next column has
-    // the very same run. m_rowRun* hold, per row, the run of top or bottom halves open there.
+    // the very same run. Per row, the run of top or bottom halves open there, if any.
     m_openRects.clear();
     m_nextRects.clear();
-    m_rowRunStart.assign(size_t(sy), -1);
-    m_rowRunConfig.assign(size_t(sy), 0);
+    m_rowRunStart.resize(size_t(sy));
+    m_rowRunConfig.resize(size_t(sy));
+    m_openRows.assign(words, 0);
+    m_rowsGoingOn.resize(words);
+    m_fullSquares.resize(words);
+    m_mixedSquares.resize(words);
     auto closeRect = [&](const OpenRect& r) {
         RenderQuad(corner(r.x, r.y + r.h), corner(r.x + r.w, r.y + r.h), corner(r.x + r.w, r.y), corner(r.x, r.y));
     };
     auto closeRow = [&](int y, int endX) {
         const int start = m_rowRunStart[size_t(y)];
-        if (start < 0) return;
         if (m_rowRunConfig[size_t(y)] == kTopHalf)
             RenderQuad(corner(start, y + 1), corner(endX, y + 1), above(endX, y), above(start, y));
         else
             RenderQuad(above(endX, y), corner(endX, y), corner(start, y), above(start, y));
-        m_rowRunStart[size_t(y)] = -1;
     };
-    // The marching squares fan every square in this same order, x outer and y inner, so the
-    // first triangle of each square is the running sum of the triangles before it.
-    size_t triangle = 0;
-    auto ownTriangles = [&](int n) {
-        const int* t = m_triangles.data() + triangle * 3;
-        m_renderTriangles.insert(m_renderTriangles.end(), t, t + n * 3);
+    auto closeRows = [&](const uint64_t* rows, int endX) {
+        for (size_t w = 0; w < words; ++w)
+            for (uint64_t bits = rows[w]; bits; bits &= bits - 1) closeRow(int(w * 64 + size_t(std::countr_zero(bits))), endX);
     };
+    const uint64_t lastWordMask = (sy & 63) ? (uint64_t(1) << (sy & 63)) - 1 : ~uint64_t(0);
+    const size_t squareWords = (size_t(sy) + 63) / 64;
 
     for (int x = 0; x < sx; ++x) {
-        const uint8_t* column = configs + size_t(x) * size_t(sy);
+        const uint64_t* left = g.m_solid.data() + size_t(x) * words;
+        const uint64_t* rightColumn = left + words;
         size_t open = 0;
         m_nextRects.clear();
-        for (int y = 0; y < sy;) {
-            const int c = column[y];
-            if (c == kSolid) {
-                int h = 1;
-                while (y + h < sy && column[y + h] == kSolid) ++h;
+        std::fill(m_rowsGoingOn.begin(), m_rowsGoingOn.end(), 0);
+        // Square y of the column is solid when all four of its nodes are, partly solid when some are.
+        for (size_t w = 0; w < squareWords; ++w) {
+            const uint64_t l = left[w], r = rightColumn[w];
+            const uint64_t lu = ShiftedDown(left, w, words), ru = ShiftedDown(rightColumn, w, words);
+            const uint64_t inside = w + 1 == squareWords ? lastWordMask : ~uint64_t(0);
+            m_fullSquares[w] = l & r & lu & ru & inside;
+            m_mixedSquares[w] = (l | r | lu | ru) & ~m_fullSquares[w] & inside;
+        }
+        int runStart = 0;
+        for (size_t w = 0; w < squareWords; ++w) {
+            const uint64_t full = m_fullSquares[w];
+            const uint64_t below = w > 0 ? m_fullSquares[w - 1] >> 63 : 0;
+            const uint64_t aboveBits = w + 1 < squareWords ? m_fullSquares[w + 1] << 63 : 0;
+            const uint64_t starts = full & ~((full << 1) | below), ends = full & ~((full >> 1) | aboveBits);
+            for (uint64_t bits = starts | ends; bits; bits &= bits - 1) {
+                const int b = std::countr_zero(bits);
+                const int y = int(w * 64) + b;
+                if ((starts >> b) & 1) runStart = y;
+                if (!((ends >> b) & 1)) continue;
+                const int h = y + 1 - runStart;
                 // Rectangles of the last column below this run end here.
-                while (open < m_openRects.size() && m_openRects[open].y < y) closeRect(m_openRects[open++]);
-                if (open < m_openRects.size() && m_openRects[open].y == y && m_openRects[open].h == h) {
-                    OpenRect r = m_openRects[open++];
-                    ++r.w;
-                    m_nextRects.push_back(r);
+                while (open < m_openRects.size() && m_openRects[open].y < runStart) closeRect(m_openRects[open++]);
+                if (open < m_openRects.size() && m_openRects[open].y == runStart && m_openRects[open].h == h) {
+                    OpenRect rect = m_openRects[open++];
+                    ++rect.w;
+                    m_nextRects.push_back(rect);
                 } else {
-                    m_nextRects.push_back({x, y, 1, h});
+                    m_nextRects.push_back({x, runStart, 1, h});
                 }
-                for (int k = 0; k < h; ++k) closeRow(y + k, x);
-                triangle += size_t(2 * h);
-                y += h;
-                continue;
             }
-            if ((c == kLeftHalf || c == kRightHalf) && levelAlong(x, y)) {
-                int h = 1;
-                while (y + h < sy && column[y + h] == c && levelAlong(x, y + h)) ++h;
-                if (c == kLeftHalf) RenderQuad(corner(x, y + h), right(x, y + h), right(x, y), corner(x, y));
-                else RenderQuad(right(x, y + h), corner(x + 1, y + h), corner(x + 1, y), right(x, y));
-                for (int k = 0; k < h; ++k) closeRow(y + k, x);
-                triangle += size_t(2 * h);
-                y += h;
-                continue;
-            }
-            if ((c == kTopHalf || c == kBottomHalf) && levelAcross(x, y)) {
-                if (m_rowRunStart[size_t(y)] >= 0 && m_rowRunConfig[size_t(y)] != c) closeRow(y, x);
-                if (m_rowRunStart[size_t(y)] < 0) {
-                    m_rowRunStart[size_t(y)] = x;
-                    m_rowRunConfig[size_t(y)] = uint8_t(c);
+        }
+        for (size_t w = 0; w < squareWords; ++w) {
+            const uint64_t mixed = m_mixedSquares[w];
+            for (uint64_t bits = mixed; bits; bits &= bits - 1) {
+                const int y = int(w * 64) + std::countr_zero(bits);
+                const int c = g.configuration(x, y);
+                if ((c == kLeftHalf || c == kRightHalf) && levelAlong(x, y)) {
+                    // Only the run's first square starts it; the squares above were taken with it.
+                    if (y > 0 && g.configuration(x, y - 1) == c && levelAlong(x, y - 1)) continue;
+                    int h = 1;
+                    while (y + h < sy && g.configuration(x, y + h) == c && levelAlong(x, y + h)) ++h;
+                    if (c == kLeftHalf) RenderQuad(corner(x, y + h), right(x, y + h), right(x, y), corner(x, y));
+                    else RenderQuad(right(x, y + h), corner(x + 1, y + h), corner(x + 1, y), right(x, y));
+                    continue;
                 }
-            } else {
-                closeRow(y, x);
-                ownTriangles(kTrianglesOf[c]);
+                if ((c == kTopHalf || c == kBottomHalf) && levelAcross(x, y)) {
+                    const uint64_t bit = uint64_t(1) << (y & 63);
+                    uint64_t& openWord = m_openRows[size_t(y) >> 6];
+                    if ((openWord & bit) && m_rowRunConfig[size_t(y)] != c) {
+                        closeRow(y, x);
+                        openWord &= ~bit;
+                    }
+                    if (!(openWord & bit)) {
+                        m_rowRunStart[size_t(y)] = x;
+                        m_rowRunConfig[size_t(y)] = uint8_t(c);
+                        openWord |= bit;
+                    }
+                    m_rowsGoingOn[size_t(y) >> 6] |= bit;
+                    continue;
+                }
+                RenderFan(x, y, c);
             }
-            triangle += size_t(kTrianglesOf[c]);
-            ++y;
         }
         while (open < m_openRects.size()) closeRect(m_openRects[open++]);
         std::swap(m_openRects, m_nextRects);
+        // Row runs that this column does not carry on end at its left side.
+        for (size_t w = 0; w < words; ++w) {
+            const uint64_t ending = m_openRows[w] & ~m_rowsGoingOn[w];
+            m_openRows[w] = ending;
+        }
+        closeRows(m_openRows.data(), x);
+        std::swap(m_openRows, m_rowsGoingOn);
     }
     for (const OpenRect& r : m_openRects) closeRect(r);
-    for (int y = 0; y < sy; ++y) closeRow(y, sx);
+    closeRows(m_openRows.data(), sx);
 }
 
 } // namespace game

@@ -1,0 +1,206 @@
+// Outlines traced straight from the grid's solid bits. The outline search over the surface's
+// triangles finds the same loops, but only after numbering every point of the grid and recording
+// every triangle of every square; here only the squares an outline passes through are visited.
+//
+// With the outer ring empty, every outline is a closed loop of iso crossings, and each crossing
+// joins the crossing its square's polygon cuts it to, on each side. The search starts each loop
+// at its lowest-numbered vertex, steps first into the square that numbered that vertex, and
+// takes the loops in the order of their first vertices; the tracer does the same. A vertex's
+// number is how many points the squares numbered before it: a count of solid nodes and crossings
+// that the bit columns give directly.
+#include <bit>
+
+#include "drag_mode/terrain/terrain_mesher.hpp"
+#include "engine/core/assert.hpp"
+
+namespace game {
+namespace {
+
+enum Side : int8_t { kTop = 0, kRight = 1, kBottom = 2, kLeft = 3, kNone = -1 };
+
+// For each configuration, the side each crossing is cut to within the square (the edges between
+// two crossings of its polygon). The saddles keep their two solid corners apart, as their
+// polygons do.
+constexpr int8_t kPartner[16][4] = {
+    {kNone, kNone, kNone, kNone},       // 0
+    {kNone, kNone, kLeft, kBottom},     // 1: bottom-left
+    {kNone, kBottom, kRight, kNone},    // 2: bottom-right
+    {kNone, kLeft, kNone, kRight},      // 3
+    {kRight, kTop, kNone, kNone},       // 4: top-right
+    {kLeft, kBottom, kRight, kTop},     // 5: top-right and bottom-left
+    {kBottom, kNone, kTop, kNone},      // 6
+    {kLeft, kNone, kNone, kTop},        // 7
+    {kLeft, kNone, kNone, kTop},        // 8: top-left
+    {kBottom, kNone, kTop, kNone},      // 9
+    {kRight, kTop, kLeft, kBottom},     // 10: top-left and bottom-right
+    {kRight, kTop, kNone, kNone},       // 11
+    {kNone, kLeft, kNone, kRight},      // 12
+    {kNone, kBottom, kRight, kNone},    // 13
+    {kNone, kNone, kLeft, kBottom},     // 14
+    {kNone, kNone, kNone, kNone},       // 15
+};
+
+// Set bits of a word. Written out, since without a CPU-specific build std::popcount is a call
+// into the runtime library, and the tracer counts a few thousand words a build.
+inline int Ones(uint64_t v) {
+    v = v - ((v >> 1) & 0x5555555555555555ull);
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return int((v * 0x0101010101010101ull) >> 56);
+}
+
+// First set bit at or after `from` of bits & ~done, or -1.
+int NextBit(const uint64_t* bits, const uint64_t* done, size_t words, int from) {
+    size_t w = size_t(from) >> 6;
+    if (w >= words) return -1;
+    uint64_t word = (bits[w] & ~done[w]) & (~uint64_t(0) << (from & 63));
+    while (true) {
+        if (word) return int(w * 64 + size_t(std::countr_zero(word)));
+        if (++w == words) return -1;
+        word = bits[w] & ~done[w];
+    }
+}
+
+uint64_t Code(bool up, int a, int b) { return (uint64_t(up) << 63) | (uint64_t(uint32_t(a)) << 32) | uint32_t(b); }
+
+} // namespace
+
+void TerrainMesher::TraceOutlines() {
+    const SquareGrid& g = m_grid;
+    const int nx = g.nodeCountX(), sx = g.squareCountX();
+    const size_t words = g.m_words;
+    const uint64_t* const solid = g.m_solid.data();
+    m_across.resize(size_t(sx) * words);
+    m_up.resize(size_t(nx) * words);
+    m_tracedAcross.assign(m_across.size(), 0);
+    m_tracedUp.assign(m_up.size(), 0);
+    // Crossings: between neighbouring node columns where exactly one node is solid, and up a
+    // column between a node and the one above it. The empty top row keeps the last bit clear.
+    for (int x = 0; x < nx; ++x) {
+        const uint64_t* s = solid + size_t(x) * words;
+        uint64_t* up = m_up.data() + size_t(x) * words;
+        for (size_t w = 0; w < words; ++w) up[w] = s[w] ^ ((s[w] >> 1) | (w + 1 < words ? s[w + 1] << 63 : 0));
+        if (x == 0) continue;
+        uint64_t* across = m_across.data() + size_t(x - 1) * words;
+        for (size_t w = 0; w < words; ++w) across[w] = s[w - words] ^ s[w];
+    }
+
+    m_outlineCodes.clear();
+    m_outlineOffsets.clear();
+    m_outlineOffsets.push_back(0);
+    m_pathPoints.clear();
+    m_pathOffsets.clear();
+    m_pathOffsets.push_back(0);
+    // A crossing: up node column `a` at row `b`, or between node columns `a` and `a` + 1 at row `b`.
+    auto emit = [&](bool up, int a, int b) {
+        const size_t bit = size_t(a) * words + (size_t(b) >> 6);
+        const uint64_t mask = uint64_t(1) << (b & 63);
+        uint64_t& traced = up ? m_tracedUp[bit] : m_tracedAcross[bit];
+        if (!LINKMOJI_ASSERT(!(traced & mask), "an outline crosses itself")) return false;
+        traced |= mask;
+        m_outlineCodes.push_back(Code(up, a, b));
+        const engine::Vector3 p = g.SlotPosition(a, b, up ? SquareGrid::Above : SquareGrid::Right);
+        m_pathPoints.push_back({p.x, p.y});
+        return true;
+    };
+    auto trace = [&](bool startUp, int a, int b) {
+        emit(startUp, a, b);
+        // The square that numbered the start: left of a crossing up a column, below one between columns.
+        int x = startUp ? a - 1 : a, y = startUp ? b : b - 1;
+        int side = startUp ? kRight : kTop;
+        while (true) {
+            const int out = kPartner[g.configuration(x, y)][side];
+            if (!LINKMOJI_ASSERT(out != kNone, "an outline ends inside a square")) break;
+            bool up = false;
+            int ea = x, eb = y;
+            switch (out) {
+            case kTop: eb = y + 1, side = kBottom, ++y; break;
+            case kBottom: side = kTop, --y; break;
+            case kLeft: up = true, side = kRight, --x; break;
+            default: up = true, ea = x + 1, side = kLeft, ++x; break;
+            }
+            if (up == startUp && ea == a && eb == b) break;
+            if (!emit(up, ea, eb)) break;
+        }
+        // Outlines repeat their first vertex at the end; paths do not.
+        m_outlineCodes.push_back(m_outlineCodes[size_t(m_outlineOffsets.back())]);
+        m_outlineOffsets.push_back(int(m_outlineCodes.size()));
+        m_pathOffsets.push_back(int(m_pathPoints.size()));
+    };
+
+    // Loops in the order of their lowest vertex numbers: square column by square column, and
+    // within one the crossing on top of square r - 1 before the one on the right of square y
+    // when r - 1 <= y.
+    for (int c = 0; c < sx; ++c) {
+        const uint64_t* across = m_across.data() + size_t(c) * words;
+        const uint64_t* tracedAcross = m_tracedAcross.data() + size_t(c) * words;
+        const uint64_t* up = m_up.data() + size_t(c + 1) * words;
+        const uint64_t* tracedUp = m_tracedUp.data() + size_t(c + 1) * words;
+        int r = 0, y = 0;
+        while (true) {
+            r = NextBit(across, tracedAcross, words, r);
+            y = NextBit(up, tracedUp, words, y);
+            if (r < 0 && y < 0) break;
+            if (r >= 0 && (y < 0 || r <= y + 1)) trace(false, c, r);
+            else trace(true, c + 1, y);
+        }
+    }
+    m_outlineIndices.clear();
+    m_outlineIndicesStale = true;
+}
+
+void TerrainMesher::NumberOutlines() const {
+    const SquareGrid& g = m_grid;
+    const int nx = g.nodeCountX(), sx = g.squareCountX();
+    const size_t words = g.m_words, below = words + 1;
+    const uint64_t* const solid = g.m_solid.data();
+    // Per column and word, the set bits in the words below it.
+    m_solidBelow.resize(size_t(nx) * below);
+    m_acrossBelow.resize(size_t(sx) * below);
+    m_upBelow.resize(size_t(nx) * below);
+    m_firstVertex.resize(size_t(sx));
+    auto countUp = [&](const uint64_t* bits, int* counts) {
+        counts[0] = 0;
+        for (size_t w = 0; w < words; ++w) counts[w + 1] = counts[w] + Ones(bits[w]);
+    };
+    for (int x = 0; x < nx; ++x) {
+        countUp(solid + size_t(x) * words, m_solidBelow.data() + size_t(x) * below);
+        countUp(m_up.data() + size_t(x) * words, m_upBelow.data() + size_t(x) * below);
+        if (x < sx) countUp(m_across.data() + size_t(x) * words, m_acrossBelow.data() + size_t(x) * below);
+    }
+    // Square column c numbers the solid nodes and the crossings up node column c + 1 and the
+    // crossings between node columns c and c + 1; with an empty ring, nothing else is new to it.
+    int vertices = 0;
+    for (int c = 0; c < sx; ++c) {
+        m_firstVertex[size_t(c)] = vertices;
+        vertices += m_solidBelow[size_t(c + 1) * below + words] + m_acrossBelow[size_t(c) * below + words] +
+                    m_upBelow[size_t(c + 1) * below + words];
+    }
+    // Set bits of column `column` below bit n.
+    auto countBelow = [words, below](const uint64_t* bits, const std::vector<int>& counts, int column, int n) {
+        const size_t w = size_t(n) >> 6;
+        const int b = n & 63;
+        int count = counts[size_t(column) * below + w];
+        if (b) count += Ones(bits[size_t(column) * words + w] & ((uint64_t(1) << b) - 1));
+        return count;
+    };
+    // In square column c the points come square by square up the column, each square's in the
+    // order crossing on top, top-right node, crossing on the right.
+    m_outlineIndices.resize(m_outlineCodes.size());
+    for (size_t i = 0; i < m_outlineCodes.size(); ++i) {
+        const uint64_t code = m_outlineCodes[i];
+        const bool up = code >> 63;
+        const int a = int((code >> 32) & 0x7fffffff), b = int(uint32_t(code));
+        if (up)
+            m_outlineIndices[i] = m_firstVertex[size_t(a - 1)] + countBelow(solid, m_solidBelow, a, b + 2) +
+                                  countBelow(m_across.data(), m_acrossBelow, a - 1, b + 2) +
+                                  countBelow(m_up.data(), m_upBelow, a, b);
+        else
+            m_outlineIndices[i] = m_firstVertex[size_t(a)] + countBelow(solid, m_solidBelow, a + 1, b) +
+                                  countBelow(m_across.data(), m_acrossBelow, a, b) +
+                                  countBelow(m_up.data(), m_upBelow, a + 1, b - 1);
+    }
+    m_outlineIndicesStale = false;
+}
+
+} // namespace game
