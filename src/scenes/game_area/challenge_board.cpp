@@ -7,6 +7,7 @@
 #include "challenge/emoji_button_5connect_data.hpp"
 #include "challenge/emoji_button_5connect_pair_handler.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "scenes/game_area/game_area_touch_receiver.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
@@ -27,6 +28,10 @@ struct BoardShape {
 constexpr BoardShape kFour{"C4", 4, 200, 250, 270};
 constexpr BoardShape kFive{"C5", 5, 172, 206, 236};
 constexpr float kLineWidth = 1.4f; // times the buttons' width multiplier of 10
+constexpr float kCaptionY = 640, kCaptionHeight = 70;
+// Nothing sits under the board, so it is centred between the caption and the bottom of the
+// screen; a board set just under the caption left a wide empty band below it.
+constexpr float kBoardCentreY = ((kCaptionY - kCaptionHeight / 2) - Canvas::kHeight / 2) / 2;
 
 // Columns sit much closer than the main mode's two, so a straight drag from the top row to the
 // bottom row of the next column passes over that column's next-to-last button, well inside its
@@ -106,7 +111,7 @@ GameObject& BuildBoard(const BoardShape& shape, GameObject& area, AudioSource& a
         shape.chains == 4 ? "ChallangeButton4ConnectHolderBase" : "ChallangeButton5ConnectHolderBase";
     auto& holder = GameObject::Create(holderName, area);
     holder.transform().sizeDelta = {1080, float(shape.chains) * shape.rowGap};
-    holder.transform().SetAnchoredPosition({0, -70});
+    holder.transform().SetAnchoredPosition({0, kBoardCentreY});
     auto& lines = GameObject::Create(std::string(shape.prefix) + "Lines", holder);
     lines.transform().Stretch();
     for (int i = 0; i < shape.chains; ++i) {
@@ -156,8 +161,8 @@ GameObject& BuildChallengeBoard(GameObject& safe, ChallangeGameplayManager& cgm,
     MakeEmoji("Trophy", header.gameObject(), "🏆", {80, 80}, {-300, 0});
     cgm.LevelNumberText =
         MakeText("ChallangeLevelNumberText", header.gameObject(), "LEVEL : 01", 64, {560, 100}, {20, 0}, Look::Ink);
-    MakeText("ChallangeBoardHint", area, "Link each chain across all the columns, in order", 40, {960, 70}, {0, 640},
-             Look::Ink);
+    MakeText("ChallangeBoardHint", area, "Link each chain across all the columns, in order", 40, {960, kCaptionHeight},
+             {0, kCaptionY}, Look::Ink);
 
     cgm.ChallangeButton4ConnectHolderBase = BuildBoard(kFour, area, audio, cgm.EmojiButtonPair4ConnectObjects);
     cgm.ChallangeButton5ConnectHolderBase = BuildBoard(kFive, area, audio, cgm.EmojiButtonPair5ConnectObjects);
