@@ -51,6 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenPanel{"CoinNotice", {"HintBtn", "HintOutOfPanalBuyWithCoin"}, "OutOfCashBase"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LevelScreens, TheLoseScreenSaysWhyTheLevelWasLost) {
+    StartLevel(10);
+    LoseBoard(); // every link made, two of them wrong, well before the time is up
+    ASSERT_TRUE(WaitFor("LoseScreen", 5));
+    EXPECT_EQ(game.TextOf("LoseMessage"), "Some links were wrong.\nTry the level again.");
+
+    StartLevel(10);
+    Link(Left(0), Right(PartnerRow(0))); // one link, then the time runs out
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("LoseScreen"); }, 130));
+    EXPECT_EQ(game.TextOf("LoseMessage"), "Time is up!\nTry the level again.");
+}
+
 TEST_F(LevelScreens, AButtonFaceShrinksWhilePressedAndComesBack) {
     StartLevel(7);
     auto& face = *game.Object("PauseBtn").transform().Find("Face");

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/particle_burst.hpp"
 #include "engine/ui/image.hpp"
+#include "puzzle/gameplay_manager.hpp"
 #include "puzzle/rewards_scroller_script.hpp"
 #include "scenes/game_area/ads2x_offer.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
@@ -17,6 +18,18 @@ namespace {
 constexpr int kScrollerSlots[] = {2, 3, 4, 5, 4, 3, 2};
 constexpr float kScrollerSlotWidth = 100;
 constexpr float kScrollSeconds = 1.6f;
+
+/// Tells the player why the level was lost: a board still missing links ran out of time, a full
+/// one had wrong links.
+class LoseMessage : public Component {
+public:
+    Ref<Text> text;
+    void OnEnable() override {
+        auto gm = GameplayManager::instance;
+        if (!text || !gm) return;
+        text->text = gm->PairsLeftToMake > 0 ? "Time is up!\nTry the level again." : "Some links were wrong.\nTry the level again.";
+    }
+};
 
 } // namespace
 
@@ -174,7 +187,9 @@ void BuildEndScreens(GameObject& canvas, GameplayManager& gm) {
 
     auto& lose = Popup("LoseScreen", canvas, {880, 980}, "Not quite!", Look::Bad);
     ui.LoseScreen = lose.transform().parent()->gameObject();
-    MakeText("LoseMessage", lose, "Some links were wrong.\nTry the level again.", 50, {760, 200}, {0, 200}, Look::Ink);
+    auto& message =
+        MakeText("LoseMessage", lose, "Some links were wrong.\nTry the level again.", 50, {760, 200}, {0, 200}, Look::Ink);
+    message.gameObject().AddComponent<LoseMessage>().text = message;
     MakeText("LoseRewardCaption", lose, "Reward", 40, {240, 70}, {-170, 40}, Look::Ink);
     ui.LoseSolvedCorrectText = MakeText("LoseSolvedCorrectText", lose, "0", 60, {300, 90}, {120, 40}, Look::Primary);
     MakeText("LoseTotalCaption", lose, "Total", 40, {240, 70}, {-170, -50}, Look::Ink);
