@@ -107,8 +107,10 @@ void Session::PumpWindowEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
-            // Closing the window asks like the back key does while a scene offers the exit dialog.
-            if (!game::ExitMenuHandler::Current()) m_windowOpen = false;
+            // Closing the window asks like the back key does while a scene offers the exit dialog;
+            // behind a system dialog or the phone's settings that question cannot be reached, so
+            // the window just closes.
+            if (!game::ExitMenuHandler::Current() || engine::Application::isPaused) m_windowOpen = false;
             else m_pending.push_back({Kind::Key, {}, engine::KeyCode::Escape, "escape"});
             break;
         case SDL_MOUSEBUTTONDOWN:

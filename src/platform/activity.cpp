@@ -6,6 +6,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
+#include "engine/ui/input.hpp"
 #include "platform/service_host.hpp"
 #include "platform/services_settings.hpp"
 #include "platform/wifi_settings_screen.hpp"
@@ -23,6 +24,9 @@ ActivityState& State() { return ServiceHost::Get().State<ActivityState>(); }
 void ApplyPause(bool paused) {
     if (Application::isPaused == paused) return;
     Application::isPaused = paused;
+    // The phone takes the touch stream from a covered app: a finger on the game when the cover
+    // comes up is lifted where it is, so no drag goes on carving, drawing or linking behind it.
+    if (paused && Input::GetMouseButton(0)) Input::QueuePointerUp(Input::mousePosition());
     // Voices already playing take the new gain now, not when they next change.
     Audio::Backend().RefreshGains();
     Log::Info(paused ? "activity paused" : "activity resumed");

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "drag_mode/ball.hpp"
+#include "drag_mode/cutter.hpp"
+#include "drag_mode/drag_game_manager.hpp"
+#include "drag_mode/finish.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/input.hpp"
@@ -178,6 +184,42 @@ TEST_F(NoInternet, APhoneWithoutTheWifiScreenStillLetsOkResumeTheGame) {
     EXPECT_EQ(engine::Log::Count("Error In : OpenInternetSettings : "), 1);
     EXPECT_FALSE(engine::Application::isPaused);
     EXPECT_TRUE(AlertWithin(5.5f)) << "still offline";
+}
+
+/// A drag level on screen when the phone goes offline: a finger carving stops at the alert and
+/// the balls stand still until the player is back in the game.
+TEST_F(NoInternet, InTheDragModeTheCarvingFingerIsLiftedAndTheBallsWait) {
+    Boot();
+    engine::PlayerPrefs::SetInt(game::DragGameManager::LevelString, 1);
+    game.LoadScene(2);
+    game.Frames(2);
+    auto& level = *game::DragGameManager::instance->LevelObjectInUse;
+    auto* cutter = engine::GameObject::FindAnywhere("Cutter")->GetComponent<game::Cutter>();
+    auto* goal = level.GetComponentsInChildren<game::Finish>().front();
+    auto* ball = level.GetComponentsInChildren<game::Ball>().front();
+
+    game.PressAt({540, 700});
+    game.MoveTo({560, 720});
+    ASSERT_TRUE(cutter->isMoving);
+    Network::SetOffline(true);
+    ASSERT_TRUE(AlertWithin(1));
+    game.Frames(1);
+    EXPECT_FALSE(cutter->isMoving) << "the finger counts as lifted when the alert comes up";
+    const engine::Vector3 cutterAt = cutter->transform().position();
+    for (int i = 0; i < 10; ++i) game.MoveTo({300.0f + 30 * float(i), 500});
+    EXPECT_EQ(cutter->transform().position().x, cutterAt.x) << "no carving behind the alert";
+
+    const engine::Vector3 g = goal->transform().position();
+    ball->transform().SetPosition({g.x, g.y + 0.2f, 0});
+    if (auto* rb = ball->GetComponent<engine::Rigidbody2D>()) rb->SetVelocity({0, -1});
+    const int counted = goal->currentAmount;
+    game.Seconds(2);
+    EXPECT_EQ(goal->currentAmount, counted) << "a ball over the goal does not fall while the alert is up";
+    game.ReleaseAt({570, 500});
+    game.Click("AlertDialogPositiveButton");
+    game.Frames(1);
+    Back();
+    EXPECT_TRUE(game.RunUntil([&] { return goal->currentAmount > counted; }, 1)) << "back in the game it falls in";
 }
 
 /// From the splash of a first launch with the phone offline: the watch waits for start-up.
