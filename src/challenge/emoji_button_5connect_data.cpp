@@ -128,7 +128,10 @@ void EmojiButton5ConnectData::Reach(bool pressed) {
         return;
     }
     if (IsSelected || tim->SelectedEmojiButtonToConnectTo5Connect || mySide == hand->mySide) return;
-    if (IsEdge) {
+    // A first- or last-column button too far from the hand to link is taken in hand, like any
+    // other button too far away: the player pressed it to start a chain there, and holding on to
+    // the old hand with a target set would swallow this press and the next.
+    if (IsEdge && std::abs(mySide - hand->mySide) == 1) {
         (mySide == 0 ? IsConnectedRight : IsConnectedLeft) = true;
         tim->SelectEmojiToConnectTo5Connect(this);
         hand->RemoveSelected();

@@ -178,6 +178,27 @@ TEST_F(ChallengeLinkingFeel, APressOnTheColumnInHandKeepsTheHandAndAPressOnTheEm
     EXPECT_TRUE(Links().empty());
 }
 
+TEST_F(ChallengeLinkingFeel, APressOnAnEndColumnTooFarFromTheHandTakesThatButtonAndLinksNothing) {
+    struct Case {
+        int handColumn, pressedColumn;
+    };
+    for (Case c : {Case{2, 0}, Case{2, 4}, Case{1, 4}, Case{3, 0}}) {
+        SCOPED_TRACE(std::to_string(c.handColumn) + " then " + std::to_string(c.pressedColumn));
+        StartFromMenu(8);
+        TapFor(Button(0, c.handColumn), 3);
+        TapFor(Button(1, c.pressedColumn), 3);
+        EXPECT_EQ(Hand().SelectedEmojiButton5Connect.get(), &Button(1, c.pressedColumn));
+        EXPECT_TRUE(Button(1, c.pressedColumn).IsSelected);
+        EXPECT_FALSE(Button(0, c.handColumn).IsSelected);
+        EXPECT_EQ(Cgm().PairsLeftToMake, 20);
+        // So the very next press goes on from there.
+        const int next = c.pressedColumn == 0 ? 1 : 3;
+        TapFor(Button(2, next), 3);
+        EXPECT_EQ(Cgm().PairsLeftToMake, 19);
+        EXPECT_EQ(Links().size(), 1u);
+    }
+}
+
 TEST_F(ChallengeLinkingFeel, AStrokeLetGoInTheMiddleLetsGoSoTheNextPressStartsAFreshChain) {
     StartFromMenu(8);
     auto a = Chain(0), b = Chain(1);
