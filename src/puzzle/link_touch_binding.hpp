@@ -17,6 +17,9 @@ public:
     /// Once a frame, with the frame's unscaled time in seconds: the hold amount in frames for the
     /// rate the game runs at, or `current` while there is nothing to go by.
     int HoldFrames(int current, float frameSeconds);
+    /// Whether the hold counts this frame: while a press is held (`isInHold`), and on the frame a
+    /// press began even when its release came in the same frame (`holdCheckValue` still 0).
+    bool HoldCountsThisFrame(bool isInHold, int holdCheckValue) const;
     /// Whether this frame's release ends a finished link (`linkInHand`).
     bool ReleaseEndsLink(bool linkInHand) const;
 

@@ -28,7 +28,7 @@ void TouchInputManager::Update() {
     HoldCheckValueAmmount = Binding.HoldFrames(HoldCheckValueAmmount, engine::Time::unscaledDeltaTime);
     auto gm = GameplayManager::instance;
     if (!gm || !gm->GameInProgress || !LinkStyle()) return;
-    if (IsInHold) {
+    if (Binding.HoldCountsThisFrame(IsInHold, HoldCheckValue)) {
         HoldCheckValue += 1;
         GameAreaCanBeUsed = HoldCheckValue >= HoldCheckValueAmmount;
     }

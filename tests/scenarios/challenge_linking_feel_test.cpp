@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "challenge_fixture.hpp"
+#include "engine/ui/input.hpp"
 
 namespace {
 using engine::Vector2;
@@ -144,6 +145,23 @@ TEST_P(ChallengeTempos, TapsAndStrokesOfEveryTempoEachLinkTheirWholeChain) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, ChallengeTempos, ::testing::ValuesIn(kBoards),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChallengeLinkingFeel, TapsWhosePressAndReleaseShareOneFrameLinkChainAfterChain) {
+    // A touchpad's tap-to-click hands the game its press and its release in the same frame.
+    StartFromMenu(8);
+    for (int id = 0; id < 3; ++id) {
+        SCOPED_TRACE(id);
+        auto chain = Chain(id);
+        for (auto* b : chain) {
+            engine::Input::QueuePointerDown(At(*b));
+            engine::Input::QueuePointerUp(At(*b));
+            game.Frames(2);
+        }
+        EXPECT_TRUE(ChainLinked(chain));
+        EXPECT_EQ(Cgm().PairsLeftToMake, 20 - 4 * (id + 1));
+        EXPECT_TRUE(HandEmpty());
+    }
+}
 
 TEST_F(ChallengeLinkingFeel, AMouseHoveringOverTheNextColumnNeverLinks) {
     StartFromMenu(8);

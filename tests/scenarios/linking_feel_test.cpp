@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/ui/input.hpp"
 #include "puzzle/touch_input_manager.hpp"
 #include "scenarios/main_mode_fixture.hpp"
 
@@ -124,6 +125,26 @@ TEST_F(LinkingFeel, TwentyLinksInARowOfEveryTempoAreAllMade) {
         expected[l] = r;
         EXPECT_EQ(Links(), expected);
         EXPECT_EQ(Gm().PairsLeftToMake, Rows() - int(expected.size()));
+        EXPECT_TRUE(HandEmpty());
+    }
+}
+
+TEST_F(LinkingFeel, TapsWhosePressAndReleaseShareOneFrameEachLink) {
+    // A touchpad's tap-to-click, or a quick tap on a slow frame, hands the game its press and its
+    // release in the same frame.
+    StartLevel(15);
+    auto tap = [&](EmojiButtonData& b) {
+        engine::Input::QueuePointerDown(At(b));
+        engine::Input::QueuePointerUp(At(b));
+        game.Frames(2);
+    };
+    std::map<int, int> expected;
+    for (int l = 0; l < Rows() - 1; ++l) {
+        SCOPED_TRACE(l);
+        tap(Left(l));
+        tap(Right(Rows() - 1 - l));
+        expected[l] = Rows() - 1 - l;
+        EXPECT_EQ(Links(), expected);
         EXPECT_TRUE(HandEmpty());
     }
 }
