@@ -7,6 +7,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "main_mode_fixture.hpp"
 #include "mediation/custom_ads_script.hpp"
+#include "platform/analytics_delivery.hpp"
 #include "platform/test_ad_screen.hpp"
 #include "platform/toast.hpp"
 #include "support/ads_test.hpp"
@@ -50,6 +51,11 @@ protected:
         return before;
     }
     static int Paid() { return CustomAdsScript::Instance->RewardsPaid; }
+    /// The analytics records delivered so far, everything queued sent first.
+    static const std::vector<nlohmann::json>& Delivered() {
+        while (platform::AnalyticsDelivery::PendingCount() > 0) platform::AnalyticsDelivery::Flush();
+        return platform::AnalyticsDelivery::DeliveredThisRun();
+    }
 };
 
 int Level(RewardedVideos&) { return PlayerPrefs::GetInt("_Level"); }
@@ -70,6 +76,40 @@ TEST_P(RewardedVideos, WatchedToTheEndPaysOnce) {
     game.Seconds(6); // a reload, a reward arriving late, a second payout: none may change it
     EXPECT_EQ(GetParam().value(*this), expected);
     EXPECT_EQ(Paid(), 1);
+}
+
+// The services hear of a watched video as the game's analytics catalogue says: a reward event for
+// the purposes it reports (the first seven), none for the others, and the video's revenue.
+TEST_P(RewardedVideos, AWatchedVideoSendsItsRewardEventAndItsRevenue) {
+    Reach();
+    const std::size_t from = Delivered().size();
+    ASSERT_TRUE(ads::Watch(game));
+    const auto& script = *CustomAdsScript::Instance;
+    const int type = int(script.videoType);
+    std::vector<std::string> rewards;
+    int revenues = 0;
+    const auto& sent = Delivered();
+    for (std::size_t i = from; i < sent.size(); ++i) {
+        const auto& e = sent[i];
+        const auto& f = e["fields"];
+        if (e["service"] == "GameAnalytics" && e["event"] == "ad" && f["action"] == "RewardReceived")
+            rewards.push_back(f["adType"].get<std::string>() + " " + f["adSdkName"].get<std::string>() + " " +
+                              f["adPlacement"].get<std::string>());
+        if (e["service"] == "Adjust" && e["event"] == "ad_revenue") {
+            ++revenues;
+            EXPECT_EQ(f["currency"], "USD");
+            EXPECT_GT(f["revenue"].get<double>(), 0.0);
+        }
+    }
+    if (type <= 6) {
+        ASSERT_EQ(rewards.size(), 1u) << "video type " << type;
+        EXPECT_TRUE(rewards[0] == "RewardedVideo admob " + script.EventTextToSend ||
+                    rewards[0] == "RewardedVideo max " + script.EventTextToSend)
+            << rewards[0];
+    } else {
+        EXPECT_TRUE(rewards.empty()) << "video type " << type << " sent " << rewards.front();
+    }
+    EXPECT_GE(revenues, 1) << "the video's paid event reaches the attribution service";
 }
 
 TEST_P(RewardedVideos, ClosedEarlyPaysNothing) {
