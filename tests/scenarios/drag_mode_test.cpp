@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -18,6 +21,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/custom_ads_script.hpp"
+#include "platform/analytics_delivery.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "shell/owed_reward.hpp"
 #include "support/error_rule.hpp"
@@ -213,6 +217,60 @@ TEST_F(DragScene, HomeFromThePauseScreenLeavesForTheMenu) {
     EXPECT_EQ(World::Get().activeSceneIndex(), kGameArea);
     ASSERT_TRUE(game::GameplayManager::instance);
     EXPECT_FALSE(game::GameplayManager::instance->GameInProgress);
+}
+
+/// "status name" of every progression event delivered so far.
+std::vector<std::string> Progression() {
+    using platform::AnalyticsDelivery;
+    while (AnalyticsDelivery::PendingCount() > 0) AnalyticsDelivery::Flush();
+    std::vector<std::string> out;
+    for (const auto& e : AnalyticsDelivery::DeliveredThisRun())
+        if (e["service"] == "GameAnalytics" && e["event"] == "progression")
+            out.push_back(e["fields"]["status"].get<std::string>() + " " + e["fields"]["progression01"].get<std::string>());
+    return out;
+}
+
+TEST_F(DragScene, EachEndingOfALevelSendsItsProgressionEvents) {
+    struct Ending {
+        const char* name;
+        std::function<void()> play;
+        std::vector<std::string> sent;
+    };
+    const Ending endings[] = {
+        {"won",
+         [this] {
+             game.Seconds(0.6f);
+             auto balls = Balls();
+             for (int i = 0; i < game::GameManager::Instance()->levelGoal; ++i) DropAndCount(*balls[size_t(i)]);
+             ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("BtnWinNext"); }, 10));
+             game.Seconds(2);
+         },
+         {"Start Start_Level_3_drag", "Complete Win_Level_3_drag"}},
+        {"lost",
+         [this] {
+             game.Seconds(0.6f);
+             DropAndCount(*Balls()[0]);
+             ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("LoseScreen"); }, 4));
+             game.Seconds(2);
+         },
+         {"Start Start_Level_3_drag", "Fail Lose_Level_3_drag"}},
+        {"left for home",
+         [this] {
+             game.Click("PauseBtn");
+             game.Frames(2);
+             game.Click("PauseScreenHomeBtn");
+             game.Frames(3);
+         },
+         {"Start Start_Level_3_drag"}},
+    };
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        const std::size_t before = Progression().size();
+        Start(2);
+        e.play();
+        const auto all = Progression();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + std::ptrdiff_t(before), all.end()), e.sent);
+    }
 }
 
 TEST_F(DragScene, RestartCostsCoinsAndNeedsThem) {
