@@ -39,6 +39,7 @@ TEST_P(PanelsUnderTheEndScreen, TheLoseScreenOfATimedOutLevelIsOnTop) {
     ASSERT_TRUE(game.IsActive(GetParam().panel));
     ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("LoseScreen"); }, 130)) << "the race runs out";
     game.Frames(90);
+    EXPECT_EQ(game.TextOf("LoseMessage"), "Time is up!\nTry the level again.");
     EXPECT_TRUE(OnTop("BtnLoseNext")) << GetParam().panel << " covers the lose screen";
     game.Click("BtnLoseNext");
     game.Frames(30);
@@ -51,16 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenPanel{"CoinNotice", {"HintBtn", "HintOutOfPanalBuyWithCoin"}, "OutOfCashBase"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelScreens, TheLoseScreenSaysWhyTheLevelWasLost) {
+TEST_F(LevelScreens, ALevelLostByWrongLinksSaysSo) {
+    // (A timed level that runs out says the time is up: see the lose-screen table above.)
     StartLevel(10);
     LoseBoard(); // every link made, two of them wrong, well before the time is up
     ASSERT_TRUE(WaitFor("LoseScreen", 5));
     EXPECT_EQ(game.TextOf("LoseMessage"), "Some links were wrong.\nTry the level again.");
-
-    StartLevel(10);
-    Link(Left(0), Right(PartnerRow(0))); // one link, then the time runs out
-    ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("LoseScreen"); }, 130));
-    EXPECT_EQ(game.TextOf("LoseMessage"), "Time is up!\nTry the level again.");
 }
 
 TEST_F(LevelScreens, AButtonFaceShrinksWhilePressedAndComesBack) {
