@@ -29,7 +29,8 @@ void ChallangeTouchInputManager::Update() {
     // way would link to whatever the next press takes. Letting go of the hand starts the next
     // chain with the very next press. The stroke is over, so there is no press to spare from the
     // hold. A tapped button stays in hand, so chains can be tapped button by button.
-    const bool strokeOver = SelectedEmojiButtonToConnectTo5Connect || (HasSelectedEmojiButton5Connect && HandReachedByStroke);
+    const bool strokeOver =
+        SelectedEmojiButtonToConnectTo5Connect || (HasSelectedEmojiButton5Connect && HandReachedByStroke);
     if (Binding.ReleaseEndsLink(strokeOver)) {
         ClearTouchHand();
         GameAreaCanBeUsed = true;

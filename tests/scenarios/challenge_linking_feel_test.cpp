@@ -60,7 +60,8 @@ protected:
             for (int r = 0; r < n; ++r)
                 for (int s = 0; s < n; ++s)
                     if (Button(r, c).IsPairedToRight.get() == &Button(s, c + 1)) {
-                        EXPECT_EQ(Button(s, c + 1).IsPairedToLeft.get(), &Button(r, c)) << "both ends point at each other";
+                        EXPECT_EQ(Button(s, c + 1).IsPairedToLeft.get(), &Button(r, c))
+                            << "both ends point at each other";
                         out[{c, r}] = s;
                     }
         return out;
@@ -85,8 +86,9 @@ TEST_P(ChallengeStraightDrags, LinkExactlyTheTwoButtonsJoinedBetweenEveryPairOfN
         for (int i = 0; i < n; ++i)
             for (int j = 0; j < n; ++j)
                 for (bool rightwards : {true, false}) {
-                    SCOPED_TRACE("column " + std::to_string(c) + " row " + std::to_string(i) + (rightwards ? " to " : " from ") +
-                                 "column " + std::to_string(c + 1) + " row " + std::to_string(j));
+                    SCOPED_TRACE("column " + std::to_string(c) + " row " + std::to_string(i) +
+                                 (rightwards ? " to " : " from ") + "column " + std::to_string(c + 1) + " row " +
+                                 std::to_string(j));
                     EmojiButton5ConnectData &left = Button(i, c), &right = Button(j, c + 1);
                     if (rightwards)
                         StraightDrag(left, right, 12);
@@ -120,8 +122,11 @@ TEST_P(ChallengeTempos, TapsAndStrokesOfEveryTempoEachLinkTheirWholeChain) {
         bool taps;
         int frames;
     };
-    const Tempo tempos[] = {{"quick taps", true, 3}, {"quick stroke", false, 6}, {"slow taps", true, 48},
-                            {"slow stroke", false, 120}, {"middling taps", true, 21}};
+    const Tempo tempos[] = {{"quick taps", true, 3},
+                            {"quick stroke", false, 6},
+                            {"slow taps", true, 48},
+                            {"slow stroke", false, 120},
+                            {"middling taps", true, 21}};
     for (int id = 0; id < n; ++id) {
         const Tempo& t = tempos[id];
         SCOPED_TRACE(std::string(t.name) + " on chain " + std::to_string(id));

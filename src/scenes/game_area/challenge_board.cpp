@@ -151,7 +151,8 @@ GameObject& BuildChallengeBoard(GameObject& safe, ChallangeGameplayManager& cgm,
     touch.AddComponent<Image>().color = Color::clear();
     touch.AddComponent<GameAreaTouchReceiver>().onPress = [] {
         auto cgm = ChallangeGameplayManager::instance;
-        if (auto hand = ChallangeTouchInputManager::instance; hand && cgm && cgm->GameInProgress) hand->GameAreaTouched();
+        if (auto hand = ChallangeTouchInputManager::instance; hand && cgm && cgm->GameInProgress)
+            hand->GameAreaTouched();
     };
 
     auto& header = MakePanel("ChallangeHeader", area, {1020, 130}, {0, 770}, Color(1, 1, 1, 0.85f), 48);

@@ -27,7 +27,8 @@ public:
     void OnEnable() override {
         auto gm = GameplayManager::instance;
         if (!text || !gm) return;
-        text->text = gm->PairsLeftToMake > 0 ? "Time is up!\nTry the level again." : "Some links were wrong.\nTry the level again.";
+        text->text = gm->PairsLeftToMake > 0 ? "Time is up!\nTry the level again."
+                                             : "Some links were wrong.\nTry the level again.";
     }
 };
 
