@@ -20,7 +20,7 @@ void ChallangeTouchInputManager::Awake() { instance = this; }
 void ChallangeTouchInputManager::Update() {
     HoldCheckValueAmmount = Binding.HoldFrames(HoldCheckValueAmmount, engine::Time::unscaledDeltaTime);
     if (!ChallangeInProgress()) return;
-    if (Binding.HoldCountsThisFrame(IsInHold, HoldCheckValue)) {
+    if (IsInHold) {
         HoldCheckValue += 1;
         GameAreaCanBeUsed = HoldCheckValue >= HoldCheckValueAmmount;
     }

@@ -20,13 +20,6 @@ int LinkTouchBinding::HoldFrames(int current, float dt) {
     return m_frameSeconds > 0 ? HoldFramesFor(HoldSeconds, m_frameSeconds) : current;
 }
 
-bool LinkTouchBinding::HoldCountsThisFrame(bool isInHold, int holdCheckValue) const {
-    // A touchpad's tap-to-click hands over its press and release in one frame; uncounted, that
-    // press would look shorter than any hold and the release after its link would be absorbed,
-    // swallowing every other link.
-    return isInHold || (holdCheckValue == 0 && engine::Input::GetMouseButtonDown(0));
-}
-
 bool LinkTouchBinding::ReleaseEndsLink(bool linkInHand) const {
     return ReleaseAfterLinkTouchesGameArea && linkInHand && engine::Input::GetMouseButtonUp(0);
 }

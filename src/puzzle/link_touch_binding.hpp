@@ -5,8 +5,8 @@ namespace game {
 /// How a linking board's touch state meets the player's pointer; the main-mode and challenge
 /// boards share it. The hold is counted in frames, and its amount follows the measured frame
 /// time, so it lasts `HoldSeconds` in a window at any display rate and headless alike. The release
-/// that ends a press while the hand holds a finished link counts as a touch of the game area,
-/// which empties the hand for the next link.
+/// that ends a press while the hand holds a finished link lets go of the hand for the next link,
+/// however short the press was.
 class LinkTouchBinding {
 public:
     /// Seconds a press lasts before a game-area touch may clear the hand; zero keeps the amount
@@ -17,9 +17,6 @@ public:
     /// Once a frame, with the frame's unscaled time in seconds: the hold amount in frames for the
     /// rate the game runs at, or `current` while there is nothing to go by.
     int HoldFrames(int current, float frameSeconds);
-    /// Whether the hold counts this frame: while a press is held (`isInHold`), and on the frame a
-    /// press began even when its release came in the same frame (`holdCheckValue` still 0).
-    bool HoldCountsThisFrame(bool isInHold, int holdCheckValue) const;
     /// Whether this frame's release ends a finished link (`linkInHand`).
     bool ReleaseEndsLink(bool linkInHand) const;
 

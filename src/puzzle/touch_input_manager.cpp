@@ -1,5 +1,7 @@
 #include "puzzle/touch_input_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
@@ -28,7 +30,7 @@ void TouchInputManager::Update() {
     HoldCheckValueAmmount = Binding.HoldFrames(HoldCheckValueAmmount, engine::Time::unscaledDeltaTime);
     auto gm = GameplayManager::instance;
     if (!gm || !gm->GameInProgress || !LinkStyle()) return;
-    if (Binding.HoldCountsThisFrame(IsInHold, HoldCheckValue)) {
+    if (IsInHold) {
         HoldCheckValue += 1;
         GameAreaCanBeUsed = HoldCheckValue >= HoldCheckValueAmmount;
     }
@@ -37,7 +39,14 @@ void TouchInputManager::Update() {
     // wrong column changes nothing. What empties the hand after a link is the release that ends it:
     // without that the next press would find the old link still in hand and be ignored.
     const bool linkInHand = SelectedEmojiButtonToConnectTo || SelectedEmojiButtonToConnectTo3Connect;
-    if (Binding.ReleaseEndsLink(linkInHand)) GameAreaTouched();
+    if (Binding.ReleaseEndsLink(linkInHand)) {
+        // The press that took the emoji is over, however short it was (a touchpad's tap-to-click
+        // lasts no frame at all, a quick tap at 240 frames a second a few): letting go after its
+        // link is not a touch for the hold to absorb, or the next link would be swallowed.
+        HoldCheckValue = std::max(HoldCheckValue, HoldCheckValueAmmount);
+        GameAreaCanBeUsed = true;
+        GameAreaTouched();
+    }
 }
 
 void TouchInputManager::SelectEmojiButton(EmojiButtonData* b) {

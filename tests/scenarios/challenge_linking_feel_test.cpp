@@ -151,20 +151,32 @@ TEST_P(ChallengeTempos, TapsAndStrokesOfEveryTempoEachLinkTheirWholeChain) {
 INSTANTIATE_TEST_SUITE_P(Boards, ChallengeTempos, ::testing::ValuesIn(kBoards),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChallengeLinkingFeel, TapsWhosePressAndReleaseShareOneFrameLinkChainAfterChain) {
-    // A touchpad's tap-to-click hands the game its press and its release in the same frame.
-    StartFromMenu(8);
-    for (int id = 0; id < 3; ++id) {
-        SCOPED_TRACE(id);
-        auto chain = Chain(id);
-        for (auto* b : chain) {
-            engine::Input::QueuePointerDown(At(*b));
-            engine::Input::QueuePointerUp(At(*b));
-            game.Frames(2);
+TEST_F(ChallengeLinkingFeel, QuickTapsLinkChainAfterChainWhateverTheHoldLastsInFrames) {
+    // A touchpad's tap-to-click hands the game its press and release in the same frame; a quick
+    // tap at a high display rate lasts fewer frames than the hold.
+    struct Case {
+        int holdFrames; ///< 1 at 60 frames a second, 4 at 240
+        int tapFrames;  ///< 0: press and release in the same frame
+    };
+    for (Case c : {Case{1, 0}, Case{4, 0}, Case{4, 2}}) {
+        SCOPED_TRACE("hold " + std::to_string(c.holdFrames) + " frames, tap " + std::to_string(c.tapFrames));
+        StartFromMenu(8);
+        Hand().Binding.HoldSeconds = float(c.holdFrames) / 60.0f;
+        game.Frames(1);
+        ASSERT_EQ(Hand().HoldCheckValueAmmount, c.holdFrames);
+        for (int id = 0; id < 3; ++id) {
+            SCOPED_TRACE(id);
+            auto chain = Chain(id);
+            for (auto* b : chain) {
+                engine::Input::QueuePointerDown(At(*b));
+                if (c.tapFrames > 0) game.Frames(c.tapFrames);
+                engine::Input::QueuePointerUp(At(*b));
+                game.Frames(2);
+            }
+            EXPECT_TRUE(ChainLinked(chain));
+            EXPECT_EQ(Cgm().PairsLeftToMake, 20 - 4 * (id + 1));
+            EXPECT_TRUE(HandEmpty());
         }
-        EXPECT_TRUE(ChainLinked(chain));
-        EXPECT_EQ(Cgm().PairsLeftToMake, 20 - 4 * (id + 1));
-        EXPECT_TRUE(HandEmpty());
     }
 }
 

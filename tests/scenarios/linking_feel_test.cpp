@@ -129,23 +129,34 @@ TEST_F(LinkingFeel, TwentyLinksInARowOfEveryTempoAreAllMade) {
     }
 }
 
-TEST_F(LinkingFeel, TapsWhosePressAndReleaseShareOneFrameEachLink) {
-    // A touchpad's tap-to-click, or a quick tap on a slow frame, hands the game its press and its
-    // release in the same frame.
-    StartLevel(15);
-    auto tap = [&](EmojiButtonData& b) {
-        engine::Input::QueuePointerDown(At(b));
-        engine::Input::QueuePointerUp(At(b));
-        game.Frames(2);
+TEST_F(LinkingFeel, QuickTapsMakeEveryLinkWhateverTheHoldLastsInFrames) {
+    // A touchpad's tap-to-click hands the game its press and release in the same frame; a quick
+    // tap at a high display rate lasts fewer frames than the hold. Neither may swallow a link.
+    struct Case {
+        int holdFrames; ///< 1 at 60 frames a second, 4 at 240
+        int tapFrames;  ///< 0: press and release in the same frame
     };
-    std::map<int, int> expected;
-    for (int l = 0; l < Rows() - 1; ++l) {
-        SCOPED_TRACE(l);
-        tap(Left(l));
-        tap(Right(Rows() - 1 - l));
-        expected[l] = Rows() - 1 - l;
-        EXPECT_EQ(Links(), expected);
-        EXPECT_TRUE(HandEmpty());
+    for (Case c : {Case{1, 0}, Case{4, 0}, Case{4, 2}}) {
+        SCOPED_TRACE("hold " + std::to_string(c.holdFrames) + " frames, tap " + std::to_string(c.tapFrames));
+        StartLevel(15);
+        TouchInputManager::instance->Binding.HoldSeconds = float(c.holdFrames) / 60.0f;
+        game.Frames(1);
+        ASSERT_EQ(TouchInputManager::instance->HoldCheckValueAmmount, c.holdFrames);
+        auto tap = [&](EmojiButtonData& b) {
+            engine::Input::QueuePointerDown(At(b));
+            if (c.tapFrames > 0) game.Frames(c.tapFrames);
+            engine::Input::QueuePointerUp(At(b));
+            game.Frames(2);
+        };
+        std::map<int, int> expected;
+        for (int l = 0; l < Rows() - 1; ++l) {
+            SCOPED_TRACE(l);
+            tap(Left(l));
+            tap(Right(Rows() - 1 - l));
+            expected[l] = Rows() - 1 - l;
+            EXPECT_EQ(Links(), expected);
+            EXPECT_TRUE(HandEmpty());
+        }
     }
 }
 
