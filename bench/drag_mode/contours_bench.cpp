@@ -1,10 +1,14 @@
 // The ground rebuild against OpenCV's findContours on the same density grids, in one run. OpenCV
 // gets its best case: the grid already thresholded into a binary image, outlines only, no
-// triangles and no collider paths. Built only where Debian's OpenCV is installed.
+// triangles and no collider paths. Built only where Debian's OpenCV is installed. Compare the
+// "fastest" rows of a run with repetitions, interleaved:
+//   drag_contours_bench --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
+//       --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <vector>
 
 #include "drag_mode/terrain/density_map.hpp"
@@ -15,6 +19,9 @@ using game::DensityMap;
 using game::TerrainMesher;
 
 constexpr float kSpacing = 0.1f;
+
+// On a shared, busy machine the quickest of several repetitions is the fairest figure for both.
+double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
 DensityMap CutOnce(int n) {
     DensityMap map(n, n, kSpacing);
@@ -35,7 +42,7 @@ void BM_OurRebuild(benchmark::State& state) {
     }
     state.counters["outlines"] = mesher.outlineCount();
 }
-BENCHMARK(BM_OurRebuild)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurRebuild)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 void BM_OpenCvFindContours(benchmark::State& state) {
     const int n = int(state.range(0));
@@ -51,7 +58,7 @@ void BM_OpenCvFindContours(benchmark::State& state) {
     }
     state.counters["outlines"] = double(contours.size());
 }
-BENCHMARK(BM_OpenCvFindContours)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCvFindContours)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 // From the same float densities: threshold at the iso level into a binary image, then the outlines.
 void BM_OpenCvThresholdAndFindContours(benchmark::State& state) {
@@ -70,7 +77,7 @@ void BM_OpenCvThresholdAndFindContours(benchmark::State& state) {
     }
     state.counters["outlines"] = double(contours.size());
 }
-BENCHMARK(BM_OpenCvThresholdAndFindContours)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCvThresholdAndFindContours)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 } // namespace
 

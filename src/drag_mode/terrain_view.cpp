@@ -24,21 +24,26 @@ void TerrainView::Show(const MeshGenerator& mesh) {
     r->outlineWidth = edgeWidth;
     // Assigning into the existing vectors keeps their storage from one build to the next.
     // The merged mesh: the same ground in a small share of the marching-squares triangles. The
-    // outlines are drawn through the collider paths' points, placed after the mesh's own.
+    // outlines are drawn through the collider paths' points, which the mesh's vertices start
+    // with or, from a grid whose outer ring holds ground, follow.
+    const TerrainMesher& mesher = mesh.mesher();
     const auto vertices = mesh.renderVertices();
-    const auto points = mesh.mesher().pathPoints();
-    r->vertices.resize(vertices.size() + points.size());
+    const auto points = mesher.pathPoints();
+    const bool shared = mesher.renderVerticesStartWithPaths();
+    const size_t first = shared ? 0 : vertices.size();
+    r->vertices.resize(vertices.size() + (shared ? 0 : points.size()));
     for (size_t i = 0; i < vertices.size(); ++i) r->vertices[i] = {vertices[i].x, vertices[i].y};
-    for (size_t i = 0; i < points.size(); ++i) r->vertices[vertices.size() + i] = points[i];
+    if (!shared)
+        for (size_t i = 0; i < points.size(); ++i) r->vertices[first + i] = points[i];
     const auto triangles = mesh.renderTriangles();
     r->triangles.assign(triangles.begin(), triangles.end());
-    const auto offsets = mesh.mesher().pathOffsets();
+    const auto offsets = mesher.pathOffsets();
     r->outlines.resize(size_t(mesh.outlineCount()));
     for (size_t o = 0; o < r->outlines.size(); ++o) {
         // A path has no closing repeat; the renderer closes each loop itself.
         std::vector<int>& line = r->outlines[o];
         line.resize(size_t(offsets[o + 1] - offsets[o]));
-        for (size_t k = 0; k < line.size(); ++k) line[k] = int(vertices.size()) + offsets[o] + int(k);
+        for (size_t k = 0; k < line.size(); ++k) line[k] = int(first) + offsets[o] + int(k);
     }
 }
 

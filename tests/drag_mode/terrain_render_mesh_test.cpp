@@ -109,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                             [](DensityMap& m) {
                                 for (int i = 0; i < 12; ++i) m.CutCircle({-1.8f + 0.3f * float(i), (i % 2 ? 0.5f : -0.5f)}, 0.45f);
                             }},
+                    // Ground on the outer ring as well, which the game never makes: the plain build.
+                    Carving{"GroundToTheEdge", 20,
+                            [](DensityMap& m) {
+                                std::mt19937 rng(5);
+                                for (int x = 0; x < m.width(); ++x)
+                                    for (int y = 0; y < m.height(); ++y)
+                                        m.at(x, y) = std::uniform_real_distribution<float>(0, 1.4f)(rng);
+                            }},
                     Carving{"Speckled", 20,
                             [](DensityMap& m) {
                                 std::mt19937 rng(3);
@@ -151,8 +159,9 @@ TEST(TerrainViewMesh, TheRendererGetsTheMergedMeshAfterEachCut) {
     ASSERT_NE(renderer, nullptr);
     auto check = [&] {
         EXPECT_EQ(renderer->triangles.size(), mesh.renderTriangles().size());
-        // The mesh's own vertices, then the outlines' points.
-        EXPECT_EQ(renderer->vertices.size(), mesh.renderVertices().size() + mesh.mesher().pathPoints().size());
+        // A region's mesh starts with its outlines' points, and the outlines are drawn through them.
+        EXPECT_TRUE(mesh.mesher().renderVerticesStartWithPaths());
+        EXPECT_EQ(renderer->vertices.size(), mesh.renderVertices().size());
         ASSERT_EQ(renderer->outlines.size(), size_t(mesh.outlineCount()));
         for (size_t o = 0; o < renderer->outlines.size(); ++o) {
             const auto path = mesh.mesher().path(int(o));

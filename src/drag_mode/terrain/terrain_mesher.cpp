@@ -184,8 +184,6 @@ void TerrainMesher::Reserve() {
     m_outlineIndices.reserve(v + v / 2 + 1);
     m_outlineCodes.reserve(v + v / 2 + 1);
     m_outlineOffsets.reserve(v / 2 + 2);
-    m_wallVertices.reserve(v * 4);
-    m_wallTriangles.reserve(v * 6);
     m_pathPoints.reserve(v);
     m_pathOffsets.reserve(v / 2 + 2);
 }
@@ -212,6 +210,7 @@ void TerrainMesher::GenerateMesh(const DensityMap& map, float squareSize) {
         m_colliderEnabled = false;
         return;
     }
+    m_crossingsTraced = false;
     m_colliderEnabled = true;
     m_grid.Prepare(map, squareSize);
     Reserve();
@@ -219,7 +218,9 @@ void TerrainMesher::GenerateMesh(const DensityMap& map, float squareSize) {
         // The surface waits until someone asks for it; the game never does.
         m_surfaceStale = true;
         TraceOutlines();
+        m_crossingsTraced = true;
     } else {
+        m_crossingsTraced = false;
         ReserveSurface(true);
         Triangulate(true);
         m_surfaceStale = false;
@@ -227,7 +228,8 @@ void TerrainMesher::GenerateMesh(const DensityMap& map, float squareSize) {
         CalculateMeshOutlines();
         PathsFromOutlines();
     }
-    CreateWallMesh();
+    m_builtWallHeight = wallHeight;
+    m_wallsStale = true;
     BuildRenderMesh();
 }
 
@@ -480,7 +482,7 @@ void TerrainMesher::PathsFromOutlines() {
     }
 }
 
-void TerrainMesher::CreateWallMesh() {
+void TerrainMesher::CreateWallMesh() const {
     const size_t edges = m_pathPoints.size();
     // Sized exactly, then written through pointers; within the reserved capacity.
     m_wallVertices.resize(edges * 4);
@@ -488,7 +490,7 @@ void TerrainMesher::CreateWallMesh() {
     engine::Vector3* wall = m_wallVertices.data();
     int* wallTriangles = m_wallTriangles.data();
     const engine::Vector2* points = m_pathPoints.data();
-    const float depth = wallHeight;
+    const float depth = m_builtWallHeight;
     int k = 0;
     for (size_t o = 0; o + 1 < m_pathOffsets.size(); ++o) {
         const size_t begin = size_t(m_pathOffsets[o]), end = size_t(m_pathOffsets[o + 1]);
@@ -505,6 +507,7 @@ void TerrainMesher::CreateWallMesh() {
             k += 4;
         }
     }
+    m_wallsStale = false;
 }
 
 } // namespace game

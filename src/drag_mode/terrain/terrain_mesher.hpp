@@ -164,14 +164,25 @@ public:
 
     /// The mesh to draw, with vertices of its own: the same covered area as triangles(), with the
     /// solid squares merged into rectangles and straight runs of half-solid squares into long
-    /// quads; marching-squares triangles remain only where the boundary bends.
+    /// quads; marching-squares triangles remain only where the boundary bends. When
+    /// renderVerticesStartWithPaths(), its first pathPoints().size() vertices are the path points
+    /// in order, so outlines can be drawn through them.
     std::span<const engine::Vector3> renderVertices() const { return m_renderVertices; }
     std::span<const int> renderTriangles() const { return m_renderTriangles; }
     int renderTriangleCount() const { return int(m_renderTriangles.size() / 3); }
+    bool renderVerticesStartWithPaths() const { return m_crossingsTraced; }
 
-    /// Four vertices and two triangles per outline edge.
-    std::span<const engine::Vector3> wallVertices() const { return m_wallVertices; }
-    std::span<const int> wallTriangles() const { return m_wallTriangles; }
+    /// Four vertices and two triangles per outline edge, wallHeight deep as it was at the build.
+    /// The band stands edge-on to the camera and nothing draws it, so it is made from the paths
+    /// the first time it is asked for after a build.
+    std::span<const engine::Vector3> wallVertices() const {
+        EnsureWalls();
+        return m_wallVertices;
+    }
+    std::span<const int> wallTriangles() const {
+        EnsureWalls();
+        return m_wallTriangles;
+    }
 
     /// One closed collider path per outline (x and y of its vertices, without the closing repeat).
     int pathCount() const { return outlineCount(); }
@@ -222,12 +233,17 @@ private:
     }
     void NumberOutlines() const;
     void PathsFromOutlines();
-    void CreateWallMesh();
+    void EnsureWalls() const {
+        if (m_wallsStale) CreateWallMesh();
+    }
+    void CreateWallMesh() const;
     // The merged mesh to draw (terrain_mesher_render.cpp).
     void BuildRenderMesh();
     int RenderPoint(engine::Vector3 p);
     void RenderQuad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d);
     void RenderFan(int x, int y, int configuration);
+    // The vertex of one of the points of node (x, y) in the mesh to draw.
+    int RenderSlot(int x, int y, int slot);
 
     SquareGrid m_grid;
     // The surface, built on demand: sized for the worst case of the grid and filled through the
@@ -258,8 +274,10 @@ private:
     // The traced outline points: up a node column or across to the next, the column and the row.
     std::vector<uint64_t> m_outlineCodes;
     mutable bool m_outlineIndicesStale = false;
-    std::vector<engine::Vector3> m_wallVertices;
-    std::vector<int> m_wallTriangles;
+    mutable std::vector<engine::Vector3> m_wallVertices;
+    mutable std::vector<int> m_wallTriangles;
+    mutable bool m_wallsStale = false;
+    float m_builtWallHeight = 1;
     std::vector<engine::Vector2> m_pathPoints;
     std::vector<int> m_pathOffsets{0};
     // The tracer's bit columns: iso crossings on the edges between node columns (per square
@@ -267,6 +285,10 @@ private:
     std::vector<uint64_t> m_across, m_up, m_tracedAcross, m_tracedUp;
     mutable std::vector<int> m_solidBelow, m_acrossBelow, m_upBelow; // per column and word
     mutable std::vector<int> m_firstVertex;                           // per square column
+    // Per node, the path point of the crossing up from it and of the one to its right. Only the
+    // entries of this build's crossings are meaningful; each build writes all of those.
+    std::vector<int> m_upPoint, m_acrossPoint;
+    bool m_crossingsTraced = false;
     std::vector<int> m_renderTriangles;
     std::vector<engine::Vector3> m_renderVertices;
     struct OpenRect {

@@ -74,6 +74,9 @@ void TerrainMesher::TraceOutlines() {
     m_up.resize(size_t(nx) * words);
     m_tracedAcross.assign(m_across.size(), 0);
     m_tracedUp.assign(m_up.size(), 0);
+    const int ny = g.nodeCountY();
+    m_upPoint.resize(size_t(nx) * size_t(ny));
+    m_acrossPoint.resize(size_t(nx) * size_t(ny));
     // Crossings: between neighbouring node columns where exactly one node is solid, and up a
     // column between a node and the one above it. The empty top row keeps the last bit clear.
     for (int x = 0; x < nx; ++x) {
@@ -91,6 +94,9 @@ void TerrainMesher::TraceOutlines() {
     m_pathPoints.clear();
     m_pathOffsets.clear();
     m_pathOffsets.push_back(0);
+    const float* const surface = g.m_surface.data();
+    const float* const rowY = g.m_rowY.data();
+    const float size = g.m_size;
     // A crossing: up node column `a` at row `b`, or between node columns `a` and `a` + 1 at row `b`.
     auto emit = [&](bool up, int a, int b) {
         const size_t bit = size_t(a) * words + (size_t(b) >> 6);
@@ -99,8 +105,12 @@ void TerrainMesher::TraceOutlines() {
         if (!LINKMOJI_ASSERT(!(traced & mask), "an outline crosses itself")) return false;
         traced |= mask;
         m_outlineCodes.push_back(Code(up, a, b));
-        const engine::Vector3 p = g.SlotPosition(a, b, up ? SquareGrid::Above : SquareGrid::Right);
-        m_pathPoints.push_back({p.x, p.y});
+        (up ? m_upPoint : m_acrossPoint)[size_t(a) * size_t(ny) + size_t(b)] = int(m_pathPoints.size());
+        // As SlotPosition works it out; with the ring empty the neighbour always exists.
+        const float* own = surface + size_t(a) * size_t(ny) + size_t(b);
+        const float x = -g.m_halfWidth + float(a) * size + size / 2, y = rowY[b];
+        if (up) m_pathPoints.push_back({x, y + SquareGrid::CrossingFraction(own[0], own[1]) * size});
+        else m_pathPoints.push_back({x + SquareGrid::CrossingFraction(own[0], own[ny]) * size, y});
         return true;
     };
     auto trace = [&](bool startUp, int a, int b) {

@@ -32,13 +32,22 @@ void TerrainMesher::RenderQuad(engine::Vector3 a, engine::Vector3 b, engine::Vec
     for (const int i : {ia, ib, ic, ia, ic, id}) m_renderTriangles.push_back(i);
 }
 
+int TerrainMesher::RenderSlot(int x, int y, int slot) {
+    // Traced crossings are already vertices: the path points the mesh starts with.
+    if (m_crossingsTraced && slot != SquareGrid::Corner) {
+        const size_t node = size_t(x) * size_t(m_grid.nodeCountY()) + size_t(y);
+        return slot == SquareGrid::Above ? m_upPoint[node] : m_acrossPoint[node];
+    }
+    return RenderPoint(m_grid.SlotPosition(x, y, slot));
+}
+
 // The square's own marching-squares triangles.
 void TerrainMesher::RenderFan(int x, int y, int configuration) {
     const PointList& list = kConfigurations[configuration];
     int v[6];
     for (int k = 0; k < list.count; ++k) {
         const PointRef p = list.points[k];
-        v[k] = RenderPoint(m_grid.SlotPosition(x + p.dx, y + p.dy, p.slot));
+        v[k] = RenderSlot(x + p.dx, y + p.dy, p.slot);
     }
     for (int k = 2; k < list.count; ++k) {
         m_renderTriangles.push_back(v[0]);
@@ -53,6 +62,8 @@ void TerrainMesher::BuildRenderMesh() {
     m_renderTriangles.clear();
     m_renderVertices.clear();
     if (sx < 1 || sy < 1) return;
+    if (m_crossingsTraced)
+        for (const engine::Vector2 p : m_pathPoints) m_renderVertices.push_back({p.x, p.y, 0});
     const size_t words = g.m_words;
     const float* const surface = g.m_surface.data();
     using S = SquareGrid;
@@ -135,9 +146,11 @@ void TerrainMesher::BuildRenderMesh() {
         }
         for (size_t w = 0; w < squareWords; ++w) {
             const uint64_t mixed = m_mixedSquares[w];
+            const uint64_t l = left[w], r = rightColumn[w];
+            const uint64_t lu = ShiftedDown(left, w, words), ru = ShiftedDown(rightColumn, w, words);
             for (uint64_t bits = mixed; bits; bits &= bits - 1) {
-                const int y = int(w * 64) + std::countr_zero(bits);
-                const int c = g.configuration(x, y);
+                const int b = std::countr_zero(bits), y = int(w * 64) + b;
+                const int c = int(((lu >> b) & 1) << 3 | ((ru >> b) & 1) << 2 | ((r >> b) & 1) << 1 | ((l >> b) & 1));
                 if ((c == kLeftHalf || c == kRightHalf) && levelAlong(x, y)) {
                     // Only the run's first square starts it; the squares above were taken with it.
                     if (y > 0 && g.configuration(x, y - 1) == c && levelAlong(x, y - 1)) continue;
