@@ -29,7 +29,10 @@ DensityMap Fresh(int nx, int ny) {
 void ExpectSameAsReference(const DensityMap& map, TerrainMesher& quick) {
     testing_support::ReferenceMesher plain;
     plain.GenerateMesh(map, kSpacing);
-    quick.GenerateMesh(map, kSpacing);
+    // The caller's map changes after the build (the next cut); what the build made must not.
+    DensityMap changing = map;
+    quick.GenerateMesh(changing, kSpacing);
+    changing.Fill(0.5f);
 
     ASSERT_EQ(quick.outlineCount(), int(plain.outlines.size()));
     for (int o = 0; o < quick.outlineCount(); ++o) {

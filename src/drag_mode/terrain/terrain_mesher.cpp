@@ -3,6 +3,7 @@
 #include "drag_mode/terrain/marching_squares.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -34,13 +35,31 @@ void TerrainMesher::SquareGrid::Prepare(const DensityMap& map, float squareSize)
     m_slotTableStale = true;
     for (int y = 0; y < ny; ++y) m_rowY[size_t(y)] = CornerPosition(0, y).y;
 
-    // The densities are kept for the positions and the views, and each column becomes one bit
-    // per node for whether it is solid, in the same pass. (A plain copy of a small grid is slow
-    // on some machines' string instructions.)
-    const float* source = map.values().data();
-    float* surface = m_surface.data();
+    // The densities are kept for the views, which may be read after the caller's map has
+    // changed. Nothing in a build reads the copy (it reads the caller's densities, still in the
+    // cache from the pass below), so it is written past the cache instead of pushing the grid
+    // out of it. (A plain copy of a small grid is also slow on some machines' string instructions.)
+    const float* const source = map.values().data();
+    const size_t total = m_surface.size();
+    float* const copy = m_surface.data();
+    size_t i = 0;
+#if defined(__SSE2__)
+    while (i < total && (reinterpret_cast<uintptr_t>(copy + i) & 15)) copy[i] = source[i], ++i;
+    for (; i + 16 <= total; i += 16) {
+        _mm_storeu_ps(copy + i, _mm_loadu_ps(source + i));
+        _mm_storeu_ps(copy + i + 4, _mm_loadu_ps(source + i + 4));
+        _mm_storeu_ps(copy + i + 8, _mm_loadu_ps(source + i + 8));
+        _mm_storeu_ps(copy + i + 12, _mm_loadu_ps(source + i + 12));
+    }
+    _mm_sfence();
+#endif
+    for (; i < total; ++i) copy[i] = source[i];
+    m_density = source;
+
+    // One bit per node, a column at a time: whether it is solid.
+    const float* column = source;
     uint64_t* solid = m_solid.data();
-    for (int x = 0; x < nx; ++x, source += ny, surface += ny, solid += m_words) {
+    for (int x = 0; x < nx; ++x, column += ny, solid += m_words) {
         int y = 0;
         for (size_t w = 0; w < m_words; ++w) {
             const int end = std::min(ny, y + 64);
@@ -48,23 +67,14 @@ void TerrainMesher::SquareGrid::Prepare(const DensityMap& map, float squareSize)
 #if defined(__SSE2__)
             const __m128 iso = _mm_set1_ps(isoLevel);
             for (; y + 16 <= end; y += 16) {
-                const __m128 a = _mm_loadu_ps(source + y), b = _mm_loadu_ps(source + y + 4);
-                const __m128 c = _mm_loadu_ps(source + y + 8), d = _mm_loadu_ps(source + y + 12);
-                _mm_storeu_ps(surface + y, a);
-                _mm_storeu_ps(surface + y + 4, b);
-                _mm_storeu_ps(surface + y + 8, c);
-                _mm_storeu_ps(surface + y + 12, d);
-                const unsigned m = unsigned(_mm_movemask_ps(_mm_cmpge_ps(a, iso))) |
-                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(b, iso))) << 4 |
-                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(c, iso))) << 8 |
-                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(d, iso))) << 12;
+                const unsigned m = unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(column + y), iso))) |
+                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(column + y + 4), iso))) << 4 |
+                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(column + y + 8), iso))) << 8 |
+                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(column + y + 12), iso))) << 12;
                 bits |= uint64_t(m) << (y & 63);
             }
 #endif
-            for (; y < end; ++y) {
-                surface[y] = source[y];
-                bits |= uint64_t(source[y] >= isoLevel ? 1 : 0) << (y & 63);
-            }
+            for (; y < end; ++y) bits |= uint64_t(column[y] >= isoLevel ? 1 : 0) << (y & 63);
             solid[w] = bits;
         }
     }
@@ -137,7 +147,7 @@ TerrainMesher::Node TerrainMesher::SquareGrid::SlotNode(int x, int y, int slot) 
 TerrainMesher::ControlNode TerrainMesher::SquareGrid::controlNode(int x, int y) const {
     ControlNode c;
     static_cast<Node&>(c) = SlotNode(x, y, Corner);
-    c.surface = m_surface[size_t(NodeIndex(x, y))];
+    c.surface = m_density[size_t(NodeIndex(x, y))];
     c.active = c.surface >= isoLevel;
     c.above = SlotNode(x, y, Above);
     c.right = SlotNode(x, y, Right);
@@ -231,6 +241,8 @@ void TerrainMesher::GenerateMesh(const DensityMap& map, float squareSize) {
     m_builtWallHeight = wallHeight;
     m_wallsStale = true;
     BuildRenderMesh();
+    // From here on the views read the kept copy; the caller's map may change.
+    m_grid.m_density = m_grid.m_surface.data();
 }
 
 void TerrainMesher::BuildSurface() const {

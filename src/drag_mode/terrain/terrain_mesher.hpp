@@ -83,12 +83,12 @@ public:
         // Position of one of the three points of node (x, y).
         engine::Vector3 SlotPosition(int x, int y, int slot) const {
             engine::Vector3 p{-m_halfWidth + float(x) * m_size + m_size / 2, m_rowY[size_t(y)], 0};
-            const float own = m_surface[size_t(NodeIndex(x, y))];
+            const float own = m_density[size_t(NodeIndex(x, y))];
             if (slot == Above) {
-                const float up = y + 1 < m_ny ? m_surface[size_t(NodeIndex(x, y + 1))] : 0.0f;
+                const float up = y + 1 < m_ny ? m_density[size_t(NodeIndex(x, y + 1))] : 0.0f;
                 p.y += CrossingFraction(own, up) * m_size;
             } else if (slot == Right) {
-                const float next = x + 1 < m_nx ? m_surface[size_t(NodeIndex(x + 1, y))] : 0.0f;
+                const float next = x + 1 < m_nx ? m_density[size_t(NodeIndex(x + 1, y))] : 0.0f;
                 p.x += CrossingFraction(own, next) * m_size;
             }
             return p;
@@ -107,7 +107,9 @@ public:
         int m_nx = 0, m_ny = 0;
         size_t m_words = 0; // 64-bit words per node column
         float m_size = 1, m_halfWidth = 0, m_halfHeight = 0;
-        std::vector<float> m_surface;          // per node
+        std::vector<float> m_surface;          // per node, the densities kept from the build
+        // The densities read: the caller's map during a build, the kept copy after it.
+        const float* m_density = nullptr;
         std::vector<uint64_t> m_solid;         // per node column, m_words words, bit y: node y solid
         mutable std::vector<uint8_t> m_config; // per square, x-major, only for the plain build
         mutable std::vector<int> m_columns;    // the plain build's per-column point tables

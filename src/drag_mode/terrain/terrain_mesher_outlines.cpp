@@ -94,7 +94,7 @@ void TerrainMesher::TraceOutlines() {
     m_pathPoints.clear();
     m_pathOffsets.clear();
     m_pathOffsets.push_back(0);
-    const float* const surface = g.m_surface.data();
+    const float* const surface = g.m_density;
     const float* const rowY = g.m_rowY.data();
     const float size = g.m_size;
     // A crossing: up node column `a` at row `b`, or between node columns `a` and `a` + 1 at row `b`.

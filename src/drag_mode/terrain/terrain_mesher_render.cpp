@@ -65,7 +65,7 @@ void TerrainMesher::BuildRenderMesh() {
     if (m_crossingsTraced)
         for (const engine::Vector2 p : m_pathPoints) m_renderVertices.push_back({p.x, p.y, 0});
     const size_t words = g.m_words;
-    const float* const surface = g.m_surface.data();
+    const float* const surface = g.m_density;
     using S = SquareGrid;
     auto corner = [&](int x, int y) { return g.SlotPosition(x, y, S::Corner); };
     auto above = [&](int x, int y) { return g.SlotPosition(x, y, S::Above); };
