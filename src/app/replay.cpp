@@ -10,6 +10,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
+#include "platform/network.hpp"
 
 namespace app {
 using engine::Vector2;
@@ -94,12 +95,16 @@ std::variant<std::vector<ReplayStep>, std::string> ParseReplay(const std::string
             else if (w[1] == "return") s.key = engine::KeyCode::Return;
             else if (w[1] == "backspace") s.key = engine::KeyCode::Backspace;
             else return fail("unknown key \"" + w[1] + "\" (escape, space, return, backspace)");
+        } else if (verb == "network") {
+            s.kind = ReplayStep::Kind::Network;
+            if (w.size() != 2 || (w[1] != "offline" && w[1] != "online")) return fail("expected \"network offline|online\"");
+            s.offline = w[1] == "offline";
         } else if (verb == "screenshot" || verb == "dump") {
             if (w.size() != 2) return fail("expected \"" + verb + " FILE\"");
             s.kind = verb == "screenshot" ? ReplayStep::Kind::Screenshot : ReplayStep::Kind::Dump;
             s.file = w[1];
         } else {
-            return fail("unknown command \"" + verb + "\" (wait, frames, down, move, up, drag, click, key, screenshot, dump)");
+            return fail("unknown command \"" + verb + "\" (wait, frames, down, move, up, drag, click, key, network, screenshot, dump)");
         }
         steps.push_back(std::move(s));
     }
@@ -169,6 +174,9 @@ std::optional<std::string> PlayReplay(const std::vector<ReplayStep>& steps, cons
             engine::Input::QueueKey(s.key);
             host.stepFrame();
             break;
+        case ReplayStep::Kind::Network:
+            platform::Network::SetOffline(s.offline);
+            break;
         case ReplayStep::Kind::Screenshot:
             if (!host.screenshot(s.file)) return where("cannot write the screenshot " + s.file);
             break;
@@ -227,6 +235,13 @@ void ReplayRecorder::Key(const char* name) {
     Flush();
     m_framesSince = -1;
     std::fprintf(m_file, "key %s\n", name);
+}
+
+void ReplayRecorder::Network(bool offline) {
+    if (!m_file) return;
+    // Frames counted so far are written first; a pointer line's own frame is still owed.
+    if (m_framesSince > 0) Flush();
+    std::fprintf(m_file, "network %s\n", offline ? "offline" : "online");
 }
 
 void ReplayRecorder::Close() {

@@ -13,13 +13,14 @@ namespace app {
 /// One line of a replay script. Positions are logical screen pixels from the top-left corner
 /// (as in a screenshot); "@path" names an object by name or hierarchy path instead.
 struct ReplayStep {
-    enum class Kind { Wait, Frames, Down, Move, Up, Drag, Click, Key, Screenshot, Dump } kind = Kind::Wait;
+    enum class Kind { Wait, Frames, Down, Move, Up, Drag, Click, Key, Network, Screenshot, Dump } kind = Kind::Wait;
     int line = 0;
     double seconds = 0;
     int frames = 0;
     std::string target, target2; ///< object names for @ forms
     engine::Vector2 pos, pos2;   ///< positions (top-left origin) otherwise
     engine::KeyCode key = engine::KeyCode::None;
+    bool offline = false; ///< "network offline|online": the stand-in phone's network from here on
     std::string file;
 };
 
@@ -49,6 +50,8 @@ public:
     /// A comment line at the top of the recording (after the header).
     void Comment(const std::string& text);
     void Key(const char* name);
+    /// The maintainers' network key: takes no frame of its own, as in the window.
+    void Network(bool offline);
     void Close();
 
 private:

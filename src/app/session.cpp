@@ -39,6 +39,8 @@ std::optional<BootFailure> Session::Boot(const RunOptions& o) {
     engine::Input::Reset();
     engine::EventSystem::Reset();
     engine::Application::ResetQuit();
+    // A new run of the app: the phone's network is as the settings say until someone switches it.
+    platform::Network::ClearOverride();
     if (!o.contentDir.empty()) engine::Resources::SetContentRoot(o.contentDir);
     else if (auto installed = InstalledContentFolder()) engine::Resources::SetContentRoot(*installed);
     engine::Log::Info("content from " + engine::Resources::ContentRoot().string());
@@ -135,7 +137,9 @@ void Session::PumpWindowEvents() {
             else if (e.key.keysym.sym == SDLK_SPACE)
                 m_pending.push_back({Kind::Key, {}, engine::KeyCode::Space, "space"});
             else if (e.key.keysym.sym == SDLK_F9 && !e.key.repeat)
-                platform::Network::Toggle(); // maintainers: try the game offline without pulling a cable
+                // Maintainers: the game offline without pulling a cable, and a recording that
+                // replays the same.
+                m_recorder.Network(!platform::Network::Toggle());
             break;
         default: break;
         }

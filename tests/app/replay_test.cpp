@@ -14,11 +14,12 @@ namespace {
 
 TEST(Replay, ParsesEveryCommand) {
     auto r = app::ParseReplay("# comment\nwait 0.5\nframes 3\ndown 10 20\nmove @Canvas/Card\nup @Card\n"
-                              "drag @A 100 200 0.4\nclick CountButton\nkey escape\nscreenshot a.png\ndump d.json\n",
+                              "drag @A 100 200 0.4\nclick CountButton\nkey escape\nscreenshot a.png\ndump d.json\n"
+                              "network offline\nnetwork online\n",
                               "t.replay");
     ASSERT_TRUE(std::holds_alternative<std::vector<app::ReplayStep>>(r)) << std::get<std::string>(r);
     auto& steps = std::get<std::vector<app::ReplayStep>>(r);
-    ASSERT_EQ(steps.size(), 10u);
+    ASSERT_EQ(steps.size(), 12u);
     EXPECT_EQ(steps[2].pos, engine::Vector2(10, 20));
     EXPECT_EQ(steps[3].target, "Canvas/Card");
     EXPECT_EQ(steps[5].target, "A");
@@ -26,6 +27,9 @@ TEST(Replay, ParsesEveryCommand) {
     EXPECT_DOUBLE_EQ(steps[5].seconds, 0.4);
     EXPECT_EQ(steps[6].target, "CountButton");
     EXPECT_EQ(steps[7].key, engine::KeyCode::Escape);
+    EXPECT_EQ(steps[10].kind, app::ReplayStep::Kind::Network);
+    EXPECT_TRUE(steps[10].offline);
+    EXPECT_FALSE(steps[11].offline);
 }
 
 TEST(Replay, BadLinesNameTheFileAndLine) {
@@ -36,6 +40,7 @@ TEST(Replay, BadLinesNameTheFileAndLine) {
         {"wait -1\n", "line 1: expected \"wait SECONDS\""},
         {"key f13\n", "unknown key \"f13\""},
         {"frames 2.5\n", "expected \"frames N\""},
+        {"network off\n", "expected \"network offline|online\""},
     };
     for (auto& c : cases) {
         auto r = app::ParseReplay(c[0], "t.replay");

@@ -14,6 +14,8 @@
 #include "app/session.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/renderer.hpp"
+#include "platform/activity.hpp"
+#include "platform/network.hpp"
 #include "shell/scene_names.hpp"
 
 namespace {
@@ -99,6 +101,72 @@ TEST(WindowRecording, ReplaysHeadlessToAByteIdenticalDump) {
     EXPECT_NE(windowDump.find("\"body\""), std::string::npos) << "the dump shows the balls";
     EXPECT_TRUE(replayed == windowDump) << "the headless replay ended elsewhere than the window run; recording:\n"
                                         << script;
+    std::filesystem::remove_all(dir);
+}
+
+void PushKey(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+}
+
+// The maintainers' F9 in a real window switches the stand-in network and is recorded so the
+// recording replays offline where the window was; the window's close button still closes it
+// behind a system screen, where the game's own exit question cannot be reached.
+TEST(WindowKeys, F9SwitchesTheNetworkAndIsRecordedAndCloseWorksBehindACover) {
+    const auto dir = std::filesystem::temp_directory_path() / ("linkmoji-window-keys-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto recording = dir / "window.replay";
+    engine::Log::SetEcho(false);
+    engine::Renderer::Close();
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    {
+        app::RunOptions o;
+        o.seed = 3;
+        o.scene = game::BuildIndex(game::SceneNames::GameArea);
+        o.dataDir = (dir / "data").string();
+        o.recordFile = recording.string();
+        o.embedding.acceptInvisibleWindow = true;
+        app::Session session;
+        auto failure = session.Boot(o);
+        ASSERT_FALSE(failure) << failure->message;
+        ASSERT_FALSE(session.headless());
+        session.LoadScene(*o.scene);
+        ASSERT_TRUE(platform::Network::IsReachable());
+        for (int tick = 0; tick < 12; ++tick) {
+            if (tick == 3 || tick == 8) PushKey(SDLK_F9);
+            session.Step();
+            if (tick == 3) {
+                EXPECT_FALSE(platform::Network::IsReachable()) << "F9 takes the phone offline";
+                EXPECT_TRUE(engine::Log::Contains("network switched offline by the maintainers' key (F9)"));
+            }
+        }
+        EXPECT_TRUE(platform::Network::IsReachable()) << "and F9 again brings it back";
+
+        platform::Activity::OnPause(); // a system screen covers the game
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        session.Step();
+        EXPECT_FALSE(session.windowOpen());
+        platform::Activity::OnResume();
+        session.Shutdown();
+    }
+    engine::Renderer::Close();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ::unsetenv("SDL_VIDEODRIVER");
+    platform::Network::ClearOverride();
+
+    const std::string script = ReadAll(recording);
+    const auto offline = script.find("network offline"), online = script.find("network online");
+    ASSERT_NE(offline, std::string::npos) << script;
+    ASSERT_NE(online, std::string::npos) << script;
+    EXPECT_LT(offline, online);
+    EXPECT_NE(script.find("frames 3\nnetwork offline\nframes 5\nnetwork online"), std::string::npos)
+        << "each switch on the tick it was made:\n" << script;
     std::filesystem::remove_all(dir);
 }
 
