@@ -7,6 +7,7 @@
 #include "mediation/ads_manager.hpp"
 #include "mediation/analytics/analytics_manager.hpp"
 #include "mediation/gdpr_consent_handler.hpp"
+#include "mediation/loading_script.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/firebase_manager.hpp"
 #include "mediation/networks/admob_ads.hpp"
@@ -119,9 +120,15 @@ Task PluginsInitializerScript::CheckSDKStatusToProceed() {
         const bool ready = IsFinished(GameAnalyticsInitialization) && IsFinished(FirebaseInitialized) &&
                            IsFinished(AdmobIsInitialized) && IsFinished(MaxMediationIsInitialized) &&
                            IsFinished(GDPRInitialization) && IsFinished(AdjustInitialization);
+        auto sdk = SDKManager::Instance;
+        const bool barInUse = sdk && sdk->loadingScript && sdk->loadingScript->IsUsingLoading;
+        // With the bar on screen, a second's pause before success lets the player see it fill.
+        if (barInUse) co_await WaitForSecondsRealtime{1};
+        if (AllSDKInitialized != InitializationProcess::InProgress) co_return;
         if (ready) {
             AllSDKInitialized = InitializationProcess::Successfull;
-            if (auto sdk = SDKManager::Instance) {
+            sdk = SDKManager::Instance;
+            if (sdk) {
                 sdk->StartCheckingInternetConnection = true;
                 sdk->AppOpenForMainMenu(CustomAdsScript::SeassionNumber() > 1);
             }
@@ -130,7 +137,7 @@ Task PluginsInitializerScript::CheckSDKStatusToProceed() {
         }
         Print::Message({Print::SDKTag, "All Plugins", InitializationProcessName(AllSDKInitialized), "Time Takken",
                         OneDecimal(TimeTaken)});
-        co_await WaitForSecondsRealtime{0.5f};
+        if (!barInUse) co_await WaitForSecondsRealtime{0.5f};
     }
 }
 

@@ -12,6 +12,7 @@ namespace TorvexMediation {
 class AdsManager;
 class FirebaseManager;
 class GDPRConsentHandler;
+class LoadingScript;
 class PluginsInitializerScript;
 
 /// The order list of ad requests walked once per launch by the loading sequence.
@@ -34,6 +35,8 @@ public:
     engine::Ref<AdsManager> adsManager;
     engine::Ref<FirebaseManager> firebaseManager;
     engine::Ref<GDPRConsentHandler> gDPRConsentHandler;
+    /// The splash screen's loading bar, while the splash is up.
+    engine::Ref<LoadingScript> loadingScript;
     AdsOrderScriptable adsOrderScriptable;
     /// Start-up has finished: the no-internet watch may act.
     bool StartCheckingInternetConnection = false;

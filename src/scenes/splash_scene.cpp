@@ -6,6 +6,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
+#include "mediation/loading_script.hpp"
 #include "scenes/app_objects.hpp"
 #include "scenes/exit_dialog.hpp"
 #include "scenes/ui_factory.hpp"
@@ -18,26 +19,14 @@ using namespace engine;
 
 namespace {
 
-/// Three dots that swell and fade one after another while the services start; hidden while a
-/// screen on top (the privacy screen) asks for the player's attention.
-class LoadingDots : public Component {
+/// Keeps the round end of the loading bar at the bar's leading edge, so the plain fill reads as
+/// one rounded bar at every length.
+class BarCap : public Component {
 public:
-    std::vector<Ref<Image>> dots;
-    Ref<Text> caption;
-    Ref<GameObject> hideWhile;
-    void Update() override {
-        const bool hidden = hideWhile && hideWhile->activeSelf();
-        const float t = Time::unscaledTime;
-        for (size_t i = 0; i < dots.size(); ++i) {
-            Image* d = dots[i].get();
-            if (!d) continue;
-            // A soft wave: each dot peaks a third of a cycle after the previous one.
-            float wave = 0.5f + 0.5f * std::sin(t * 5.0f - float(i) * 2.1f);
-            float scale = 0.75f + 0.35f * wave;
-            d->transform().SetLocalScale({scale, scale, 1});
-            d->color.a = hidden ? 0 : 0.45f + 0.55f * wave;
-        }
-        if (caption) caption->color.a = hidden ? 0 : 0.6f;
+    Ref<Image> fill;
+    float left = 0, width = 0; ///< layout units: where the fill starts and its full length
+    void LateUpdate() override {
+        if (fill) transform().SetAnchoredPosition({left + width * fill->fillAmount, 0});
     }
 };
 
@@ -135,25 +124,42 @@ void BuildSplashScene() {
     auto& tagline = MakeText("Tagline", safe, "Link the emoji that belong together", 50, {960, 80}, {0, -110}, Look::Ink);
     tagline.fontStyle = FontStyle::Regular;
 
-    auto& loading = MakeRect("Loading", safe, {400, 160}, {0, -640});
-    auto& dots = loading.AddComponent<LoadingDots>();
-    const Color dotColours[] = {Look::Primary, Look::Secondary, Look::Accent};
-    for (int i = 0; i < 3; ++i) {
-        auto& d = MakePanel("Dot" + std::to_string(i), loading, {46, 46}, {-90.0f + 90.0f * float(i), 30},
-                            dotColours[i], 23);
-        d.shape = Image::Shape::Circle;
-        d.raycastTarget = false;
-        dots.dots.push_back(d);
+    // The loading bar: a soft track, a fill with round ends, and the rotating text under it.
+    constexpr float kBarWidth = 640, kBarHeight = 44, kFillInset = 8;
+    constexpr float kFillHeight = kBarHeight - 2 * kFillInset, kFillLength = kBarWidth - 2 * kFillInset - kFillHeight;
+    auto& loading = MakeRect("Loading", safe, {kBarWidth, 180}, {0, -640});
+    auto& track = MakePanel("LoadingBar", loading, {kBarWidth, kBarHeight}, {0, 30},
+                            Color(Look::Primary.r, Look::Primary.g, Look::Primary.b, 0.16f), kBarHeight / 2);
+    track.raycastTarget = false;
+    auto& fill = MakePanel("LoadingFill", track.gameObject(), {kFillLength, kFillHeight}, {0, 0}, Look::Primary, 0);
+    fill.shape = Image::Shape::Rectangle;
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    fill.raycastTarget = false;
+    for (const char* end : {"LoadingFillStart", "LoadingFillEnd"}) {
+        auto& cap = MakePanel(end, track.gameObject(), {kFillHeight, kFillHeight}, {-kFillLength / 2, 0}, Look::Primary,
+                              kFillHeight / 2);
+        cap.shape = Image::Shape::Circle;
+        cap.raycastTarget = false;
+        if (std::string_view(end) == "LoadingFillEnd") {
+            auto& follow = cap.gameObject().AddComponent<BarCap>();
+            follow.fill = fill;
+            follow.left = -kFillLength / 2;
+            follow.width = kFillLength;
+        }
     }
-    auto& caption = MakeText("LoadingText", loading, "Getting things ready...", 40, {600, 60}, {0, -50},
-                             Color(Look::Ink.r, Look::Ink.g, Look::Ink.b, 0.6f));
+    auto& caption = MakeText("LoadingText", loading, "Getting Things Ready...", 44, {900, 70}, {0, -40},
+                             Color(Look::Ink.r, Look::Ink.g, Look::Ink.b, 0.7f));
     caption.fontStyle = FontStyle::Regular;
-    dots.caption = caption;
+    auto& bar = loading.AddComponent<TorvexMediation::LoadingScript>();
+    bar.LoadingText = caption;
+    bar.LoadingFillImage = fill;
+    bar.IsUsingLoading = true;
 
     auto& staterObj = GameObject::Create("GameStater");
     auto& stater = staterObj.AddComponent<GameStater>();
     stater.PrivacyScreen = BuildPrivacyScreen(canvas, stater);
-    dots.hideWhile = stater.PrivacyScreen;
 
     BuildExitDialog(canvas);
 }
