@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/prefs/player_prefs.hpp"
 #include "platform/ad_network_behaviour.hpp"
 #include "platform/service_host.hpp"
 #include "platform/test_ad_screen.hpp"
@@ -172,6 +173,17 @@ ErrorCode ErrorCodeOf(int number) {
 void MaxSdk::SetSdkKey(std::string key) { S().key = std::move(key); }
 void MaxSdk::SetTestDeviceAdvertisingIdentifiers(std::vector<std::string> ids) { S().testDevices = std::move(ids); }
 void MaxSdk::SetVerboseLogging(bool on) { S().verbose = on; }
+
+namespace {
+constexpr const char* kHasUserConsentKey = "applovin_has_user_consent";
+}
+
+void MaxSdk::SetHasUserConsent(bool consent) { engine::PlayerPrefs::SetInt(kHasUserConsentKey, consent ? 1 : 0); }
+
+std::optional<bool> MaxSdk::HasUserConsent() {
+    if (!engine::PlayerPrefs::HasKey(kHasUserConsentKey)) return std::nullopt;
+    return engine::PlayerPrefs::GetInt(kHasUserConsentKey, 0) != 0;
+}
 
 void MaxSdk::InitializeSdk() {
     State& s = S();

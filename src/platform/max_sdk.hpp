@@ -38,6 +38,12 @@ public:
     static void SetSdkKey(std::string key);
     static void SetTestDeviceAdvertisingIdentifiers(std::vector<std::string> ids);
     static void SetVerboseLogging(bool on);
+    /// The user's answer to the consent question for personalised ads. The SDK keeps it on the
+    /// device (in the player store, "applovin_has_user_consent"), as the real one does, so it
+    /// holds on later launches too.
+    static void SetHasUserConsent(bool consent);
+    /// The stored answer; empty while the app never gave one.
+    static std::optional<bool> HasUserConsent();
     /// Starts the SDK; OnSdkInitializedEvent follows. Throws std::runtime_error when the settings
     /// say initialisation fails, or when no SDK key was set.
     static void InitializeSdk();

@@ -7,6 +7,7 @@
 #include "mediation/analytics/analytics_manager.hpp"
 #include "mediation_fixture.hpp"
 #include "platform/analytics_delivery.hpp"
+#include "platform/max_sdk.hpp"
 
 namespace {
 using nlohmann::json;
@@ -96,7 +97,9 @@ TEST_F(Analytics, ConsentSignalsGoOncePerInstallationAndOnlyAfterASuccessfulFlow
     A().SetConsentParameters(1, u'1');
     A().ConsentCallBack(false);
     EXPECT_TRUE(Sent().empty()) << "a consent flow that failed forwards nothing";
+    EXPECT_EQ(platform::max::MaxSdk::HasUserConsent(), std::nullopt);
     A().ConsentCallBack(true);
+    EXPECT_EQ(platform::max::MaxSdk::HasUserConsent(), std::optional<bool>(true));
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
     const json consent = {{"consent",
@@ -111,8 +114,10 @@ TEST_F(Analytics, ConsentSignalsGoOncePerInstallationAndOnlyAfterASuccessfulFlow
     EXPECT_EQ(sent[0], "Firebase/consent/" + consent.dump());
     EXPECT_EQ(sent[1], "Adjust/third_party_sharing/" + sharing.dump());
     EXPECT_EQ(engine::PlayerPrefs::GetInt(AnalyticsManager::ConsentWasGatheredAndSent), 1);
+    A().SetConsentParameters(1, u'0');
     A().ConsentCallBack(true);
     EXPECT_EQ(Sent().size(), 2u) << "sent once per installation";
+    EXPECT_EQ(platform::max::MaxSdk::HasUserConsent(), std::optional<bool>(true));
 }
 
 TEST_F(Analytics, ConsentWithoutAFormCountsAsNotPersonalised) {

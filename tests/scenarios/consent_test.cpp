@@ -9,6 +9,7 @@
 #include "mediation/gdpr_consent_handler.hpp"
 #include "mediation/sdk_manager.hpp"
 #include "platform/analytics_delivery.hpp"
+#include "platform/max_sdk.hpp"
 #include "platform/network.hpp"
 #include "platform/remote_config.hpp"
 #include "platform/services_settings.hpp"
@@ -78,6 +79,7 @@ TEST_F(Consent, AcceptedOnTheFormForwardsPersonalisedSignalsOnce) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(FirebaseStatus(records), "Granted");
     EXPECT_EQ(AdjustPersonalised(records), "1");
+    EXPECT_EQ(platform::max::MaxSdk::HasUserConsent(), std::optional<bool>(true));
     EXPECT_EQ(PlayerPrefs::GetInt("ConsentWasGatheredAndSent"), 1);
 }
 
@@ -99,6 +101,8 @@ TEST_F(Consent, RefusedOrNecessaryOnlyForwardsNonPersonalisedSignals) {
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(FirebaseStatus(records), "Denied");
         EXPECT_EQ(AdjustPersonalised(records), "0");
+        EXPECT_EQ(platform::max::MaxSdk::HasUserConsent(), std::optional<bool>(false))
+            << "a refusal never reaches the ad network as consent";
     }
 }
 
@@ -111,6 +115,7 @@ TEST_F(Consent, NotRequiredSucceedsWithoutAFormOnTheDefaults) {
     auto records = ConsentRecords();
     ASSERT_EQ(records.size(), 2u) << "a successful flow forwards once, on the defaults";
     EXPECT_EQ(FirebaseStatus(records), "Denied");
+    EXPECT_EQ(platform::max::MaxSdk::HasUserConsent(), std::optional<bool>(false));
 }
 
 TEST_F(Consent, AFailingFormOrASilentPlatformReachesTheMenuAndForwardsNothing) {
@@ -130,6 +135,7 @@ TEST_F(Consent, AFailingFormOrASilentPlatformReachesTheMenuAndForwardsNothing) {
         EXPECT_FALSE(platform::Ump::ConsentForm::Showing());
         game.Seconds(2);
         EXPECT_TRUE(ConsentRecords().empty());
+        EXPECT_EQ(platform::max::MaxSdk::HasUserConsent(), std::nullopt);
         EXPECT_EQ(PlayerPrefs::GetInt("ConsentWasGatheredAndSent"), 0);
     }
 }

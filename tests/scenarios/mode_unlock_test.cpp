@@ -6,6 +6,7 @@
 
 #include "engine/prefs/player_prefs.hpp"
 #include "main_mode_fixture.hpp"
+#include "support/ads_test.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "platform/remote_config.hpp"
 #include "platform/services_settings.hpp"
@@ -51,7 +52,10 @@ protected:
         if (!PlayerPrefs::HasKey("Gold_")) PlayerPrefs::SetInt("Gold_", 1000);
         game::GameplayManager::ShouldStartGameplay = false;
         game.LoadScene(game::BuildIndex(game::SceneNames::Splash));
-        ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("MainMenuArea"); }, 20));
+        ASSERT_TRUE(game.RunUntil([&] {
+            testing_support::ads::CloseAppOpen(game);
+            return game.IsActive("MainMenuArea");
+        }, 20));
         game.Frames(2);
     }
     bool Open(const std::string& mode) { return game.IsActive("BtnPlayMode_" + mode); }

@@ -125,8 +125,9 @@ TEST_F(StartUp, TheNextLaunchGoesStraightOnToTheMenu) {
     bool asked = false;
     EXPECT_TRUE(game->RunUntil([&] {
         asked = asked || PrivacyShown();
+        testing_support::ads::CloseAppOpen(*game);
         return OnMainMenu();
-    }, 6));
+    }, 8));
     EXPECT_FALSE(asked);
     EXPECT_FALSE(CustomAdsScript::Instance->IsGameStartedFirstTime);
     EXPECT_EQ(PlayerPrefs::GetInt("&_ShowAppOpenOnlyOnce", -5), 1);
@@ -201,8 +202,10 @@ TEST_F(StartUp, HapticsSwitchedOffInSettingsStayOffAfterARestart) {
     EXPECT_EQ(PlayerPrefs::GetInt("_$CanVibrate", -1), 0);
 
     Launch();
-    ASSERT_TRUE(game->RunUntil([&] { return OnMainMenu(); }, 6));
-    if (AppOpenAdShown()) ASSERT_TRUE(testing_support::ads::CloseEarly(*game));
+    ASSERT_TRUE(game->RunUntil([&] {
+        testing_support::ads::CloseAppOpen(*game);
+        return OnMainMenu();
+    }, 8));
     game::VibrationManager::instance->VibrateOnWin();
     EXPECT_TRUE(platform::Haptics::PlayedPatterns().empty());
     game->Click("BtnSettings");

@@ -53,4 +53,10 @@ bool CloseWhenPossible(TestGame& game, bool toTheEnd) {
 bool Watch(TestGame& game) { return CloseWhenPossible(game, true); }
 bool CloseEarly(TestGame& game) { return CloseWhenPossible(game, false); }
 
+bool CloseAppOpen(TestGame& game) {
+    auto* screen = platform::TestAdScreen::Find();
+    if (!screen || screen->ShowingKind() != platform::TestAdKind::AppOpen) return false;
+    return CloseWhenPossible(game, false);
+}
+
 } // namespace testing_support::ads

@@ -19,6 +19,9 @@ bool Watch(TestGame& game);
 /// Closes the test ad up now as soon as its close button appears (a rewarded video then pays
 /// nothing); false if no ad was up.
 bool CloseEarly(TestGame& game);
+/// Closes an app-open ad up now (a returning player's launch may show one as the splash ends)
+/// as a player would; false if none was up.
+bool CloseAppOpen(TestGame& game);
 
 } // namespace ads
 } // namespace testing_support

@@ -7,6 +7,7 @@
 #include "mediation/print.hpp"
 #include "platform/adjust.hpp"
 #include "platform/firebase_analytics.hpp"
+#include "platform/max_sdk.hpp"
 #include "platform/game_analytics.hpp"
 
 namespace TorvexMediation {
@@ -121,6 +122,9 @@ void AnalyticsManager::ConsentCallBack(bool consentSucceeded) {
     if (sent != 0) return;
     FirebaseConsentEvent(ISPERSONALIZEDADS);
     AdjustConsentEvent(std::to_string(ISGDPRAPPLIES), ISPERSONALIZEDADS);
+    // MAX hears the same answer as Firebase and Adjust: a player who refused personalised ads on
+    // the form must not be reported to the ad network as having consented.
+    platform::max::MaxSdk::SetHasUserConsent(ISPERSONALIZEDADS == u'1');
     PlayerPrefs::SetInt(ConsentWasGatheredAndSent, 1);
     const std::string personalised = ISPERSONALIZEDADS ? std::string(1, char(ISPERSONALIZEDADS)) : std::string();
     Print::Message({Print::SDKTag, "Consent Has Been Sent", "ISGDPRAPPLIES", std::to_string(ISGDPRAPPLIES),
