@@ -1,7 +1,6 @@
 #include "mediation/sdk_manager.hpp"
 
 #include <exception>
-#include <random>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -15,6 +14,7 @@
 #include "mediation/networks/max_ads.hpp"
 #include "mediation/plugins_initializer_script.hpp"
 #include "mediation/print.hpp"
+#include "platform/advertising_id_client.hpp"
 #include "platform/device_info.hpp"
 
 namespace TorvexMediation {
@@ -25,7 +25,6 @@ bool SDKManager::IsAdShowing = false;
 bool SDKManager::AppOpenShownOnMainMenu = false;
 
 namespace {
-constexpr const char* kAdvertisingIdKey = "#_AdvertisingId";
 constexpr long long kPingThresholdBeforeRemoteValues = 120;
 
 void ReportError(const char* what, const std::exception& e) {
@@ -50,14 +49,21 @@ void SDKManager::OnDestroy() {
 bool SDKManager::IsDeviceValid() const { return !DeviceCheck || platform::DeviceInfo::SystemMemorySizeMB() > 1024; }
 
 std::string SDKManager::GetAndroidAdvertiserId() {
-    std::string id = PlayerPrefs::GetString(kAdvertisingIdKey, "");
-    if (!id.empty()) return id;
-    std::random_device rd;
-    std::mt19937_64 gen((std::uint64_t(rd()) << 32) ^ rd());
-    const char* hex = "0123456789abcdef";
-    for (int i = 0; i < 36; ++i) id += (i == 8 || i == 13 || i == 18 || i == 23) ? '-' : hex[gen() % 16];
-    PlayerPrefs::SetString(kAdvertisingIdKey, id);
-    return id;
+    try {
+        return platform::AdvertisingIdClient::GetAdvertisingIdInfo().id;
+    } catch (const std::exception& e) {
+        Print::Message({Print::ErrorTag, "GetAndroidAdvertiserId", e.what()});
+        return "";
+    }
+}
+
+std::string SDKManager::ResetAdvertiserId() {
+    try {
+        return platform::AdvertisingIdClient::ResetAdvertisingId();
+    } catch (const std::exception& e) {
+        Print::Message({Print::ErrorTag, "ResetAdvertiserId", e.what()});
+        return "";
+    }
 }
 
 void SDKManager::StartMediationPlugin() {

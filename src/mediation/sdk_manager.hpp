@@ -52,8 +52,12 @@ public:
 
     /// Device memory above 1024 MB (or the check switched off).
     bool IsDeviceValid() const;
-    /// The device's advertising identifier: a stored random identifier.
+    /// The device's advertising identifier (a stored random identifier), or "" when the phone
+    /// has no advertising-identifier service.
     static std::string GetAndroidAdvertiserId();
+    /// Gives the device a new advertising identifier and returns it ("" when the service is
+    /// missing); the networks see it from their next start.
+    static std::string ResetAdvertiserId();
 
     /// Starts the whole layer: the ping log, the services in order, the ad loading.
     void StartMediationPlugin();

@@ -4,6 +4,8 @@
 #include "engine/ui/text.hpp"
 #include "connect_mode/connect_palette.hpp"
 #include "mediation/custom_ads_script.hpp"
+#include "mediation/sdk_manager.hpp"
+#include "platform/toast.hpp"
 #include "scenes/ui_factory.hpp"
 #include "shell/audio_on_click.hpp"
 #include "shell/vibration_settings.hpp"
@@ -99,32 +101,75 @@ GameObject& AddSoundToggles(GameObject& panel) {
     return *group;
 }
 
+namespace {
+
+/// The confirmation before the advertising identifier is replaced: a new identifier cuts the
+/// player's ads off from their past activity, which cannot be undone.
+GameObject& BuildAdvertisingIdReset(GameObject& root, Button& open) {
+    auto& confirm = GameObject::Create("ResetAdvertisingIdConfirm", root);
+    confirm.transform().Stretch();
+    MakeBackdrop("Backdrop", confirm);
+    auto& card = MakePanel("Card", confirm, {820, 760}, {0, 0}, Look::Card, 56);
+    MakeEmoji("Icon", card.gameObject(), "🆔", {120, 120}, {0, 260});
+    MakeText("Title", card.gameObject(), "Reset advertising ID?", 64, {740, 100}, {0, 140}, Look::Ink);
+    auto& message = MakeText("Message", card.gameObject(),
+                             "Ads will get a new ID, no longer linked to what you did before. This cannot be undone.",
+                             42, {700, 170}, {0, 0}, Look::Ink);
+    message.fontStyle = FontStyle::Regular;
+    auto& cancel = MakeButton("BtnResetAdvertisingIdCancel", card.gameObject(), "CANCEL", {340, 140}, {-180, -230},
+                              Look::Secondary, 56);
+    auto& reset = MakeButton("BtnResetAdvertisingIdYes", card.gameObject(), "RESET", {340, 140}, {180, -230}, Look::Bad, 56);
+    ClickSound(cancel, ClickType::BackBtn);
+    ClickSound(reset, ClickType::ShopSelect);
+
+    Ref<GameObject> self(confirm);
+    open.onClick.Subscribe([self] {
+        if (self) self->SetActive(true);
+    });
+    cancel.onClick.Subscribe([self] {
+        if (self) self->SetActive(false);
+    });
+    reset.onClick.Subscribe([self] {
+        const bool done = !TorvexMediation::SDKManager::ResetAdvertiserId().empty();
+        platform::Toast::Show(done ? "Advertising ID reset" : "Advertising ID is not available on this device");
+        if (self) self->SetActive(false);
+    });
+    confirm.SetActive(false);
+    return confirm;
+}
+
+} // namespace
+
 GameObject& BuildSettingsScreen(GameObject& canvas) {
     auto& root = GameObject::Create("SettingsScreen", canvas);
     root.transform().Stretch();
     MakeBackdrop("Backdrop", root);
-    auto& card = MakePanel("Card", root, {860, 1240}, {0, 0}, Look::Card, 56);
-    MakeEmoji("SettingsIcon", card.gameObject(), "⚙️", {110, 110}, {0, 510});
-    MakeText("Title", card.gameObject(), "Settings", 84, {780, 110}, {0, 400}, Look::Ink);
+    auto& card = MakePanel("Card", root, {860, 1400}, {0, 0}, Look::Card, 56);
+    MakeEmoji("SettingsIcon", card.gameObject(), "⚙️", {110, 110}, {0, 590});
+    MakeText("Title", card.gameObject(), "Settings", 84, {780, 110}, {0, 480}, Look::Ink);
 
     auto& toggles = AddSoundToggles(card.gameObject());
-    toggles.transform().SetAnchoredPosition({0, 100});
+    toggles.transform().SetAnchoredPosition({0, 180});
     // Dot Connect's colours also carry a symbol each, for players who tell colours apart poorly.
-    AddSymbolSwitch(card.gameObject(), -220);
+    AddSymbolSwitch(card.gameObject(), -140);
 
-    auto& privacy = MakeButton("BtnSettingsPrivacy", card.gameObject(), "Privacy Policy", {460, 100}, {0, -370},
+    auto& privacy = MakeButton("BtnSettingsPrivacy", card.gameObject(), "Privacy Policy", {560, 100}, {0, -290},
                                Look::Secondary, 44);
     ClickSound(privacy, ClickType::BackBtn);
     privacy.onClick.Subscribe([] {
         if (auto ads = TorvexMediation::CustomAdsScript::Instance) ads->OpenLink_PrivacyPolicy();
     });
+    auto& resetId = MakeButton("BtnResetAdvertisingId", card.gameObject(), "Reset advertising ID", {560, 100},
+                               {0, -410}, Look::Secondary, 44);
+    ClickSound(resetId, ClickType::BackBtn);
 
-    auto& close = MakeButton("BtnSettingsClose", card.gameObject(), "DONE", {460, 140}, {0, -510}, Look::Primary, 64);
+    auto& close = MakeButton("BtnSettingsClose", card.gameObject(), "DONE", {460, 140}, {0, -570}, Look::Primary, 64);
     ClickSound(close, ClickType::BackBtn);
     Ref<GameObject> self(root);
     close.onClick.Subscribe([self] {
         if (self) self->SetActive(false);
     });
+    BuildAdvertisingIdReset(root, resetId);
 
     root.SetActive(false);
     return root;

@@ -12,6 +12,7 @@
 #include "mediation/networks/admob_ads.hpp"
 #include "mediation/plugins_initializer_script.hpp"
 #include "mediation/print.hpp"
+#include "platform/advertising_id_client.hpp"
 #include "mediation/sdk_manager.hpp"
 #include "platform/device_info.hpp"
 #include "platform/firebase_analytics.hpp"
@@ -102,7 +103,8 @@ void MaxAds::InitializeMaxMediation() {
     MaxSdk::SetSdkKey(MaxSdkKey);
     try {
         const std::string gadId = SDKManager::GetAndroidAdvertiserId();
-        Print::Message({Print::AnalyticsCall, "gadId", gadId});
+        // The identifier ties a player's ads together; the log shows only enough to tell two apart.
+        Print::Message({Print::AnalyticsCall, "gadId", platform::AdvertisingIdClient::Masked(gadId)});
         auto sdk = SDKManager::Instance;
         if (sdk && sdk->InTestingMode && !gadId.empty()) MaxSdk::SetTestDeviceAdvertisingIdentifiers({gadId});
         MaxSdk::InitializeSdk();
