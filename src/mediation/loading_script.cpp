@@ -48,8 +48,10 @@ void LoadingScript::UpdateFill(bool succeeded) {
     if (!fill || fill->fillAmount >= 1) return;
     // A slow creep keeps the bar alive however long the services take; success fills it in a second.
     const float step = Time::deltaTime * (succeeded ? 1.0f : 0.01f);
-    if (1 - fill->fillAmount <= step) fill->fillAmount = 1;
-    else fill->fillAmount += step;
+    if (1 - fill->fillAmount <= step)
+        fill->fillAmount = 1;
+    else
+        fill->fillAmount += step;
 }
 
 void LoadingScript::UpdateText(bool succeeded) {

@@ -27,9 +27,8 @@ public:
     std::vector<std::string> normalloadinginfo{"Getting Things Ready...", "Gathering Configurations...",
                                                "Generating World...",     "Almost There...",
                                                "Finishing It Up...",      "Going Through..."};
-    std::vector<std::string> lateloadinginfo{"Taking More Time Than Usual...", "Sorry For The Delay...",
-                                             "Hang On...", "Almost There... We Swear!...",
-                                             "Thank You For Your Patience..."};
+    std::vector<std::string> lateloadinginfo{"Taking More Time Than Usual...", "Sorry For The Delay...", "Hang On...",
+                                             "Almost There... We Swear!...", "Thank You For Your Patience..."};
     /// Seconds of start-up after which the late texts take over.
     float LateThershold = 20;
     /// Seconds of start-up in progress seen so far.

@@ -42,6 +42,21 @@ void SDKManager::Awake() {
     GameObject::DontDestroyOnLoad(&gameObject());
 }
 
+void SDKManager::Update() {
+    if (!adsManager) return;
+    const AdsManager& m = *adsManager;
+    const bool banner = m.MaxBannerCallBack == AdCallBack::Loaded || m.AdmobBannerCallBack == AdCallBack::Loaded;
+    const bool square = m.MaxSquareBannerCallBack == AdCallBack::Loaded || m.AdmobSquareBannerCallBack == AdCallBack::Loaded;
+    const bool wantsBanner = m_banners.type == BannerType::SimpleBanner || m_banners.type == BannerType::Both;
+    const bool wantsSquare = m_banners.type == BannerType::SqaureBanner || m_banners.type == BannerType::Both;
+    // Only on the frame a wanted banner becomes ready: the networks keep a shown banner up by
+    // themselves, and asking every frame would flicker it.
+    const bool arrived = (banner && !m_bannerLoaded && wantsBanner) || (square && !m_squareLoaded && wantsSquare);
+    m_bannerLoaded = banner;
+    m_squareLoaded = square;
+    if (arrived) ShowBanner(m_banners.type, m_banners.position, m_banners.flag);
+}
+
 void SDKManager::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
 }
@@ -135,6 +150,7 @@ void SDKManager::ShowAppOpen() {
 }
 
 void SDKManager::ShowBanner(BannerType type, BannerPosition position, bool flag) {
+    m_banners = BannerLayout{type, position, flag};
     switch (type) {
     case BannerType::SimpleBanner:
         SetSquareBannerStatus(false, position);

@@ -103,9 +103,19 @@ public:
     engine::Task RequestAdWrapper(std::string request);
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    /// The banners asked for last, served again when a banner the layout wants loads later
+    /// (a screen that opens before its banner arrived shows it once it arrives).
+    struct BannerLayout {
+        BannerType type = BannerType::NONE;
+        BannerPosition position = BannerPosition::BottomCenter;
+        bool flag = true;
+    };
+    BannerLayout m_banners;
+    bool m_bannerLoaded = false, m_squareLoaded = false;
     bool m_started = false;
 };
 

@@ -26,10 +26,14 @@ std::string NewId() {
     const char* hex = "0123456789abcdef";
     std::string id;
     for (int i = 0; i < 36; ++i) {
-        if (i == 8 || i == 13 || i == 18 || i == 23) id += '-';
-        else if (i == 14) id += '4';                          // version 4: random
-        else if (i == 19) id += hex[8 + nibble(rd) % 4];     // the RFC 4122 variant
-        else id += hex[nibble(rd)];
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            id += '-';
+        else if (i == 14)
+            id += '4'; // version 4: random
+        else if (i == 19)
+            id += hex[8 + nibble(rd) % 4]; // the RFC 4122 variant
+        else
+            id += hex[nibble(rd)];
     }
     return id;
 }

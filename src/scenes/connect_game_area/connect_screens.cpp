@@ -6,6 +6,7 @@
 #include "scenes/game_area/ads2x_offer.hpp"
 #include "scenes/game_area/end_screens.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
+#include "scenes/screen_banner.hpp"
 #include "scenes/settings_screen.hpp"
 #include "scenes/ui_factory.hpp"
 #include "shell/scene_names.hpp"
@@ -19,6 +20,7 @@ using game_area::PulseClip;
 void BuildPauseScreen(GameObject& canvas, ConnectGameManager& gm) {
     auto& card = Popup("PauseScreen", canvas, {860, 1460}, "Paused");
     gm.PauseScreen = card.transform().parent()->gameObject();
+    AddScreenBanner(*gm.PauseScreen);
     gm.PauseScreenResumeBtn = MakeButton("PauseScreenResumeBtn", card, "RESUME", {560, 150}, {0, 420}, Look::Good, 64);
     gm.PauseScreenRestartBtn = MakeButton("PauseScreenRestartBtn", card,
                                           "RESTART  " + std::to_string(gm.PauseScreenRestartBtnValue), {560, 150},
@@ -30,6 +32,7 @@ void BuildPauseScreen(GameObject& canvas, ConnectGameManager& gm) {
 void BuildWinScreens(GameObject& canvas, ConnectGameManager& gm) {
     auto& win = Popup("WinScreen", canvas, {900, 1240}, "Well done!", Look::Good);
     gm.WinScreenObject = win.transform().parent()->gameObject();
+    AddScreenBanner(*gm.WinScreenObject);
     gm.WinScreenLevelNumber = MakeText("WinScreenLevelNumber", win, "LEVEL 01", 56, {700, 80}, {0, 400}, Look::Ink);
     MakeEmoji("WinCoin", win, "🪙", {150, 150}, {-150, 250});
     gm.WinSolvedCorrectText = MakeText("WinSolvedCorrectText", win, "0", 110, {320, 140}, {90, 250}, Look::Primary);

@@ -6,6 +6,7 @@
 #include "scenes/game_area/ads2x_offer.hpp"
 #include "scenes/game_area/end_screens.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
+#include "scenes/screen_banner.hpp"
 #include "scenes/ui_factory.hpp"
 
 namespace game::drag_area {
@@ -30,6 +31,7 @@ void BuildDragEndScreens(GameObject& canvas, DragGameManager& dm) {
         const Vector2 size{880, 1200};
         auto& card = game_area::Popup("WinScreen", canvas, size, "Level Complete!", Look::Good);
         dm.WinScreenObject = card.transform().parent()->gameObject();
+        AddScreenBanner(*dm.WinScreenObject);
         dm.WinScreenLevelNumber = MakeText("WinScreenLevelNumber", card, "LEVEL 01", 56, {600, 80}, {0, 360}, Look::Ink);
         MakeEmoji("Gift", card, "🎁", {220, 220}, {0, 190});
         RewardRow(card, dm.WinSolvedCorrectText, dm.WinTotalText, 0);
@@ -45,6 +47,7 @@ void BuildDragEndScreens(GameObject& canvas, DragGameManager& dm) {
         const Vector2 size{880, 1000};
         auto& card = game_area::Popup("LoseScreen", canvas, size, "Out of balls!", Look::Bad);
         dm.LoseScreenObject = card.transform().parent()->gameObject();
+        AddScreenBanner(*dm.LoseScreenObject);
         MakeEmoji("Sad", card, "😢", {220, 220}, {0, 200});
         MakeText("LoseMessage", card, "Not enough balls reached the gift.", 44, {760, 80}, {0, 60}, Look::Ink);
         RewardRow(card, dm.LoseSolvedCorrectText, dm.LoseTotalText, -70);

@@ -3,6 +3,7 @@
 #include "drag_mode/drag_game_manager.hpp"
 #include "drag_mode/touch_area.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
+#include "scenes/screen_banner.hpp"
 #include "scenes/ui_factory.hpp"
 #include "shell/audio_on_click.hpp"
 
@@ -49,6 +50,7 @@ void BuildDragTutorial(GameObject& canvas, DragGameManager& dm, TouchArea& touch
 void BuildDragPauseScreen(GameObject& canvas, DragGameManager& dm) {
     auto& card = game_area::Popup("PauseScreen", canvas, {860, 900}, "Paused");
     dm.PauseScreen = card.transform().parent()->gameObject();
+    AddScreenBanner(*dm.PauseScreen);
     dm.PauseScreenResumeBtn = MakeButton("PauseScreenResumeBtn", card, "RESUME", {560, 150}, {0, 130}, Look::Good, 64);
     dm.PauseScreenRestartBtn = MakeButton("PauseScreenRestartBtn", card,
                                           "RESTART  " + std::to_string(dm.PauseScreenRestartBtnValue), {560, 150},

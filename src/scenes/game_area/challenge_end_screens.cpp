@@ -2,9 +2,10 @@
 
 #include "engine/anim/particle_burst.hpp"
 #include "engine/ui/image.hpp"
-#include "scenes/game_area/end_screens.hpp"
 #include "scenes/game_area/ads2x_offer.hpp"
+#include "scenes/game_area/end_screens.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
+#include "scenes/screen_banner.hpp"
 #include "scenes/settings_screen.hpp"
 #include "scenes/ui_factory.hpp"
 
@@ -39,6 +40,7 @@ void BuildWinScreen(GameObject& canvas, ChallangeGameplayManager& cgm) {
     auto& ui = cgm.AllChallangeGameplayUiRefrences;
     auto& win = Popup("ChallangeWinScreen", canvas, {900, 1240}, "Challenge won!", Look::Good);
     ui.WinScreen = win.transform().parent()->gameObject();
+    AddScreenBanner(*ui.WinScreen);
     cgm.WinScreenLevelNumberText =
         MakeText("ChallangeWinScreenLevelNumberText", win, "LEVEL 01", 56, {700, 80}, {0, 400}, Look::Ink);
     MakeEmoji("WinCoin", win, "🪙", {150, 150}, {-150, 250});
@@ -58,6 +60,7 @@ void BuildWinScreen(GameObject& canvas, ChallangeGameplayManager& cgm) {
 void BuildLoseScreen(GameObject& canvas, ChallangeGameplayUiRefrecnces& ui) {
     auto& lose = Popup("ChallangeLoseScreen", canvas, {880, 980}, "Not quite!", Look::Bad);
     ui.LoseScreen = lose.transform().parent()->gameObject();
+    AddScreenBanner(*ui.LoseScreen);
     MakeText("LoseMessage", lose, "Some chains were linked wrongly.\nThe red lines show where.", 48, {760, 200},
              {0, 200}, Look::Ink);
     ui.LoseSolvedCorrectText =
@@ -72,6 +75,7 @@ void BuildLoseScreen(GameObject& canvas, ChallangeGameplayUiRefrecnces& ui) {
 void BuildPauseScreen(GameObject& canvas, ChallangeGameplayUiRefrecnces& ui) {
     auto& card = Popup("ChallangePauseScreen", canvas, {860, 1460}, "Paused");
     ui.PauseScreen = card.transform().parent()->gameObject();
+    AddScreenBanner(*ui.PauseScreen);
     ui.PauseScreenResumeBtn =
         MakeButton("ChallangePauseScreenResumeBtn", card, "RESUME", {560, 150}, {0, 420}, Look::Good, 64);
     ui.PauseScreenRestartBtn =

@@ -117,7 +117,7 @@ void BuildChallengeLists(GameObject& menu, GameObject& levelArea, ChallangeGamep
     cgm.ChallangeBtnTemplate = [](GameObject& parent) -> ChallangeDataInfo& { return MakeChallangeButton(parent); };
 
     // Beside the mode buttons, as tall as two of them.
-    Ref<Button> menuOpen = MakeButton("BtnChallangeList", menu, "", {190, 285}, {428, -547}, Look::Accent, 40);
+    Ref<Button> menuOpen = MakeButton("BtnChallangeList", menu, "", {190, 285}, {428, -500}, Look::Accent, 40);
     MakeEmoji("Icon", menuOpen->gameObject(), "🏆", {100, 100}, {0, 45});
     MakeText("Caption", menuOpen->gameObject(), "CHALLENGES", 28, {180, 50}, {0, -70}, Color::white());
     cgm.ChallangeBtnSpwanParent = BuildListScreen("ChallangeListScreen", menu, "CHALLENGES", menuOpen);

@@ -7,6 +7,7 @@
 #include "puzzle/rewards_scroller_script.hpp"
 #include "scenes/game_area/ads2x_offer.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
+#include "scenes/screen_banner.hpp"
 #include "scenes/ui_factory.hpp"
 
 namespace game::game_area {
@@ -123,6 +124,7 @@ void BuildWinScreen(GameObject& canvas, GameplayManager& gm) {
     auto& ui = gm.AllGameplayUiRefrences;
     auto& win = Popup("WinScreen", canvas, {900, 1240}, "Well done!", Look::Good);
     ui.WinScreen = win.transform().parent()->gameObject();
+    AddScreenBanner(*ui.WinScreen);
     gm.WinScreenLevelNumberText = MakeText("WinScreenLevelNumberText", win, "LEVEL 01", 56, {700, 80}, {0, 400}, Look::Ink);
     // Two labelled rows: what this level pays, and the balance it makes.
     MakeText("WinRewardCaption", win, "Reward", 44, {240, 70}, {-250, 250}, Look::Ink);
@@ -188,6 +190,7 @@ void BuildEndScreens(GameObject& canvas, GameplayManager& gm) {
 
     auto& lose = Popup("LoseScreen", canvas, {880, 980}, "Not quite!", Look::Bad);
     ui.LoseScreen = lose.transform().parent()->gameObject();
+    AddScreenBanner(*ui.LoseScreen);
     auto& message =
         MakeText("LoseMessage", lose, "Some links were wrong.\nTry the level again.", 50, {760, 200}, {0, 200}, Look::Ink);
     message.gameObject().AddComponent<LoseMessage>().text = message;

@@ -3,6 +3,7 @@
 #include "engine/render/line_renderer.hpp"
 #include "scenes/game_area/mode_buttons.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
+#include "scenes/screen_banner.hpp"
 #include "scenes/ui_factory.hpp"
 #include "shell/main_menu_handler.hpp"
 
@@ -41,13 +42,15 @@ MainMenuParts BuildMainMenu(GameObject& safe, GameplayManager& gm) {
         MakeEmoji("ShowcaseLeft2", show.gameObject(), "🌧️", {130, 130}, {-260, -100});
         MakeEmoji("ShowcaseRight2", show.gameObject(), "☂️", {130, 130}, {260, 100});
     }
-    auto& play = MakeButton("BtnPlayMode_Main", menu, "PLAY", {640, 180}, {0, -200}, Look::Primary, 84);
-    auto& menuLevel = MakeText("MenuLevelText", menu, "", 48, {600, 70}, {0, -335}, Look::Ink);
+    // The column ends above the bottom strip where the menu's banner goes.
+    auto& play = MakeButton("BtnPlayMode_Main", menu, "PLAY", {640, 180}, {0, -160}, Look::Primary, 84);
+    auto& menuLevel = MakeText("MenuLevelText", menu, "", 48, {600, 70}, {0, -295}, Look::Ink);
     Button* dragPlay = nullptr;
     Button* connectPlay = nullptr;
-    auto& drag = BuildModeButton(menu, DragModeLook(), {0, -470}, dragPlay);
-    auto& connect = BuildModeButton(menu, ConnectModeLook(), {0, -625}, connectPlay);
-    auto& mapButton = MakeButton("BtnLevelMap", menu, "Level Map", {560, 130}, {0, -780}, Look::Good, 58);
+    auto& drag = BuildModeButton(menu, DragModeLook(), {0, -425}, dragPlay);
+    auto& connect = BuildModeButton(menu, ConnectModeLook(), {0, -575}, connectPlay);
+    auto& mapButton = MakeButton("BtnLevelMap", menu, "Level Map", {560, 130}, {0, -725}, Look::Good, 58);
+    AddScreenBanner(menu);
     auto& settings = MakeButton("BtnSettings", menu, "", {120, 120}, {450, 770}, Look::Card);
     MakeEmoji("Icon", settings.gameObject(), "⚙️", {80, 80});
     auto& shop = MakeButton("BtnShop", menu, "", {120, 120}, {-450, 770}, Look::Card);

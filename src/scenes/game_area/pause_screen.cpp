@@ -5,6 +5,7 @@
 #include "rewards/reward_grants.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
 #include "scenes/game_area/shop_screen.hpp"
+#include "scenes/screen_banner.hpp"
 #include "scenes/settings_screen.hpp"
 #include "scenes/ui_factory.hpp"
 
@@ -14,6 +15,7 @@ using namespace engine;
 void BuildPauseScreen(GameObject& canvas, GameplayUiRefrecnces& ui, HeaderManager& header, GameObject& coinTarget) {
     auto& pauseCard = Popup("PauseScreen", canvas, {860, 1460}, "Paused");
     ui.PauseScreen = pauseCard.transform().parent()->gameObject();
+    AddScreenBanner(*ui.PauseScreen);
     ui.PauseScreenResumeBtn = MakeButton("PauseScreenResumeBtn", pauseCard, "RESUME", {560, 150}, {0, 420}, Look::Good, 64);
     ui.PauseScreenRestartBtn = MakeButton("PauseScreenRestartBtn", pauseCard,
                                           "RESTART  " + std::to_string(ui.PauseScreenRestartBtnValue), {560, 150}, {0, 240},
