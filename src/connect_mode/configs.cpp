@@ -46,9 +46,14 @@ std::size_t Configs::LoadFromText(std::string_view text, std::string_view file) 
 
     Wrapper wrapper;
     try {
-        wrapper = engine::Resources::FromJson<Wrapper>(engine::Resources::ParseJson(wrapped, file), file);
+        // Only the list itself here: a bad number in one record skips that record alone, below.
+        wrapper = engine::Resources::ParseJson(wrapped, file).get<Wrapper>();
     } catch (const engine::ContentError& e) {
         engine::Log::Error(std::string("connect levels: ") + e.what() + "; no connect level can be played");
+        return 0;
+    } catch (const nlohmann::json::exception& e) {
+        const engine::ContentError error(f, engine::Resources::PlaceOf(e.what()), engine::Resources::ExpectedOf(e.what()));
+        engine::Log::Error(std::string("connect levels: ") + error.what() + "; no connect level can be played");
         return 0;
     }
 

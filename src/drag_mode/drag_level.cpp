@@ -164,6 +164,11 @@ DragLevel DragLevel::FromJson(const nlohmann::json& j, std::string_view file) {
     if (!fields.is_object()) throw engine::ContentError(l.file, "the top level", "an object");
     try {
         if (fields.contains("name")) l.name = fields.at("name").get<std::string>();
+        try {
+            engine::Resources::CheckRecordNumbers(fields, l.file);
+        } catch (const engine::ContentError& e) {
+            throw engine::ContentError(l.file, "level \"" + l.name + "\", " + e.Place(), e.Expected());
+        }
         // The level cannot be played without these; everything else may be left out.
         for (const char* key : {"regions", "balls", "goal", "route"})
             if (!fields.contains(key))

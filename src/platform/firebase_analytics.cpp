@@ -31,8 +31,8 @@ void FirebaseAnalytics::LogEvent(std::string name, std::vector<Parameter> parame
     auto& s = ServiceHost::Get().State<AnalyticsSwitch>();
     if (!s.enabled) return;
     nlohmann::json fields = nlohmann::json::object();
-    for (const auto& [key, value] : parameters)
-        std::visit([&fields, &key](const auto& v) { fields[key] = v; }, value);
+    for (const auto& parameter : parameters)
+        std::visit([&fields, &parameter](const auto& v) { fields[parameter.first] = v; }, parameter.second);
     AnalyticsDelivery::Record("Firebase", name, std::move(fields));
     s.logged.push_back({std::move(name), std::move(parameters)});
     // Kept for tests and the run's own checks; a long run keeps the most recent ones only.

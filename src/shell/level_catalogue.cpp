@@ -59,7 +59,8 @@ struct Reader {
     static MissionType Type(const json& j, const std::string& file, const std::string& place) {
         static const char* names[] = {"Normal", "SpecialMatchEmojisInBox", "SpecialMatchEmojisInRow", "SpecialMatchEmojisInDark",
                                       "SpecialHideAndShowEmoji", "Special3ConnectEmoji", "SpecialArrowEmojiOpen"};
-        if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() <= 6) return MissionType(j.get<int>());
+        // Compared as the full number: 4294967298 read as an int would wrap to style 2.
+        if (j.is_number_integer() && j.get<long long>() >= 0 && j.get<long long>() <= 6) return MissionType(j.get<int>());
         if (j.is_string())
             for (int i = 0; i < 7; ++i)
                 if (j.get<std::string>() == names[i]) return MissionType(i);
@@ -152,7 +153,7 @@ struct Reader {
                     throw ContentError(file, p, "a row of " + std::to_string(cols.size()) + " arrows (the grid is square)");
                 MultiLayerdData row;
                 for (auto& a : cols[r]) {
-                    if (!a.is_number_integer() || a.get<int>() < 0 || a.get<int>() > 3) throw ContentError(file, p, "arrows 0..3 (Up, Down, Right, Left)");
+                    if (!a.is_number_integer() || a.get<long long>() < 0 || a.get<long long>() > 3) throw ContentError(file, p, "arrows 0..3 (Up, Down, Right, Left)");
                     row.RowData.push_back(ArrowDirectionType(a.get<int>()));
                 }
                 d.EmojiArrowOpenSetToUse.ColumnData.push_back(row);

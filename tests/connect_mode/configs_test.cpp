@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "board_fixture.hpp"
 #include "connect_mode/configs.hpp"
@@ -88,7 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"not_one_path", Record(2, "[[1,0],[2,1],[1,0],[2,0],[1,1],[2,0]]"), "not one path"},
         BadRecord{"zero_rows", Record(2, "[[1,0]]", 0, 3), "Row 0"},
         BadRecord{"text_for_a_number",
-                  "{\"ID\":2,\"Row\":\"two\",\"Col\":3,\"Target\":2,\"Maps\":\"" + kRows + "\"}", "Row"}),
+                  "{\"ID\":2,\"Row\":\"two\",\"Col\":3,\"Target\":2,\"Maps\":\"" + kRows + "\"}", "Row"},
+        // Read as an int, 1e120 is undefined behaviour and 4294967298 wraps to a playable 2.
+        BadRecord{"number_beyond_an_int",
+                  "{\"ID\":2,\"Row\":1e120,\"Col\":3,\"Target\":2,\"Maps\":\"" + kRows + "\"}", "field /Row"},
+        BadRecord{"whole_number_beyond_an_int",
+                  "{\"ID\":2,\"Row\":4294967298,\"Col\":3,\"Target\":2,\"Maps\":\"" + kRows + "\"}",
+                  "a number from -2147483648 to 2147483647, not 4294967298"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectLevels, ARecordThatIsNotAnObjectIsNamedByItsPlace) {
@@ -127,7 +134,7 @@ TEST_F(ConnectLevels, FewerThanTwoPlayableLevelsIsReported) {
 }
 
 TEST_F(ConnectLevels, AMissingFileIsReported) {
-    const auto dir = std::filesystem::temp_directory_path() / "linkmoji_no_connect_levels";
+    const auto dir = std::filesystem::temp_directory_path() / ("linkmoji_no_connect_levels_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     engine::Resources::SetContentRoot(dir);
     {

@@ -85,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"OnlySleepingBalls",
                  R"({ "name": "Bad", "regions": [ { "y": 0 } ], "balls": [ { "count": 3, "position": [0, 3], "active": false } ],
                       "goal": [0, -3], "route": [[0, 2], [0, -2]] })",
-                 "active balls"}),
+                 "active balls"},
+        // Read as an int, 4294967299 balls would wrap to 3 and the level would play.
+        BadLevel{"CountBeyondAnInt",
+                 R"({ "name": "Bad", "regions": [ { "y": 0 } ], "balls": [ { "count": 4294967299, "position": [0, 3] } ],
+                      "goal": [0, -3], "route": [[0, 2], [0, -2]] })",
+                 "/balls/0/count"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DragLevelFiles, BrokenJsonIsSkippedNamingTheFile) {

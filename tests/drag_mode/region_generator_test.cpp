@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 #include "drag_mode/mesh_generator.hpp"
 #include "drag_mode/obstacle_set.hpp"
@@ -213,7 +214,7 @@ TEST_F(Region, TheSameLevelAlwaysPlacesTheSameObstacles) {
 }
 
 TEST_F(Region, ABrokenObstacleFileIsReportedAndTheRegionGoesWithoutObstacles) {
-    const auto dir = std::filesystem::temp_directory_path() / "linkmoji_prebuilds_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("linkmoji_prebuilds_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Prebuilds");
     std::ofstream(dir / "Prebuilds" / "a.json")
         << R"({"name": "Fine", "pieces": [{"shape": "circle", "radius": 0.2}]})";

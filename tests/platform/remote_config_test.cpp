@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <unistd.h>
+#include <string>
 
 #include "platform/firebase_app.hpp"
 #include "platform/remote_config.hpp"
@@ -162,7 +164,7 @@ TEST_F(RemoteConfigTest, AServerValueThatCannotBeReadInItsDefaultsKindIsLoggedAn
 }
 
 TEST_F(RemoteConfigTest, AMalformedServerFileIsLoggedAndServesNoValues) {
-    auto file = std::filesystem::temp_directory_path() / "linkmoji_remote_malformed.json";
+    auto file = std::filesystem::temp_directory_path() / ("linkmoji_remote_malformed_" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << "{\"AdTime\": 30,,}";
     testing_support::ExpectedError malformed("the server answers with no values", 1);
     ASSERT_FALSE(RemoteConfig::UseServerFile(file).has_value());

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
+#include <string>
 
 #include "engine/core/log.hpp"
 #include "platform/services_settings.hpp"
@@ -49,7 +51,7 @@ TEST_F(ServicesSettingsTest, AMisspeltFieldIsReportedButNotesAreNot) {
 }
 
 TEST_F(ServicesSettingsTest, AMalformedFileIsLoggedWithItsNameAndEveryServiceStaysHealthy) {
-    auto file = std::filesystem::temp_directory_path() / "linkmoji_services_malformed.json";
+    auto file = std::filesystem::temp_directory_path() / ("linkmoji_services_malformed_" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << "{ \"remoteConfig\": { \"fetch\": \"error\", } ";
     testing_support::ExpectedError malformed("every service behaves as a healthy one", 1);
     ASSERT_FALSE(ServicesSettings::UseFile(file).has_value());

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
+#include <string>
 
 #include "engine/core/time.hpp"
 #include "engine/prefs/player_prefs.hpp"
@@ -231,7 +233,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Draws the frame offscreen into the temporary folder and reads it back as RGBA pixels.
 Surface Shoot(testing_support::TestGame& game, const char* name) {
-    auto file = std::filesystem::temp_directory_path() / name;
+    // Per process: another build running the same test at once must not overwrite the picture.
+    auto file = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name);
     Surface none(nullptr, SDL_FreeSurface);
     if (!game.Screenshot(file)) return none;
     SDL_Surface* png = IMG_Load(file.c_str());

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "connect_mode/configs.hpp"
 #include "connect_mode/connect_game_manager.hpp"
@@ -51,7 +52,7 @@ protected:
     /// Plays with a level file of these records (the rest of the content is the shipped one).
     void UseLevelFile(const std::vector<std::string>& records) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        contentDir = std::filesystem::temp_directory_path() / (std::string("linkmoji_connect_") + info->name());
+        contentDir = std::filesystem::temp_directory_path() / (std::string("linkmoji_connect_") + info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(contentDir);
         std::filesystem::create_directories(contentDir / "Config");
         for (const auto& entry : std::filesystem::directory_iterator(LINKMOJI_CONTENT_DIR))

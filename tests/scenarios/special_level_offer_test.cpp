@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "engine/prefs/player_prefs.hpp"
 #include "main_mode_fixture.hpp"
@@ -23,8 +24,10 @@ protected:
     std::filesystem::path dir;
     void SetUp() override {
         MainModeScene::SetUp();
+        // Per process: the same test run by another build at the same moment must not share the store.
         dir = std::filesystem::temp_directory_path() /
-              (std::string("linkmoji_offer_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              (std::string("linkmoji_offer_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+               std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         platform::ServicesSettings::UseJson(nlohmann::json::object());
         platform::RemoteConfig::UseServerJson({{"SLevelPopup", true}});

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
+#include <string>
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_mixer.hpp"
@@ -37,7 +39,7 @@ class StartUp : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / (std::string("linkmoji_start_up_") + info->name());
+        dir = std::filesystem::temp_directory_path() / (std::string("linkmoji_start_up_") + info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         platform::ServicesSettings::UseJson(json::object());
         platform::RemoteConfig::UseServerJson(json::object());

@@ -69,6 +69,9 @@ TEST_F(CatalogueFiles, BadRecordsNameTheFileTheRecordAndWhatWasExpected) {
          "levels/missions.json\" at AllMissionsSet[0] field name: the level's name (text)"},
         {R"({"AllMissionsSet":[{"name":"G","myMissionType":0,"EmojiSetsToUse":["ok"]}],"AllRepatingMissionsSet":[{"myMissionType":1e400}]})",
          "levels/missions.json\" at line 1, column"},
+        // Read as an int it wraps to style 2.
+        {R"({"AllMissionsSet":[{"name":"H","myMissionType":4294967298,"EmojiSetsToUse":["ok"]}],"AllRepatingMissionsSet":[{"myMissionType":0,"EmojiSetsToUse":["ok"]}]})",
+         "(H) field myMissionType: a level style"},
     };
     for (auto& c : cases) {
         Write("missions.json", c.missions);

@@ -1,6 +1,8 @@
 #include "engine/core/resources.hpp"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -99,6 +101,32 @@ nlohmann::json Resources::ParseJson(std::string_view text, std::string_view file
         throw ContentError(std::string(file), "the top level", ExpectedOf(e.what()));
     }
 }
+
+namespace {
+bool FitsAnInt(const nlohmann::json& v) {
+    constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::uint64_t(hi);
+    if (v.is_number_integer()) return v.get<std::int64_t>() >= lo && v.get<std::int64_t>() <= hi;
+    const double d = v.get<double>();
+    return d >= double(lo) && d <= double(hi);
+}
+
+// Depth-first with a pointer to the place; files are nested at most kMaxJsonDepth deep.
+void CheckNumbers(const nlohmann::json& j, const std::string& place, std::string_view file) {
+    if (j.is_number()) {
+        if (!FitsAnInt(j))
+            throw ContentError(std::string(file), place.empty() ? "the top level" : "field " + place,
+                               "a number from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+                                   std::to_string(std::numeric_limits<int>::max()) + ", not " + j.dump());
+    } else if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) CheckNumbers(*it, place + "/" + it.key(), file);
+    } else if (j.is_array()) {
+        for (size_t i = 0; i < j.size(); ++i) CheckNumbers(j[i], place + "/" + std::to_string(i), file);
+    }
+}
+} // namespace
+
+void Resources::CheckRecordNumbers(const nlohmann::json& j, std::string_view file) { CheckNumbers(j, "", file); }
 
 std::string Resources::PlaceOf(std::string_view message) {
     auto open = message.find("] (");

@@ -45,14 +45,20 @@ public:
         nlohmann::json j = LoadJson(relative);
         return FromJson<T>(j, relative);
     }
-    /// Fills a plain record from parsed JSON by field name; throws ContentError.
+    /// Fills a plain record from parsed JSON by field name; throws ContentError. Every field of a
+    /// record is an int or a float, so a number beyond the int range is refused too: the library
+    /// would turn 1e120 into an int with undefined behaviour and 4294967301 into 5.
     template <class T> static T FromJson(const nlohmann::json& j, std::string_view file) {
+        CheckRecordNumbers(j, file);
         try {
             return j.get<T>();
         } catch (const nlohmann::json::exception& e) {
             throw ContentError(std::string(file), PlaceOf(e.what()), ExpectedOf(e.what()));
         }
     }
+
+    /// Throws ContentError naming the first number in `j` that lies outside the int range.
+    static void CheckRecordNumbers(const nlohmann::json& j, std::string_view file);
 
     // Splits a JSON library message "[json.exception.x] (/path) text" into place and expectation.
     static std::string PlaceOf(std::string_view message);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <unistd.h>
+#include <string>
 
 #include "engine/anim/particle_burst.hpp"
 #include "engine/render/camera.hpp"
@@ -23,7 +25,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Draws the frame offscreen, writes it as a PNG and reads the file back as RGBA pixels.
 Surface Shoot(testing_support::TestGame& game, const char* name) {
-    auto file = std::filesystem::temp_directory_path() / name;
+    // Per process: another build running the same test at once must not overwrite the picture.
+    auto file = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name);
     Surface none(nullptr, SDL_FreeSurface);
     if (!game.Screenshot(file)) return none;
     SDL_Surface* png = IMG_Load(file.c_str());
