@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/pointer_script.hpp"
@@ -24,7 +25,8 @@ public:
     /// True once the wanted levels have been finished through their end screen's button.
     bool done() const { return m_levelsDone >= m_levelsWanted && m_pending.empty(); }
     int levelsPlayed() const { return m_levelsDone; }
-    const std::vector<std::string>& report() const { return m_report; }
+    /// The report lines of the levels finished since the last call; a long run keeps none of them.
+    std::vector<std::string> TakeReport() { return std::exchange(m_report, {}); }
     /// What the player was last trying to do (for a message when it gets stuck).
     const std::string& lastAction() const { return m_lastAction; }
 

@@ -199,15 +199,14 @@ int RunChallengeAutoPlay(int challenges, const std::function<void()>& stepFrame,
     // A challenge takes well under a minute of play; more means the player is stuck.
     const int cap = int(double(challenges + 1) * 60.0 / frameSeconds);
     int frames = 0;
-    size_t printed = 0;
     while (!player.done() && player.stuck().empty() && frames < cap && !Application::QuitRequested()) {
         player.Tick();
         stepFrame();
         ++frames;
-        for (; printed < player.report().size(); ++printed) std::printf("%s\n", player.report()[printed].c_str());
+        for (const std::string& line : player.TakeReport()) std::printf("%s\n", line.c_str());
     }
     for (int i = 0; i < 30; ++i) stepFrame(); // let the last press take effect
-    for (; printed < player.report().size(); ++printed) std::printf("%s\n", player.report()[printed].c_str());
+    for (const std::string& line : player.TakeReport()) std::printf("%s\n", line.c_str());
     auto data = GameDataHandler::instance;
     std::printf("autoplay: %d of %d challenges won in %.1f s of game time%s\n", player.won(), challenges,
                 frames * frameSeconds, data ? (", balance " + std::to_string(data->GetGoldValue())).c_str() : "");

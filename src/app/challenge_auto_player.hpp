@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/pointer_script.hpp"
@@ -21,7 +22,8 @@ public:
     /// True once challenges 1..N have each been won and paid through the win screen's button.
     bool done() const { return m_won >= m_wanted && m_pending.empty(); }
     int won() const { return m_won; }
-    const std::vector<std::string>& report() const { return m_report; }
+    /// The report lines of the levels finished since the last call; a long run keeps none of them.
+    std::vector<std::string> TakeReport() { return std::exchange(m_report, {}); }
     const std::string& lastAction() const { return m_lastAction; }
     /// Something the player cannot get past (a broken challenge, coins short of a fee).
     const std::string& stuck() const { return m_stuck; }

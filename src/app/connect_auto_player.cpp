@@ -126,12 +126,11 @@ int ConnectAutoPlayer::Run(int levels, const std::function<void()>& stepFrame, c
     // A level takes well under a minute of play; more means the player is stuck.
     const long long cap = (long long)(double(levels) * 60.0 / double(frameSeconds)) + 600;
     long long frames = 0;
-    std::size_t printed = 0;
     while (!player.done() && frames < cap && keepGoing()) {
         player.Tick();
         stepFrame();
         ++frames;
-        for (; printed < player.report().size(); ++printed) std::printf("%s\n", player.report()[printed].c_str());
+        for (const std::string& line : player.TakeReport()) std::printf("%s\n", line.c_str());
     }
     for (int i = 0; i < 30; ++i) stepFrame(); // let the last press take effect
     std::printf("autoplay-connect: %d of %d levels won in %.1f s of game time\n", player.levelsWon(), levels,

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/pointer_script.hpp"
@@ -20,7 +21,8 @@ public:
     bool done() const { return m_levelsWon >= m_levelsWanted && m_pending.empty(); }
     /// Levels won and left through the win screen's next button.
     int levelsWon() const { return m_levelsWon; }
-    const std::vector<std::string>& report() const { return m_report; }
+    /// The report lines of the levels finished since the last call; a long run keeps none of them.
+    std::vector<std::string> TakeReport() { return std::exchange(m_report, {}); }
     const std::string& lastAction() const { return m_lastAction; }
 
     /// Plays `levels` levels, stepping frames with `stepFrame` while `keepGoing` holds; prints a

@@ -99,12 +99,11 @@ int RunDragAutoplay(int wins, const std::function<void()>& stepFrame, const std:
     // A level takes well under a minute and a half of play; more means the player is stuck.
     const int cap = int(float(wins) * 90.0f / frameSeconds);
     int frames = 0;
-    size_t printed = 0;
     while (!player.done() && frames < cap && keepGoing()) {
         player.Tick();
         stepFrame();
         ++frames;
-        for (; printed < player.report().size(); ++printed) std::printf("%s\n", player.report()[printed].c_str());
+        for (const std::string& line : player.TakeReport()) std::printf("%s\n", line.c_str());
     }
     for (int i = 0; i < 30; ++i) stepFrame(); // let the last press take effect
     std::printf("autoplay-drag: %d of %d levels won (%d lost) in %.1f s of game time\n", player.wins(), wins,

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drag_mode/drag_route_player.hpp"
@@ -17,7 +18,7 @@ namespace app {
 
 /// Wins drag levels by itself through pointer input only: carves each level's stored route with
 /// a finger, declines the double-reward offer and presses on through the end screens. One Tick
-/// per frame, before the frame runs; prints nothing itself (see report()).
+/// per frame, before the frame runs; prints nothing itself (see TakeReport()).
 class DragAutoPlayer {
 public:
     explicit DragAutoPlayer(int wins) : m_winsWanted(wins) {}
@@ -26,7 +27,8 @@ public:
     bool done() const { return m_wins >= m_winsWanted && m_pending.empty(); }
     int wins() const { return m_wins; }
     int losses() const { return m_losses; }
-    const std::vector<std::string>& report() const { return m_report; }
+    /// The report lines of the levels finished since the last call; a long run keeps none of them.
+    std::vector<std::string> TakeReport() { return std::exchange(m_report, {}); }
     const std::string& lastAction() const { return m_lastAction; }
 
 private:

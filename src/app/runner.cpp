@@ -108,13 +108,12 @@ int Run(const RunOptions& o) {
         // A level takes well under a minute of play; more means the player is stuck.
         const int cap = int(*o.autoplayLevels * 60.0f / kHeadlessFrameSeconds);
         int frames = 0;
-        size_t printed = 0;
         while (!player.done() && frames < cap && session.windowOpen() && !engine::Application::QuitRequested()) {
             player.Tick();
             stepFrame();
             ++frames;
-            for (; printed < player.report().size(); ++printed) {
-                std::printf("%s\n", player.report()[printed].c_str());
+            for (const std::string& line : player.TakeReport()) {
+                std::printf("%s\n", line.c_str());
                 std::fflush(stdout); // a watcher (the memory benchmark) reads each level as it ends
             }
         }

@@ -1,22 +1,27 @@
 #include "platform/haptics.hpp"
 
+#include <array>
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/core/time.hpp"
 #include "platform/service_host.hpp"
 
 namespace platform {
 
 namespace {
+// A long run of coin pulses must not grow the record without end: the most recent plays are
+// kept, the counts cover every play.
+constexpr size_t kMaxKept = 256;
+
 struct HapticsState {
     bool active = true;
     std::vector<Haptics::Played> played;
+    std::array<int, 4> counts{};
     int silenced = 0;
 };
 HapticsState& State() { return ServiceHost::Get().State<HapticsState>(); }
-// A long run of coin pulses must not grow the record without end.
-constexpr size_t kMaxKept = 10000;
 } // namespace
 
 std::string_view HapticPatternName(HapticPattern pattern) {
@@ -37,6 +42,8 @@ void Haptics::PlayPreset(HapticPattern pattern) {
     }
     if (s.played.size() >= kMaxKept) s.played.erase(s.played.begin(), s.played.begin() + kMaxKept / 2);
     s.played.push_back({pattern, engine::Time::realtimeSinceStartup});
+    int& count = s.counts[size_t(pattern)];
+    count = engine::AddSaturated(count, 1);
     engine::Log::Info("haptic: " + std::string(HapticPatternName(pattern)));
 }
 
@@ -44,11 +51,7 @@ void Haptics::SetHapticsActive(bool active) { State().active = active; }
 bool Haptics::HapticsActive() { return State().active; }
 const std::vector<Haptics::Played>& Haptics::PlayedPatterns() { return State().played; }
 
-int Haptics::PlayedCount(HapticPattern pattern) {
-    int n = 0;
-    for (const auto& p : State().played) n += p.pattern == pattern;
-    return n;
-}
+int Haptics::PlayedCount(HapticPattern pattern) { return State().counts[size_t(pattern)]; }
 
 int Haptics::SilencedCount() { return State().silenced; }
 

@@ -24,8 +24,9 @@ public:
     static void SetHapticsActive(bool active);
     static bool HapticsActive();
 
+    /// The most recent plays (a long run keeps the last few hundred), oldest first.
     static const std::vector<Played>& PlayedPatterns();
-    /// Plays of one pattern.
+    /// Plays of one pattern since the app started.
     static int PlayedCount(HapticPattern pattern);
     /// Requests refused because the switch was off.
     static int SilencedCount();

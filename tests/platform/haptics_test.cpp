@@ -22,6 +22,18 @@ TEST_F(HapticsTest, PlayedPatternsAreRecordedAndLoggedWithTheirTime) {
     EXPECT_TRUE(engine::Log::Contains("haptic: RigidImpact"));
 }
 
+// A long run plays thousands of coin pulses: the record keeps only the latest, the counts all.
+TEST_F(HapticsTest, ALongRunKeepsTheLatestPlaysAndCountsEveryOne) {
+    for (int i = 0; i < 5000; ++i) Haptics::PlayPreset(i % 5 == 4 ? HapticPattern::Warning : HapticPattern::HeavyImpact);
+    Haptics::PlayPreset(HapticPattern::RigidImpact);
+    EXPECT_EQ(Haptics::PlayedCount(HapticPattern::HeavyImpact), 4000);
+    EXPECT_EQ(Haptics::PlayedCount(HapticPattern::Warning), 1000);
+    EXPECT_EQ(Haptics::PlayedCount(HapticPattern::RigidImpact), 1);
+    EXPECT_LE(Haptics::PlayedPatterns().size(), 256u);
+    ASSERT_FALSE(Haptics::PlayedPatterns().empty());
+    EXPECT_EQ(Haptics::PlayedPatterns().back().pattern, HapticPattern::RigidImpact);
+}
+
 TEST_F(HapticsTest, TheGlobalSwitchSilencesEveryPatternUntilItIsOnAgain) {
     Haptics::SetHapticsActive(false);
     for (auto p : {HapticPattern::Selection, HapticPattern::Warning, HapticPattern::HeavyImpact, HapticPattern::RigidImpact})
