@@ -17,6 +17,7 @@
 #include "platform/adjust.hpp"
 #include "platform/device_info.hpp"
 #include "platform/game_analytics.hpp"
+#include "platform/partners.hpp"
 #include "platform/services_settings.hpp"
 
 namespace TorvexMediation {
@@ -27,6 +28,13 @@ std::string OneDecimal(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", double(v));
     return buf;
+}
+/// A partner the services settings switch off is not started at all; it counts as failed, so
+/// start-up goes on without it as it does for a service that cannot start.
+bool SwitchedOff(platform::Partner partner) {
+    if (platform::Partners::Enabled(partner)) return false;
+    Print::Message({Print::SDKTag, "Plugin", std::string(platform::Partners::DisplayName(partner)), "switched off"});
+    return true;
 }
 bool LowMemory() {
     auto sdk = SDKManager::Instance;
@@ -142,7 +150,7 @@ Task PluginsInitializerScript::CheckSDKStatusToProceed() {
 }
 
 void PluginsInitializerScript::InitialzeMaxMediation() {
-    if (LowMemory()) {
+    if (LowMemory() || SwitchedOff(platform::Partner::AppLovinMax)) {
         MaxMediationIsInitialized = InitializationProcess::Failed;
         return;
     }
@@ -152,7 +160,7 @@ void PluginsInitializerScript::InitialzeMaxMediation() {
 }
 
 void PluginsInitializerScript::InitialzeAdmob() {
-    if (LowMemory()) {
+    if (LowMemory() || SwitchedOff(platform::Partner::AdMob)) {
         AdmobIsInitialized = InitializationProcess::Failed;
         return;
     }
@@ -162,11 +170,19 @@ void PluginsInitializerScript::InitialzeAdmob() {
 }
 
 void PluginsInitializerScript::InitialzeGameAnalytics() {
+    if (SwitchedOff(platform::Partner::GameAnalytics)) {
+        GameAnalyticsInitialization = InitializationProcess::Failed;
+        return;
+    }
     platform::GameAnalytics::Initialize();
     GameAnalyticsInitialization = InitializationProcess::Successfull;
 }
 
 void PluginsInitializerScript::InitialzeAdjust() {
+    if (SwitchedOff(platform::Partner::Adjust)) {
+        AdjustInitialization = InitializationProcess::Failed;
+        return;
+    }
     auto sdk = SDKManager::Instance;
     const char* environment = sdk && sdk->InTestingMode ? "Sandbox" : "Production";
     Print::Message({Print::SDKTag, "Adjust Environment", environment});
@@ -176,7 +192,8 @@ void PluginsInitializerScript::InitialzeAdjust() {
 
 void PluginsInitializerScript::InitialzeFirebase() {
     auto sdk = SDKManager::Instance;
-    if (sdk && sdk->firebaseManager) sdk->firebaseManager->ConfigFireBase();
+    if (SwitchedOff(platform::Partner::Firebase)) FirebaseInitialized = InitializationProcess::Failed;
+    else if (sdk && sdk->firebaseManager) sdk->firebaseManager->ConfigFireBase();
     else FirebaseInitialized = InitializationProcess::Failed;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "platform/analytics_delivery.hpp"
 #include "platform/service_host.hpp"
+#include "platform/partners.hpp"
 
 namespace platform {
 
@@ -20,6 +21,8 @@ void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
 }
 
 void FirebaseAnalytics::SetConsent(const std::vector<std::pair<std::string, std::string>>& consent) {
+    // A partner switched off in the services settings receives nothing.
+    if (!Partners::Enabled(Partner::Firebase)) return;
     nlohmann::json map = nlohmann::json::array();
     for (const auto& [kind, value] : consent) map.push_back({{"type", kind}, {"status", value}});
     AnalyticsDelivery::Record("Firebase", "consent", nlohmann::json{{"consent", std::move(map)}});
@@ -28,6 +31,7 @@ void FirebaseAnalytics::SetConsent(const std::vector<std::pair<std::string, std:
 bool FirebaseAnalytics::IsAnalyticsCollectionEnabled() { return ServiceHost::Get().State<AnalyticsSwitch>().enabled; }
 
 void FirebaseAnalytics::LogEvent(std::string name, std::vector<Parameter> parameters) {
+    if (!Partners::Enabled(Partner::Firebase)) return;
     auto& s = ServiceHost::Get().State<AnalyticsSwitch>();
     if (!s.enabled) return;
     nlohmann::json fields = nlohmann::json::object();

@@ -7,6 +7,7 @@
 #include "platform/ad_network_behaviour.hpp"
 #include "platform/service_host.hpp"
 #include "platform/test_ad_screen.hpp"
+#include "platform/partners.hpp"
 
 namespace platform::max {
 
@@ -178,7 +179,11 @@ namespace {
 constexpr const char* kHasUserConsentKey = "applovin_has_user_consent";
 }
 
-void MaxSdk::SetHasUserConsent(bool consent) { engine::PlayerPrefs::SetInt(kHasUserConsentKey, consent ? 1 : 0); }
+void MaxSdk::SetHasUserConsent(bool consent) {
+    // A partner switched off in the services settings receives nothing.
+    if (!Partners::Enabled(Partner::AppLovinMax)) return;
+    engine::PlayerPrefs::SetInt(kHasUserConsentKey, consent ? 1 : 0);
+}
 
 std::optional<bool> MaxSdk::HasUserConsent() {
     if (!engine::PlayerPrefs::HasKey(kHasUserConsentKey)) return std::nullopt;
