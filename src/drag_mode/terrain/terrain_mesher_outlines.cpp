@@ -40,6 +40,19 @@ constexpr int8_t kPartner[16][4] = {
     {kNone, kNone, kNone, kNone},       // 15
 };
 
+// Leaving a square by one side: the crossing on that side (up a node column or between two,
+// from the square's bottom-left node), the square beyond it, and the side it is entered by.
+struct Step {
+    bool up;
+    int8_t edgeX, edgeY, squareX, squareY, enter;
+};
+constexpr Step kSteps[4] = {
+    {false, 0, 1, 0, 1, kBottom}, // top
+    {true, 1, 0, 1, 0, kLeft},    // right
+    {false, 0, 0, 0, -1, kTop},   // bottom
+    {true, 0, 0, -1, 0, kRight},  // left
+};
+
 // Set bits of a word. Written out, since without a CPU-specific build std::popcount is a call
 // into the runtime library, and the tracer counts a few thousand words a build.
 inline int Ones(uint64_t v) {
@@ -121,14 +134,10 @@ void TerrainMesher::TraceOutlines() {
         while (true) {
             const int out = kPartner[g.configuration(x, y)][side];
             if (!LINKMOJI_ASSERT(out != kNone, "an outline ends inside a square")) break;
-            bool up = false;
-            int ea = x, eb = y;
-            switch (out) {
-            case kTop: eb = y + 1, side = kBottom, ++y; break;
-            case kBottom: side = kTop, --y; break;
-            case kLeft: up = true, side = kRight, --x; break;
-            default: up = true, ea = x + 1, side = kLeft, ++x; break;
-            }
+            const Step& step = kSteps[out];
+            const bool up = step.up;
+            const int ea = x + step.edgeX, eb = y + step.edgeY;
+            x += step.squareX, y += step.squareY, side = step.enter;
             if (up == startUp && ea == a && eb == b) break;
             if (!emit(up, ea, eb)) break;
         }

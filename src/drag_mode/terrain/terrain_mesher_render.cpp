@@ -144,6 +144,7 @@ void TerrainMesher::BuildRenderMesh() {
                 }
             }
         }
+        int takenUpTo = 0;
         for (size_t w = 0; w < squareWords; ++w) {
             const uint64_t mixed = m_mixedSquares[w];
             const uint64_t l = left[w], r = rightColumn[w];
@@ -151,11 +152,12 @@ void TerrainMesher::BuildRenderMesh() {
             for (uint64_t bits = mixed; bits; bits &= bits - 1) {
                 const int b = std::countr_zero(bits), y = int(w * 64) + b;
                 const int c = int(((lu >> b) & 1) << 3 | ((ru >> b) & 1) << 2 | ((r >> b) & 1) << 1 | ((l >> b) & 1));
+                // Squares a vertical run below has taken already.
+                if (y < takenUpTo) continue;
                 if ((c == kLeftHalf || c == kRightHalf) && levelAlong(x, y)) {
-                    // Only the run's first square starts it; the squares above were taken with it.
-                    if (y > 0 && g.configuration(x, y - 1) == c && levelAlong(x, y - 1)) continue;
                     int h = 1;
                     while (y + h < sy && g.configuration(x, y + h) == c && levelAlong(x, y + h)) ++h;
+                    takenUpTo = y + h;
                     if (c == kLeftHalf) RenderQuad(corner(x, y + h), right(x, y + h), right(x, y), corner(x, y));
                     else RenderQuad(right(x, y + h), corner(x + 1, y + h), corner(x + 1, y), right(x, y));
                     continue;
