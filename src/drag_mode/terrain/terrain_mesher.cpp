@@ -9,11 +9,101 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace game {
 namespace {
 
 using namespace marching_squares;
+
+// The kept copy of the densities and the solid bits, written out with vector instructions: a
+// plain copy of a small grid is slow on some machines' string instructions, and both passes are a
+// large share of a rebuild. AVX2 where the processor has it, SSE2 otherwise.
+void CopyDensitiesPlain(const float* source, float* copy, size_t total) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= total; i += 16)
+        for (size_t k = 0; k < 16; k += 4) _mm_storeu_ps(copy + i + k, _mm_loadu_ps(source + i + k));
+#endif
+    for (; i < total; ++i) copy[i] = source[i];
+}
+
+// Column by column, 64 nodes a word: bit y is set when node y is solid.
+void PackSolidPlain(const float* column, uint64_t* solid, int nx, int ny, size_t words) {
+    for (int x = 0; x < nx; ++x, column += ny, solid += words) {
+        int y = 0;
+        for (size_t w = 0; w < words; ++w) {
+            const int end = std::min(ny, y + 64);
+            uint64_t bits = 0;
+#if defined(__SSE2__)
+            const __m128 iso = _mm_set1_ps(TerrainMesher::isoLevel);
+            for (; y + 16 <= end; y += 16) {
+                const unsigned m = unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(column + y), iso))) |
+                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(column + y + 4), iso))) << 4 |
+                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(column + y + 8), iso))) << 8 |
+                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(column + y + 12), iso))) << 12;
+                bits |= uint64_t(m) << (y & 63);
+            }
+#endif
+            for (; y < end; ++y) bits |= uint64_t(column[y] >= TerrainMesher::isoLevel ? 1 : 0) << (y & 63);
+            solid[w] = bits;
+        }
+    }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define LINKMOJI_TERRAIN_AVX2 1
+__attribute__((target("avx2"))) void CopyDensitiesAvx2(const float* source, float* copy, size_t total) {
+    size_t i = 0;
+    for (; i + 32 <= total; i += 32)
+        for (size_t k = 0; k < 32; k += 8) _mm256_storeu_ps(copy + i + k, _mm256_loadu_ps(source + i + k));
+    for (; i < total; ++i) copy[i] = source[i];
+}
+
+__attribute__((target("avx2"))) void PackSolidAvx2(const float* column, uint64_t* solid, int nx, int ny,
+                                                   size_t words) {
+    const __m256 iso = _mm256_set1_ps(TerrainMesher::isoLevel);
+    for (int x = 0; x < nx; ++x, column += ny, solid += words) {
+        int y = 0;
+        for (size_t w = 0; w < words; ++w) {
+            const int end = std::min(ny, y + 64);
+            uint64_t bits = 0;
+            for (; y + 32 <= end; y += 32) {
+                // Ordered comparison: a density that is not a number is not solid, as with >=.
+                const unsigned m =
+                    unsigned(_mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(column + y), iso, _CMP_GE_OQ))) |
+                    unsigned(_mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(column + y + 8), iso, _CMP_GE_OQ))) << 8 |
+                    unsigned(_mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(column + y + 16), iso, _CMP_GE_OQ))) << 16 |
+                    unsigned(_mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(column + y + 24), iso, _CMP_GE_OQ))) << 24;
+                bits |= uint64_t(m) << (y & 63);
+            }
+            for (; y < end; ++y) bits |= uint64_t(column[y] >= TerrainMesher::isoLevel ? 1 : 0) << (y & 63);
+            solid[w] = bits;
+        }
+    }
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+void CopyDensities(const float* source, float* copy, size_t total) {
+#if defined(LINKMOJI_TERRAIN_AVX2)
+    if (HasAvx2()) return CopyDensitiesAvx2(source, copy, total);
+#endif
+    CopyDensitiesPlain(source, copy, total);
+}
+
+void PackSolid(const float* source, uint64_t* solid, int nx, int ny, size_t words) {
+#if defined(LINKMOJI_TERRAIN_AVX2)
+    if (HasAvx2()) return PackSolidAvx2(source, solid, nx, ny, words);
+#endif
+    PackSolidPlain(source, solid, nx, ny, words);
+}
 
 } // namespace
 
@@ -36,48 +126,11 @@ void TerrainMesher::SquareGrid::Prepare(const DensityMap& map, float squareSize)
     for (int y = 0; y < ny; ++y) m_rowY[size_t(y)] = CornerPosition(0, y).y;
 
     // The densities are kept for the views, which may be read after the caller's map has
-    // changed. Nothing in a build reads the copy (it reads the caller's densities, still in the
-    // cache from the pass below), so it is written past the cache instead of pushing the grid
-    // out of it. (A plain copy of a small grid is also slow on some machines' string instructions.)
+    // changed; a build itself reads the caller's, still in the cache from the packing.
     const float* const source = map.values().data();
-    const size_t total = m_surface.size();
-    float* const copy = m_surface.data();
-    size_t i = 0;
-#if defined(__SSE2__)
-    while (i < total && (reinterpret_cast<uintptr_t>(copy + i) & 15)) copy[i] = source[i], ++i;
-    for (; i + 16 <= total; i += 16) {
-        _mm_storeu_ps(copy + i, _mm_loadu_ps(source + i));
-        _mm_storeu_ps(copy + i + 4, _mm_loadu_ps(source + i + 4));
-        _mm_storeu_ps(copy + i + 8, _mm_loadu_ps(source + i + 8));
-        _mm_storeu_ps(copy + i + 12, _mm_loadu_ps(source + i + 12));
-    }
-    _mm_sfence();
-#endif
-    for (; i < total; ++i) copy[i] = source[i];
+    CopyDensities(source, m_surface.data(), m_surface.size());
+    PackSolid(source, m_solid.data(), nx, ny, m_words);
     m_density = source;
-
-    // One bit per node, a column at a time: whether it is solid.
-    const float* column = source;
-    uint64_t* solid = m_solid.data();
-    for (int x = 0; x < nx; ++x, column += ny, solid += m_words) {
-        int y = 0;
-        for (size_t w = 0; w < m_words; ++w) {
-            const int end = std::min(ny, y + 64);
-            uint64_t bits = 0;
-#if defined(__SSE2__)
-            const __m128 iso = _mm_set1_ps(isoLevel);
-            for (; y + 16 <= end; y += 16) {
-                const unsigned m = unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(column + y), iso))) |
-                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(column + y + 4), iso))) << 4 |
-                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(column + y + 8), iso))) << 8 |
-                                   unsigned(_mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(column + y + 12), iso))) << 12;
-                bits |= uint64_t(m) << (y & 63);
-            }
-#endif
-            for (; y < end; ++y) bits |= uint64_t(column[y] >= isoLevel ? 1 : 0) << (y & 63);
-            solid[w] = bits;
-        }
-    }
 }
 
 void TerrainMesher::SquareGrid::BuildConfigurations() const {
