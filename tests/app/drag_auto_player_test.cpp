@@ -40,7 +40,9 @@ TEST(DragAutoPlayer, WinsTheDragLevelsInARowAndIsPaidForEach) {
         SCOPED_TRACE((*it)[0].str());
         EXPECT_EQ(std::stoi((*it)[1]), expected) << "levels in a row";
         const int now = std::stoi((*it)[3]);
-        if (balance >= 0) EXPECT_EQ(now, balance + 100);
+        if (balance >= 0) {
+            EXPECT_EQ(now, balance + 100);
+        }
         balance = now;
         ++expected;
     }

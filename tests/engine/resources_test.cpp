@@ -73,7 +73,9 @@ TEST_P(BadJson, BecomesAContentErrorNamingFileAndPlace) {
         FAIL() << "no error";
     } catch (const engine::ContentError& e) {
         EXPECT_EQ(e.File(), "bad.json");
-        if (!c.place.empty()) EXPECT_EQ(e.Place(), c.place);
+        if (!c.place.empty()) {
+            EXPECT_EQ(e.Place(), c.place);
+        }
         EXPECT_NE(e.Expected().find(c.expected), std::string::npos) << e.what();
         EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << "one line";
     }

@@ -58,7 +58,9 @@ TEST(KillStorm, KillsDuringFirstLaunchAndPlayLoseNothing) {
 
         const StoreContents s = ReadStore(dir);
         EXPECT_EQ(DamagedCopies(dir), 0) << at;
-        if (s.opened) EXPECT_EQ(s.integrity, "ok") << at;
+        if (s.opened) {
+            EXPECT_EQ(s.integrity, "ok") << at;
+        }
         const bool seeded = s.Int("IniSystemsValues").value_or(0) == 1;
         for (const char* key : kSeededKeys)
             EXPECT_EQ(s.Int(key).has_value(), seeded) << at << ": " << key << " with the seeded flag " << seeded;

@@ -29,7 +29,9 @@ TEST_F(ChallengeList, MenuListShowsEveryChallengeWithRisingFeesAndUnlockLevels) 
         EXPECT_EQ(c.gameObject().name, "BtnChallange_" + std::to_string(i));
         EXPECT_EQ(c.mainLabel->text, "CHALLANGE " + std::to_string(i + 1));
         EXPECT_EQ(c.playNowCoinText->text, std::to_string(100 + 50 * i));
-        if (i < 3) EXPECT_EQ(c.infoLabel->text, info[i]);
+        if (i < 3) {
+            EXPECT_EQ(c.infoLabel->text, info[i]);
+        }
         EXPECT_FALSE(c.IsUnlocked) << "level 1 unlocks nothing";
         EXPECT_TRUE(c.LockedShowBase->activeSelf());
         EXPECT_FALSE(c.UnlockedShowBase->activeSelf());

@@ -165,10 +165,15 @@ TEST_F(ChallengePlay, AWrongChainLosesAtTheLastLinkWithTheWrongLinksMarkedRed) {
     EXPECT_TRUE(marked(a[2], b[3]) || marked(b[2], a[3]));
     for (int id = 0; id < 5; ++id)
         for (auto* x : Chain(id)) {
-            if (x->IsWrongRight) EXPECT_NE(x->IsPairedToRight->myId, x->myId) << "a right link is never marked";
-            if (x->IsWrongLeft) EXPECT_NE(x->IsPairedToLeft->myId, x->myId) << "a right link is never marked";
-            if (x->IsWrongRight && x->myLineRendererRight)
+            if (x->IsWrongRight) {
+                EXPECT_NE(x->IsPairedToRight->myId, x->myId) << "a right link is never marked";
+            }
+            if (x->IsWrongLeft) {
+                EXPECT_NE(x->IsPairedToLeft->myId, x->myId) << "a right link is never marked";
+            }
+            if (x->IsWrongRight && x->myLineRendererRight) {
                 EXPECT_EQ(x->myLineRendererRight->startColor, Hand().EmojiButtonWrongConnectedColor);
+            }
         }
     // Losing grants nothing and goes back to the menu.
     const int gold = Gold();

@@ -63,7 +63,9 @@ TEST(GameData, AStoreFlaggedAsSeededButMissingAValueGetsThatValueSeeded) {
         Launch();
         EXPECT_EQ(PlayerPrefs::GetInt(c.missing, -1), c.seeded) << c.missing;
         for (const char* key : {"Gold_", "AutoSolver_", "Hint_", "_Level"})
-            if (std::string(key) != c.missing) EXPECT_EQ(PlayerPrefs::GetInt(key), 7) << key << " kept";
+            if (std::string(key) != c.missing) {
+                EXPECT_EQ(PlayerPrefs::GetInt(key), 7) << key << " kept";
+            }
     }
 }
 

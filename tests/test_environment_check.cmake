@@ -1,0 +1,32 @@
+# Fails when a test of the build tree BUILD_DIR would make its temporary files outside the tree:
+# every test's environment must hold TMPDIR=${TMPDIR}.
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD_DIR}
+                OUTPUT_VARIABLE json RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ctest --show-only=json-v1 failed (${rc})")
+endif()
+string(JSON count LENGTH "${json}" tests)
+string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" tmpdirPattern "${TMPDIR}")
+string(REGEX MATCHALL "\"TMPDIR=${tmpdirPattern}\"" carrying "${json}")
+list(LENGTH carrying carryingCount)
+if(count LESS 2)
+  message(FATAL_ERROR "only ${count} tests listed in ${BUILD_DIR}: the test list was not read")
+endif()
+if(carryingCount EQUAL count)
+  message(STATUS "all ${count} tests keep their temporary files in ${TMPDIR}")
+  return()
+endif()
+# Slow path, only on failure: name the tests without it (each JSON lookup parses the whole list).
+set(missing "")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON test GET "${json}" tests ${i})
+  string(FIND "${test}" "\"TMPDIR=${TMPDIR}\"" at)
+  if(at EQUAL -1)
+    string(JSON name GET "${test}" name)
+    list(APPEND missing "${name}")
+  endif()
+endforeach()
+list(JOIN missing "\n  " missingText)
+message(FATAL_ERROR "${carryingCount} of ${count} tests have TMPDIR=${TMPDIR}; add "
+                    "\${LINKMOJI_TEST_ENVIRONMENT} to the properties of:\n  ${missingText}")
