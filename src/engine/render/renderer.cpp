@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,12 +13,13 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/fonts.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/png_file.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/text_layout.hpp"
+#include "engine/render/text_textures.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -33,13 +33,7 @@ SDL_Renderer* g_renderer = nullptr;
 SDL_Surface* g_target = nullptr; // offscreen
 int g_drawCalls = 0;
 
-struct TextTexture {
-    SDL_Texture* tex = nullptr;
-    int w = 0, h = 0;
-};
 std::unordered_map<const Sprite*, SDL_Texture*> g_spriteTextures;
-std::unordered_map<std::string, TextTexture> g_textTextures;
-std::size_t g_textPixels = 0; // of the cached text textures
 SDL_Texture* g_circle = nullptr;
 std::unordered_map<int, SDL_Texture*> g_rings;
 constexpr int kCircleSize = 256;
@@ -223,133 +217,14 @@ void DrawImage(const Image& img, const Space& sp, Color col) {
     DrawQuad(tex, sp, r, {0, 0, 1, 1}, col);
 }
 
-const TextTexture* TextPiece(const std::string& s, int size, FontStyle style) {
-    std::string key = std::to_string(size) + (style == FontStyle::Bold ? "b|" : "r|") + s;
-    if (auto it = g_textTextures.find(key); it != g_textTextures.end()) return &it->second;
-    // Counters make new texts every frame they change; the cache is bounded by its pixels, since a
-    // bound by count alone lets a few thousand long lines hold hundreds of megabytes.
-    constexpr std::size_t kTextPixelBudget = std::size_t(6) << 20; // 24 MB of RGBA
-    if (g_textPixels > kTextPixelBudget) {
-        for (auto& [k, t] : g_textTextures) SDL_DestroyTexture(t.tex);
-        g_textTextures.clear();
-        g_textPixels = 0;
-    }
-    TTF_Font* f = Fonts::Ui(size, style);
-    if (!f || s.empty()) return nullptr;
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surf) return nullptr;
-    TextTexture t{SDL_CreateTextureFromSurface(g_renderer, surf), surf->w, surf->h};
-    SDL_FreeSurface(surf);
-    if (!t.tex) return nullptr;
-    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    g_textPixels += std::size_t(t.w) * std::size_t(t.h);
-    return &(g_textTextures[key] = t);
-}
-
-struct Segment {
-    std::string text;
-    Color color;
-    int width;
-};
-struct Line {
-    std::vector<Segment> segs;
-    int width = 0;
-};
-
-int Measure(TTF_Font* f, const std::string& s) {
-    int w = 0, h = 0;
-    if (f && !s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
-    return w;
-}
-
-std::vector<Line> LayOut(const Text& t, int size, float maxWidth, bool& overflowX) {
-    TTF_Font* f = Fonts::Ui(size, t.fontStyle);
-    std::vector<Line> lines(1);
-    overflowX = false;
-    int spaceW = Measure(f, " ");
-    for (auto& run : Text::ParseRich(t.text, t.color, t.richText)) {
-        size_t i = 0;
-        const std::string& s = run.text;
-        while (i <= s.size()) {
-            size_t nl = s.find('\n', i);
-            std::string para = s.substr(i, nl == std::string::npos ? std::string::npos : nl - i);
-            // Words of this paragraph piece.
-            size_t p = 0;
-            bool firstWord = true;
-            while (p <= para.size()) {
-                size_t sp = para.find(' ', p);
-                std::string word = para.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
-                int ww = Measure(f, word);
-                Line& line = lines.back();
-                bool needSpace = !line.segs.empty() && !firstWord;
-                int add = ww + (needSpace ? spaceW : 0);
-                if (t.wrap && !line.segs.empty() && line.width + add > maxWidth && !word.empty()) {
-                    lines.push_back({});
-                    needSpace = false;
-                    add = ww;
-                }
-                Line& target = lines.back();
-                std::string piece = (needSpace ? " " : "") + word;
-                if (!piece.empty()) {
-                    if (!target.segs.empty() && target.segs.back().color == run.color) {
-                        target.segs.back().text += piece;
-                        target.segs.back().width = Measure(f, target.segs.back().text);
-                    } else {
-                        target.segs.push_back({piece, run.color, Measure(f, piece)});
-                    }
-                    target.width = 0;
-                    for (auto& sg : target.segs) target.width += sg.width;
-                }
-                if (target.width > maxWidth) overflowX = true;
-                firstWord = false;
-                if (sp == std::string::npos) break;
-                p = sp + 1;
-            }
-            if (nl == std::string::npos) break;
-            lines.push_back({});
-            i = nl + 1;
-        }
-    }
-    return lines;
-}
-
 void DrawTextIn(const Text& t, Rect r, const Space& sp, Color tint) {
-    if (t.text.empty()) return;
-    int size = std::max(4, t.fontSize);
-    std::vector<Line> lines;
-    TTF_Font* f = nullptr;
-    for (;;) {
-        bool overflow = false;
-        lines = LayOut(t, size, r.width, overflow);
-        f = Fonts::Ui(size, t.fontStyle);
-        if (!f) return;
-        float h = float(lines.size()) * TTF_FontLineSkip(f) * t.lineSpacing;
-        if (!t.bestFit || size <= t.fontSize / 2 || size <= 8 || (!overflow && h <= r.height + 1)) break;
-        size -= std::max(1, size / 16);
-    }
-    float lineH = TTF_FontLineSkip(f) * t.lineSpacing;
-    float total = lineH * float(lines.size());
-    int a = int(t.alignment);
-    float top;
-    if (a <= 2) top = r.yMax();
-    else if (a <= 5) top = r.center().y + total / 2;
-    else top = r.yMin() + total;
-    for (auto& line : lines) {
-        float x;
-        int col = a % 3;
-        if (col == 0) x = r.xMin();
-        else if (col == 1) x = r.center().x - line.width / 2.0f;
-        else x = r.xMax() - line.width;
-        for (auto& seg : line.segs) {
-            if (const TextTexture* tt = TextPiece(seg.text, size, t.fontStyle)) {
-                Color c = seg.color * tint;
-                float y0 = top - float(tt->h) - (lineH - TTF_FontLineSkip(f) * 1.0f) / 2;
-                DrawQuad(tt->tex, sp, {x, y0, float(tt->w), float(tt->h)}, {0, 0, 1, 1}, c);
-            }
-            x += float(seg.width);
+    const TextLayout layout = TextLayout::Of(t, r);
+    for (const auto& piece : layout.pieces)
+        if (const auto* tt = TextTextures::Get(g_renderer, piece.text, layout.fontSize, t.fontStyle)) {
+            // The line's spare height (its spacing above 1) is shared above and below the glyphs.
+            float y0 = piece.top - float(tt->h) - (layout.lineHeight - layout.lineSkip * 1.0f) / 2;
+            DrawQuad(tt->tex, sp, {piece.x, y0, float(tt->w), float(tt->h)}, {0, 0, 1, 1}, piece.color * tint);
         }
-        top -= lineH;
-    }
 }
 
 void DrawText(const Text& t, const Space& sp, Color tint) { DrawTextIn(t, t.transform().rect(), sp, tint); }
@@ -556,9 +431,7 @@ void FreeTextures() {
     for (auto& [s, t] : g_spriteTextures)
         if (t) SDL_DestroyTexture(t);
     g_spriteTextures.clear();
-    for (auto& [k, t] : g_textTextures) SDL_DestroyTexture(t.tex);
-    g_textTextures.clear();
-    g_textPixels = 0;
+    TextTextures::Clear();
     if (g_circle) SDL_DestroyTexture(g_circle);
     g_circle = nullptr;
     for (auto& [k, t] : g_rings)
