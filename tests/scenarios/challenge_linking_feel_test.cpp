@@ -134,15 +134,18 @@ TEST_P(ChallengeTempos, TapsAndStrokesOfEveryTempoEachLinkTheirWholeChain) {
         if (t.taps) {
             for (size_t k = 0; k < chain.size(); ++k) {
                 TapFor(*chain[k], t.frames);
-                if (k + 1 < chain.size())
+                if (k + 1 < chain.size()) {
                     EXPECT_EQ(Hand().SelectedEmojiButton5Connect.get(), chain[k]) << "a tapped button stays in hand";
+                }
             }
         } else {
             StraightStroke(chain, t.frames);
         }
         EXPECT_TRUE(ChainLinked(chain));
         EXPECT_EQ(Cgm().PairsLeftToMake, links - (id + 1) * (n - 1));
-        if (id + 1 < n) EXPECT_TRUE(HandEmpty()) << "a chain finished at the last column lets go";
+        if (id + 1 < n) {
+            EXPECT_TRUE(HandEmpty()) << "a chain finished at the last column lets go";
+        }
     }
     EXPECT_FALSE(Cgm().GameInProgress);
     EXPECT_TRUE(WaitFor("ChallangeWinScreen"));
