@@ -6,6 +6,9 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/runner.hpp"
 #include "engine/core/log.hpp"
@@ -41,8 +44,28 @@ TEST(AutoPlayer, WinsEveryLevelInARowThroughEveryStyle) {
     const int code = app::Run(o);
     const std::string out = testing::internal::GetCapturedStdout();
     engine::Log::SetEcho(false);
+    // What the analytics services received: a start and a win for each level played, in order.
+    std::vector<std::string> progression;
+    {
+        std::ifstream sent(dir / "analytics.jsonl");
+        for (std::string l; std::getline(sent, l);) {
+            const auto e = nlohmann::json::parse(l, nullptr, false);
+            if (!e.is_discarded() && e.value("event", "") == "progression")
+                progression.push_back(e["fields"]["progression01"].get<std::string>());
+        }
+    }
     std::filesystem::remove_all(dir);
     EXPECT_EQ(code, 0) << out;
+    std::vector<std::string> expectedEvents;
+    for (int n = kFirstLevel; n < kFirstLevel + kLevels; ++n) {
+        expectedEvents.push_back("Start_Level_" + std::to_string(n) + "_normal");
+        expectedEvents.push_back("Win_Level_" + std::to_string(n) + "_normal");
+    }
+    // The run may end just after the next level has opened.
+    if (progression.size() == expectedEvents.size() + 1 &&
+        progression.back() == "Start_Level_" + std::to_string(kFirstLevel + kLevels) + "_normal")
+        progression.pop_back();
+    EXPECT_EQ(progression, expectedEvents);
 
     std::regex line(R"(autoplay: level (\d+) \(([a-z -]+), \d+ \w+\): (won|lost))");
     std::set<std::string> styles;
