@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <csignal>
 #include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "child_process.hpp"
 #include "store_reader.hpp"
@@ -28,14 +30,21 @@ TEST(KillStorm, KillsDuringFirstLaunchAndPlayLoseNothing) {
     TempFolder folder("kills");
     const std::string dir = (folder.Path() / "data").string();
 
-    // The moments are spread over what a launch and a few levels take on this machine (a launch
-    // takes about 50 ms on an idle one; a loaded or sanitized build is slower), so the kills land
-    // in the same stages whatever the speed.
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(ChildProcess::Run({"--headless", "--data-dir", dir, "--frames", "3"}).exitCode, 0);
-    const double launchMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const double scale = std::clamp(launchMs / 50.0, 1.0, 4.0);
-    const int longestPlayMs = int(400 * scale), longestLaunchMs = int(60 * scale);
+    // The moments are spread over what a first launch and two levels take on this machine now (on
+    // an idle one about 50 ms and 400 ms; a loaded or sanitized build takes up to fifteen times
+    // longer), so the kills land in the same stages whatever the speed.
+    const auto timed = [](std::vector<std::string> args) {
+        const auto start = std::chrono::steady_clock::now();
+        const ChildResult r = ChildProcess::Run(std::move(args));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double launchMs = timed({"--headless", "--data-dir", dir, "--frames", "3"});
+    const double twoLevelsMs = timed({"--headless", "--data-dir", dir, "--autoplay", "2", "--seed", "1"});
+    ASSERT_FALSE(HasFailure()) << "the game does not run here";
+    // Bounded above so that a machine slowed to a crawl still ends the storm in a few minutes.
+    const int longestLaunchMs = std::clamp(int(launchMs), 60, 3000);
+    const int longestPlayMs = std::clamp(int(twoLevelsMs), 400, 10000);
 
     Progress before;
     int unseeded = 0, owedSeen = 0, firstLaunches = 0;
@@ -47,7 +56,10 @@ TEST(KillStorm, KillsDuringFirstLaunchAndPlayLoseNothing) {
             before = {};
             ++firstLaunches;
         }
-        const int delayMs = int(rng() % unsigned(firstLaunch ? longestLaunchMs : longestPlayMs));
+        // First launches are few (four in the sanitized build), so their moments take each quarter
+        // of a launch in turn: the first stored values come early in one and late in another.
+        const int delayMs = firstLaunch ? int(longestLaunchMs * ((firstLaunches - 1) % 4 + double(rng() % 1000) / 1000) / 4)
+                                        : int(rng() % unsigned(longestPlayMs));
         ChildProcess game({"--headless", "--data-dir", dir, "--autoplay", "100000", "--seed", std::to_string(k)});
         ASSERT_TRUE(game.Start());
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
