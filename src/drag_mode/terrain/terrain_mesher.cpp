@@ -55,31 +55,33 @@ void PackSolidPlain(const float* column, uint64_t* solid, int nx, int ny, size_t
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define LINKMOJI_TERRAIN_AVX2 1
-__attribute__((target("avx2"))) void CopyDensitiesAvx2(const float* source, float* copy, size_t total) {
-    size_t i = 0;
-    for (; i + 32 <= total; i += 32)
-        for (size_t k = 0; k < 32; k += 8) _mm256_storeu_ps(copy + i + k, _mm256_loadu_ps(source + i + k));
-    for (; i < total; ++i) copy[i] = source[i];
-}
-
-__attribute__((target("avx2"))) void PackSolidAvx2(const float* column, uint64_t* solid, int nx, int ny,
-                                                   size_t words) {
+// Copy and bits in one pass, so each density is loaded once.
+__attribute__((target("avx2"))) void CopyAndPackSolidAvx2(const float* column, float* copy, uint64_t* solid, int nx,
+                                                          int ny, size_t words) {
     const __m256 iso = _mm256_set1_ps(TerrainMesher::isoLevel);
-    for (int x = 0; x < nx; ++x, column += ny, solid += words) {
+    for (int x = 0; x < nx; ++x, column += ny, copy += ny, solid += words) {
         int y = 0;
         for (size_t w = 0; w < words; ++w) {
             const int end = std::min(ny, y + 64);
             uint64_t bits = 0;
             for (; y + 32 <= end; y += 32) {
+                const __m256 a = _mm256_loadu_ps(column + y), b = _mm256_loadu_ps(column + y + 8);
+                const __m256 c = _mm256_loadu_ps(column + y + 16), d = _mm256_loadu_ps(column + y + 24);
+                _mm256_storeu_ps(copy + y, a);
+                _mm256_storeu_ps(copy + y + 8, b);
+                _mm256_storeu_ps(copy + y + 16, c);
+                _mm256_storeu_ps(copy + y + 24, d);
                 // Ordered comparison: a density that is not a number is not solid, as with >=.
-                const unsigned m =
-                    unsigned(_mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(column + y), iso, _CMP_GE_OQ))) |
-                    unsigned(_mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(column + y + 8), iso, _CMP_GE_OQ))) << 8 |
-                    unsigned(_mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(column + y + 16), iso, _CMP_GE_OQ))) << 16 |
-                    unsigned(_mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(column + y + 24), iso, _CMP_GE_OQ))) << 24;
+                const unsigned m = unsigned(_mm256_movemask_ps(_mm256_cmp_ps(a, iso, _CMP_GE_OQ))) |
+                                   unsigned(_mm256_movemask_ps(_mm256_cmp_ps(b, iso, _CMP_GE_OQ))) << 8 |
+                                   unsigned(_mm256_movemask_ps(_mm256_cmp_ps(c, iso, _CMP_GE_OQ))) << 16 |
+                                   unsigned(_mm256_movemask_ps(_mm256_cmp_ps(d, iso, _CMP_GE_OQ))) << 24;
                 bits |= uint64_t(m) << (y & 63);
             }
-            for (; y < end; ++y) bits |= uint64_t(column[y] >= TerrainMesher::isoLevel ? 1 : 0) << (y & 63);
+            for (; y < end; ++y) {
+                copy[y] = column[y];
+                bits |= uint64_t(column[y] >= TerrainMesher::isoLevel ? 1 : 0) << (y & 63);
+            }
             solid[w] = bits;
         }
     }
@@ -91,17 +93,11 @@ bool HasAvx2() {
 }
 #endif
 
-void CopyDensities(const float* source, float* copy, size_t total) {
+void CopyAndPackSolid(const float* source, float* copy, uint64_t* solid, int nx, int ny, size_t words) {
 #if defined(LINKMOJI_TERRAIN_AVX2)
-    if (HasAvx2()) return CopyDensitiesAvx2(source, copy, total);
+    if (HasAvx2()) return CopyAndPackSolidAvx2(source, copy, solid, nx, ny, words);
 #endif
-    CopyDensitiesPlain(source, copy, total);
-}
-
-void PackSolid(const float* source, uint64_t* solid, int nx, int ny, size_t words) {
-#if defined(LINKMOJI_TERRAIN_AVX2)
-    if (HasAvx2()) return PackSolidAvx2(source, solid, nx, ny, words);
-#endif
+    CopyDensitiesPlain(source, copy, size_t(nx) * size_t(ny));
     PackSolidPlain(source, solid, nx, ny, words);
 }
 
@@ -128,8 +124,7 @@ void TerrainMesher::SquareGrid::Prepare(const DensityMap& map, float squareSize)
     // The densities are kept for the views, which may be read after the caller's map has
     // changed; a build itself reads the caller's, still in the cache from the packing.
     const float* const source = map.values().data();
-    CopyDensities(source, m_surface.data(), m_surface.size());
-    PackSolid(source, m_solid.data(), nx, ny, m_words);
+    CopyAndPackSolid(source, m_surface.data(), m_solid.data(), nx, ny, m_words);
     m_density = source;
 }
 

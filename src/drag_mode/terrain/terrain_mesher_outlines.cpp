@@ -74,6 +74,44 @@ int NextBit(const uint64_t* bits, const uint64_t* done, size_t words, int from) 
     }
 }
 
+// Squares of one column that an outline passes straight through from bottom to top: left nodes
+// alike, right nodes alike, left and right different. `left` is the square column's left node
+// column; its right one follows `words` later.
+inline uint64_t StraightSquares(const uint64_t* left, size_t words, size_t w) {
+    const uint64_t* right = left + words;
+    const uint64_t l = left[w], r = right[w];
+    const uint64_t lu = (l >> 1) | (w + 1 < words ? left[w + 1] << 63 : 0);
+    const uint64_t ru = (r >> 1) | (w + 1 < words ? right[w + 1] << 63 : 0);
+    return ~(l ^ lu) & ~(r ^ ru) & (l ^ r);
+}
+
+// How many straight squares follow one another from square row y, upwards or downwards, y
+// included. The empty outer ring ends every run inside the grid.
+int StraightRun(const uint64_t* left, size_t words, int y, bool upward) {
+    size_t w = size_t(y) >> 6;
+    const int b = y & 63;
+    if (upward) {
+        const int n = std::countr_one(StraightSquares(left, words, w) >> b);
+        if (n < 64 - b) return n;
+        int total = n;
+        while (++w < words) {
+            const int more = std::countr_one(StraightSquares(left, words, w));
+            total += more;
+            if (more < 64) break;
+        }
+        return total;
+    }
+    const int n = std::countl_one(StraightSquares(left, words, w) << (63 - b));
+    if (n < b + 1) return n;
+    int total = n;
+    while (w-- > 0) {
+        const int more = std::countl_one(StraightSquares(left, words, w));
+        total += more;
+        if (more < 64) break;
+    }
+    return total;
+}
+
 uint64_t Code(bool up, int a, int b) { return (uint64_t(up) << 63) | (uint64_t(uint32_t(a)) << 32) | uint32_t(b); }
 
 } // namespace
@@ -118,12 +156,6 @@ void TerrainMesher::TraceOutlines() {
         if (!LINKMOJI_ASSERT(!(traced & mask), "an outline crosses itself")) return false;
         traced |= mask;
         m_outlineCodes.push_back(Code(up, a, b));
-        (up ? m_upPoint : m_acrossPoint)[size_t(a) * size_t(ny) + size_t(b)] = int(m_pathPoints.size());
-        // As SlotPosition works it out; with the ring empty the neighbour always exists.
-        const float* own = surface + size_t(a) * size_t(ny) + size_t(b);
-        const float x = -g.m_halfWidth + float(a) * size + size / 2, y = rowY[b];
-        if (up) m_pathPoints.push_back({x, y + SquareGrid::CrossingFraction(own[0], own[1]) * size});
-        else m_pathPoints.push_back({x + SquareGrid::CrossingFraction(own[0], own[ny]) * size, y});
         return true;
     };
     auto trace = [&](bool startUp, int a, int b) {
@@ -131,7 +163,23 @@ void TerrainMesher::TraceOutlines() {
         // The square that numbered the start: left of a crossing up a column, below one between columns.
         int x = startUp ? a - 1 : a, y = startUp ? b : b - 1;
         int side = startUp ? kRight : kTop;
+        bool failed = false;
         while (true) {
+            // Straight up or down a column, a run of squares whose left and right sides each
+            // stay one density class is passed in one go: its crossings follow from the bits,
+            // without waiting on one square's configuration before the next.
+            if (side == kBottom || side == kTop) {
+                const bool upward = side == kBottom;
+                int n = StraightRun(solid + size_t(x) * words, words, y, upward);
+                if (!startUp && a == x) {
+                    // Stop short of the start; the step onto it ends the loop below.
+                    if (upward && b > y && b <= y + n) n = b - y - 1;
+                    if (!upward && b <= y && b > y - n) n = y - b;
+                }
+                for (int k = 0; k < n && !failed; ++k) failed = !emit(false, x, upward ? y + 1 + k : y - k);
+                if (failed) break;
+                y += upward ? n : -n;
+            }
             const int out = kPartner[g.configuration(x, y)][side];
             if (!LINKMOJI_ASSERT(out != kNone, "an outline ends inside a square")) break;
             const Step& step = kSteps[out];
@@ -144,7 +192,7 @@ void TerrainMesher::TraceOutlines() {
         // Outlines repeat their first vertex at the end; paths do not.
         m_outlineCodes.push_back(m_outlineCodes[size_t(m_outlineOffsets.back())]);
         m_outlineOffsets.push_back(int(m_outlineCodes.size()));
-        m_pathOffsets.push_back(int(m_pathPoints.size()));
+        m_pathOffsets.push_back(int(m_outlineCodes.size()) - outlineCount());
     };
 
     // Loops in the order of their lowest vertex numbers: square column by square column, and
@@ -162,6 +210,25 @@ void TerrainMesher::TraceOutlines() {
             if (r < 0 && y < 0) break;
             if (r >= 0 && (y < 0 || r <= y + 1)) trace(false, c, r);
             else trace(true, c + 1, y);
+        }
+    }
+    // The points once the loops are known: kept out of the tracing loop, whose every step waits
+    // on the one before, while these do not wait on each other.
+    m_pathPoints.resize(m_outlineCodes.size() - size_t(outlineCount()));
+    engine::Vector2* point = m_pathPoints.data();
+    for (int o = 0; o < outlineCount(); ++o) {
+        const uint64_t* code = m_outlineCodes.data() + m_outlineOffsets[size_t(o)];
+        const uint64_t* const end = m_outlineCodes.data() + m_outlineOffsets[size_t(o) + 1] - 1;
+        for (; code != end; ++code, ++point) {
+            const bool up = *code >> 63;
+            const int a = int((*code >> 32) & 0x7fffffff), b = int(uint32_t(*code));
+            const size_t node = size_t(a) * size_t(ny) + size_t(b);
+            (up ? m_upPoint : m_acrossPoint)[node] = int(point - m_pathPoints.data());
+            // As SlotPosition works it out; with the ring empty the neighbour always exists.
+            const float* own = surface + node;
+            const float x = -g.m_halfWidth + float(a) * size + size / 2, y = rowY[b];
+            if (up) *point = {x, y + SquareGrid::CrossingFraction(own[0], own[1]) * size};
+            else *point = {x + SquareGrid::CrossingFraction(own[0], own[ny]) * size, y};
         }
     }
     m_outlineIndices.clear();
