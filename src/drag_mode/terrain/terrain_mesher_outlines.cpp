@@ -180,6 +180,30 @@ void TerrainMesher::TraceOutlines() {
                 if (failed) break;
                 y += upward ? n : -n;
             }
+            // The same along a row: squares whose bottom nodes and top nodes each stay alike.
+            if (side == kLeft || side == kRight) {
+                const bool rightward = side == kLeft;
+                const size_t w = size_t(y) >> 6;
+                const int bit = y & 63;
+                auto pair = [&](int column) { // nodes y and y + 1 of a node column, as two bits
+                    const uint64_t* c = solid + size_t(column) * words + w;
+                    const uint64_t upper = bit == 63 ? (w + 1 < words ? c[1] & 1 : 0) : (c[0] >> (bit + 1)) & 1;
+                    return int(((c[0] >> bit) & 1) | (upper << 1));
+                };
+                const int stop = startUp && b == y ? a : -1; // the start's column, if on this row
+                while (true) {
+                    const int near = pair(x), far = pair(x + 1);
+                    if (near != far || near == 0 || near == 3) break;
+                    const int edge = rightward ? x + 1 : x;
+                    if (edge == stop) break;
+                    if (!emit(true, edge, y)) {
+                        failed = true;
+                        break;
+                    }
+                    x += rightward ? 1 : -1;
+                }
+                if (failed) break;
+            }
             const int out = kPartner[g.configuration(x, y)][side];
             if (!LINKMOJI_ASSERT(out != kNone, "an outline ends inside a square")) break;
             const Step& step = kSteps[out];
