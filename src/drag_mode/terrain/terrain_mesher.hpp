@@ -300,7 +300,7 @@ private:
     std::vector<int> m_rowRunStart;                 // per square row: first square of the open run, or -1
     std::vector<uint8_t> m_rowRunConfig;            // per square row: its configuration
     std::vector<uint64_t> m_openRows, m_rowsGoingOn; // per square row word: rows with an open run
-    std::vector<uint64_t> m_fullSquares, m_mixedSquares; // per square row word of one column
+    std::vector<uint64_t> m_fullSquares; // per square row word of one column
     bool m_colliderEnabled = true;
     mutable size_t m_reservedNodes = 0, m_reservedSquares = 0;
 };

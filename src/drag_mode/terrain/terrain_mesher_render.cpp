@@ -18,6 +18,28 @@ constexpr int kTopHalf = 12, kBottomHalf = 3, kLeftHalf = 9, kRightHalf = 6;
 uint64_t ShiftedDown(const uint64_t* column, size_t w, size_t words) {
     return (column[w] >> 1) | (w + 1 < words ? column[w + 1] << 63 : 0);
 }
+// Squares of one column, as bits, that are a left half (both left nodes solid, both right ones
+// not) or a right half.
+uint64_t HalfSquares(const uint64_t* left, size_t words, size_t w, bool leftHalf) {
+    const uint64_t* right = left + words;
+    const uint64_t l = left[w], r = right[w], lu = ShiftedDown(left, w, words), ru = ShiftedDown(right, w, words);
+    return leftHalf ? l & lu & ~r & ~ru : r & ru & ~l & ~lu;
+}
+
+// How many such squares follow one another up the column from square row y, y included.
+int HalfRun(const uint64_t* left, size_t words, int y, bool leftHalf) {
+    size_t w = size_t(y) >> 6;
+    const int b = y & 63;
+    const int n = std::countr_one(HalfSquares(left, words, w, leftHalf) >> b);
+    if (n < 64 - b) return n;
+    int total = n;
+    while (++w < words) {
+        const int more = std::countr_one(HalfSquares(left, words, w, leftHalf));
+        total += more;
+        if (more < 64) break;
+    }
+    return total;
+}
 } // namespace
 
 int TerrainMesher::RenderPoint(engine::Vector3 p) {
@@ -62,8 +84,10 @@ void TerrainMesher::BuildRenderMesh() {
     m_renderTriangles.clear();
     m_renderVertices.clear();
     if (sx < 1 || sy < 1) return;
-    if (m_crossingsTraced)
-        for (const engine::Vector2 p : m_pathPoints) m_renderVertices.push_back({p.x, p.y, 0});
+    if (m_crossingsTraced) {
+        m_renderVertices.resize(m_pathPoints.size());
+        for (size_t i = 0; i < m_pathPoints.size(); ++i) m_renderVertices[i] = {m_pathPoints[i].x, m_pathPoints[i].y, 0};
+    }
     const size_t words = g.m_words;
     const float* const surface = g.m_density;
     using S = SquareGrid;
@@ -89,7 +113,6 @@ void TerrainMesher::BuildRenderMesh() {
     m_openRows.assign(words, 0);
     m_rowsGoingOn.resize(words);
     m_fullSquares.resize(words);
-    m_mixedSquares.resize(words);
     auto closeRect = [&](const OpenRect& r) {
         RenderQuad(corner(r.x, r.y + r.h), corner(r.x + r.w, r.y + r.h), corner(r.x + r.w, r.y), corner(r.x, r.y));
     };
@@ -113,20 +136,22 @@ void TerrainMesher::BuildRenderMesh() {
         size_t open = 0;
         m_nextRects.clear();
         std::fill(m_rowsGoingOn.begin(), m_rowsGoingOn.end(), 0);
-        // Square y of the column is solid when all four of its nodes are, partly solid when some are.
-        for (size_t w = 0; w < squareWords; ++w) {
-            const uint64_t l = left[w], r = rightColumn[w];
-            const uint64_t lu = ShiftedDown(left, w, words), ru = ShiftedDown(rightColumn, w, words);
+        // Square y of the column is solid when all four of its nodes are, partly solid when some
+        // are. Each word's runs need the bits either side of it, so the next word is worked out
+        // one ahead.
+        auto fullSquares = [&](size_t w) {
+            if (w >= squareWords) return uint64_t(0);
             const uint64_t inside = w + 1 == squareWords ? lastWordMask : ~uint64_t(0);
-            m_fullSquares[w] = l & r & lu & ru & inside;
-            m_mixedSquares[w] = (l | r | lu | ru) & ~m_fullSquares[w] & inside;
-        }
+            return left[w] & rightColumn[w] & ShiftedDown(left, w, words) & ShiftedDown(rightColumn, w, words) & inside;
+        };
         int runStart = 0;
+        uint64_t below = 0, full = fullSquares(0);
         for (size_t w = 0; w < squareWords; ++w) {
-            const uint64_t full = m_fullSquares[w];
-            const uint64_t below = w > 0 ? m_fullSquares[w - 1] >> 63 : 0;
-            const uint64_t aboveBits = w + 1 < squareWords ? m_fullSquares[w + 1] << 63 : 0;
-            const uint64_t starts = full & ~((full << 1) | below), ends = full & ~((full >> 1) | aboveBits);
+            const uint64_t next = fullSquares(w + 1);
+            m_fullSquares[w] = full;
+            const uint64_t starts = full & ~((full << 1) | (below >> 63)), ends = full & ~((full >> 1) | (next << 63));
+            below = full;
+            full = next;
             for (uint64_t bits = starts | ends; bits; bits &= bits - 1) {
                 const int b = std::countr_zero(bits);
                 const int y = int(w * 64) + b;
@@ -146,18 +171,29 @@ void TerrainMesher::BuildRenderMesh() {
         }
         int takenUpTo = 0;
         for (size_t w = 0; w < squareWords; ++w) {
-            const uint64_t mixed = m_mixedSquares[w];
             const uint64_t l = left[w], r = rightColumn[w];
             const uint64_t lu = ShiftedDown(left, w, words), ru = ShiftedDown(rightColumn, w, words);
-            for (uint64_t bits = mixed; bits; bits &= bits - 1) {
+            const uint64_t inside = w + 1 == squareWords ? lastWordMask : ~uint64_t(0);
+            const uint64_t mixed = (l | r | lu | ru) & ~m_fullSquares[w] & inside;
+            // Squares a vertical run below has taken already are dropped from the word.
+            auto untaken = [&] {
+                const int first = int(w * 64);
+                if (takenUpTo <= first) return ~uint64_t(0);
+                return takenUpTo >= first + 64 ? uint64_t(0) : ~uint64_t(0) << (takenUpTo - first);
+            };
+            uint64_t bits = mixed & untaken();
+            while (bits) {
                 const int b = std::countr_zero(bits), y = int(w * 64) + b;
+                bits &= bits - 1;
                 const int c = int(((lu >> b) & 1) << 3 | ((ru >> b) & 1) << 2 | ((r >> b) & 1) << 1 | ((l >> b) & 1));
-                // Squares a vertical run below has taken already.
-                if (y < takenUpTo) continue;
                 if ((c == kLeftHalf || c == kRightHalf) && levelAlong(x, y)) {
+                    // The squares of the same configuration above, from the bits; then as far
+                    // as the edge stays level.
+                    const int same = HalfRun(left, words, y, c == kLeftHalf);
                     int h = 1;
-                    while (y + h < sy && g.configuration(x, y + h) == c && levelAlong(x, y + h)) ++h;
+                    while (h < same && levelAlong(x, y + h)) ++h;
                     takenUpTo = y + h;
+                    bits &= untaken();
                     if (c == kLeftHalf) RenderQuad(corner(x, y + h), right(x, y + h), right(x, y), corner(x, y));
                     else RenderQuad(right(x, y + h), corner(x + 1, y + h), corner(x + 1, y), right(x, y));
                     continue;
