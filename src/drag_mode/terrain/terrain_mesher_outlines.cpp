@@ -240,6 +240,8 @@ void TerrainMesher::TraceOutlines() {
     // on the one before, while these do not wait on each other.
     m_pathPoints.resize(m_outlineCodes.size() - size_t(outlineCount()));
     engine::Vector2* point = m_pathPoints.data();
+    int* const upPoint = m_upPoint.data();
+    int* const acrossPoint = m_acrossPoint.data();
     for (int o = 0; o < outlineCount(); ++o) {
         const uint64_t* code = m_outlineCodes.data() + m_outlineOffsets[size_t(o)];
         const uint64_t* const end = m_outlineCodes.data() + m_outlineOffsets[size_t(o) + 1] - 1;
@@ -247,12 +249,15 @@ void TerrainMesher::TraceOutlines() {
             const bool up = *code >> 63;
             const int a = int((*code >> 32) & 0x7fffffff), b = int(uint32_t(*code));
             const size_t node = size_t(a) * size_t(ny) + size_t(b);
-            (up ? m_upPoint : m_acrossPoint)[node] = int(point - m_pathPoints.data());
-            // As SlotPosition works it out; with the ring empty the neighbour always exists.
+            (up ? upPoint : acrossPoint)[node] = int(point - m_pathPoints.data());
+            // As SlotPosition works it out; with the ring empty the neighbour always exists. Up
+            // and across alternate with no pattern round a curve, so both are worked out and
+            // one is picked rather than branched to.
             const float* own = surface + node;
+            const float shift = SquareGrid::CrossingFraction(own[0], own[up ? 1 : size_t(ny)]) * size;
             const float x = -g.m_halfWidth + float(a) * size + size / 2, y = rowY[b];
-            if (up) *point = {x, y + SquareGrid::CrossingFraction(own[0], own[1]) * size};
-            else *point = {x + SquareGrid::CrossingFraction(own[0], own[ny]) * size, y};
+            const float shiftedX = x + shift, shiftedY = y + shift;
+            *point = {up ? x : shiftedX, up ? shiftedY : y};
         }
     }
     m_outlineIndices.clear();
