@@ -10,12 +10,15 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/text.hpp"
+#include "platform/overlay_widgets.hpp"
 #include "platform/services_settings.hpp"
 
 namespace platform {
 using namespace engine;
 
 namespace {
+using overlay::Label;
+using overlay::Rect;
 int g_showing = 0;
 
 constexpr Color kCard = Color::Bytes(255, 255, 255);
@@ -24,24 +27,6 @@ constexpr Color kMessageInk = Color::Bytes(95, 99, 104);
 constexpr Color kAccent = Color::Bytes(26, 115, 232);
 constexpr Vector2 kCardSize{900, 470};
 constexpr float kPadding = 66; // 24 dp of a phone screen this wide
-
-GameObject& Rect(const std::string& name, GameObject& parent, Vector2 size, Vector2 pos) {
-    auto& go = GameObject::Create(name, parent);
-    go.transform().sizeDelta = size;
-    go.transform().SetAnchoredPosition(pos);
-    return go;
-}
-
-Text& Label(const std::string& name, GameObject& parent, const std::string& text, int size, Vector2 box, Vector2 pos,
-            Color color, FontStyle style, TextAnchor align) {
-    auto& t = Rect(name, parent, box, pos).AddComponent<Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.fontStyle = style;
-    t.alignment = align;
-    return t;
-}
 
 // A press target that shows nothing of its own: the shade, and the card that keeps a press on it
 // from counting as outside.

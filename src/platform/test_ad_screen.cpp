@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "platform/ad_network_behaviour.hpp"
+#include "platform/overlay_widgets.hpp"
 
 namespace platform {
 using namespace engine;
@@ -18,6 +19,9 @@ using namespace engine;
 TestAdViewer TestAdScreen::viewer = TestAdViewer::None;
 
 namespace {
+using overlay::Label;
+using overlay::Panel;
+using overlay::Rect;
 Ref<TestAdScreen> g_screen;
 
 constexpr Color kAdBack = Color::Bytes(28, 30, 36);
@@ -26,27 +30,6 @@ constexpr Color kBannerBack = Color::Bytes(250, 250, 250);
 constexpr Color kBannerInk = Color::Bytes(32, 33, 36);
 constexpr Color kBadge = Color::Bytes(251, 188, 4);
 
-GameObject& Rect(const std::string& name, GameObject& parent, Vector2 size, Vector2 pos) {
-    auto& go = GameObject::Create(name, parent);
-    go.transform().sizeDelta = size;
-    go.transform().SetAnchoredPosition(pos);
-    return go;
-}
-Image& Panel(const std::string& name, GameObject& parent, Vector2 size, Vector2 pos, Color color, float radius) {
-    auto& img = Rect(name, parent, size, pos).AddComponent<Image>();
-    img.shape = radius > 0 ? Image::Shape::RoundedRectangle : Image::Shape::Rectangle;
-    img.cornerRadius = radius;
-    img.color = color;
-    return img;
-}
-Text& Label(const std::string& name, GameObject& parent, const std::string& text, int size, Vector2 box, Vector2 pos,
-            Color color) {
-    auto& t = Rect(name, parent, box, pos).AddComponent<Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    return t;
-}
 std::string KindName(TestAdKind k) {
     switch (k) {
     case TestAdKind::Interstitial: return "Interstitial";
@@ -84,9 +67,9 @@ GameObject& TestAdScreen::BuildFullScreen() {
     auto& root = GameObject::Create("TestAdFullScreen", gameObject());
     root.transform().Stretch();
     root.AddComponent<Image>().color = kAdBack; // also takes every touch meant for the game below
-    Panel("TestAdBadge", root, {300, 90}, {-330, 840}, kBadge, 20).raycastTarget = false;
+    Panel("TestAdBadge", root, {300, 90}, {-330, 840}, kBadge, Image::Shape::RoundedRectangle, 20).raycastTarget = false;
     Label("TestAdLabel", root, "Test Ad", 54, {300, 90}, {-330, 840}, kBannerInk);
-    auto& panel = Panel("TestAdCreative", root, {900, 900}, {0, 60}, kAdPanel, 48);
+    auto& panel = Panel("TestAdCreative", root, {900, 900}, {0, 60}, kAdPanel, Image::Shape::RoundedRectangle, 48);
     panel.raycastTarget = false;
     m_title = Label("TestAdNetwork", panel.gameObject(), "", 72, {800, 300}, {0, 200}, Color::white());
     Label("TestAdNote", panel.gameObject(), "Nice job!\nThis is a test ad.", 56, {800, 300}, {0, -150},
@@ -185,7 +168,7 @@ GameObject& TestAdScreen::BannerObject(std::string_view network, bool square) {
     const Vector2 size = square ? Vector2{840, 700} : Vector2{1080, 170};
     auto& go = Rect(square ? "TestAdMRec" : "TestAdBanner", gameObject(), size, {0, 0});
     go.AddComponent<Image>().color = kBannerBack;
-    Panel("TestAdBadge", go, {170, 60}, {-size.x / 2 + 100, size.y / 2 - 40}, kBadge, 12).raycastTarget = false;
+    Panel("TestAdBadge", go, {170, 60}, {-size.x / 2 + 100, size.y / 2 - 40}, kBadge, Image::Shape::RoundedRectangle, 12).raycastTarget = false;
     Label("TestAdLabel", go, "Test Ad", 34, {170, 60}, {-size.x / 2 + 100, size.y / 2 - 40}, kBannerInk);
     Label("TestAdNetwork", go, std::string(network) + (square ? " · Medium rectangle" : " · Banner"), 44,
           {size.x - 300, 80}, {60, 0}, kBannerInk);

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "platform/overlay_widgets.hpp"
 #include "platform/service_host.hpp"
 #include "platform/services_settings.hpp"
 
@@ -14,6 +15,8 @@ namespace platform::Ump {
 using namespace engine;
 
 namespace {
+using overlay::Label;
+using overlay::Rect;
 
 // The platform keeps its own answer between launches, as the real one does on the phone.
 constexpr const char* kStoredStatus = "UMP_ConsentStatus";
@@ -47,24 +50,6 @@ struct UmpState {
 };
 
 UmpState& State() { return ServiceHost::Get().State<UmpState>(); }
-
-GameObject& Rect(const std::string& name, GameObject& parent, Vector2 size, Vector2 pos) {
-    auto& go = GameObject::Create(name, parent);
-    go.transform().sizeDelta = size;
-    go.transform().SetAnchoredPosition(pos);
-    return go;
-}
-
-Text& Label(const std::string& name, GameObject& parent, const std::string& text, int size, Vector2 box, Vector2 pos,
-            Color color, TextAnchor align = TextAnchor::MiddleCenter) {
-    auto& t = Rect(name, parent, box, pos).AddComponent<Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.alignment = align;
-    t.raycastTarget = false;
-    return t;
-}
 
 void FormButton(const std::string& name, GameObject& parent, const std::string& caption, Vector2 pos, Color back,
                 Color ink, void (*answer)()) {
@@ -113,7 +98,7 @@ GameObject& BuildForm() {
                               "Store and/or access information on a device"};
     float y = 380;
     for (const char* p : purposes) {
-        Label("ConsentPurpose", card, std::string("•  ") + p, 40, {820, 190}, {0, y}, kInk, TextAnchor::MiddleLeft);
+        Label("ConsentPurpose", card, std::string("•  ") + p, 40, {820, 190}, {0, y}, kInk, FontStyle::Bold, TextAnchor::MiddleLeft);
         y -= 200;
     }
     Label("ConsentNote",

@@ -12,11 +12,15 @@
 #include "engine/ui/text.hpp"
 #include "platform/activity.hpp"
 #include "platform/network.hpp"
+#include "platform/overlay_widgets.hpp"
 
 namespace platform {
 using namespace engine;
 
 namespace {
+using overlay::Label;
+using overlay::Panel;
+using overlay::Rect;
 Ref<WifiSettingsScreen> g_screen;
 
 constexpr Color kPage = Color::Bytes(247, 249, 252);
@@ -31,33 +35,6 @@ constexpr float kTop = Canvas::kHeight / 2;
 // The networks a player's phone would see at home; the first is the one it joins.
 constexpr const char* kNetworks[] = {"Home-WiFi", "Neighbour_5G", "Cafe Guest"};
 constexpr const char* kNetworkNotes[] = {"Connected", "Saved", "Open"};
-
-GameObject& Rect(const std::string& name, GameObject& parent, Vector2 size, Vector2 pos) {
-    auto& go = GameObject::Create(name, parent);
-    go.transform().sizeDelta = size;
-    go.transform().SetAnchoredPosition(pos);
-    return go;
-}
-
-Image& Panel(const std::string& name, GameObject& parent, Vector2 size, Vector2 pos, Color color, Image::Shape shape,
-             float radius = 0) {
-    auto& img = Rect(name, parent, size, pos).AddComponent<Image>();
-    img.shape = shape;
-    img.cornerRadius = radius;
-    img.color = color;
-    return img;
-}
-
-Text& Label(const std::string& name, GameObject& parent, const std::string& text, int size, Vector2 box, Vector2 pos,
-            Color color, FontStyle style = FontStyle::Regular, TextAnchor align = TextAnchor::MiddleLeft) {
-    auto& t = Rect(name, parent, box, pos).AddComponent<Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.fontStyle = style;
-    t.alignment = align;
-    return t;
-}
 
 // The back arrow of the app bar, drawn from a shaft and two strokes so no font has to have it.
 void BackArrow(GameObject& button) {
@@ -104,7 +81,8 @@ void WifiSettingsScreen::Build() {
     page.transform().Stretch();
     page.AddComponent<Image>().color = kPage; // the game below takes no touch
 
-    Label("WifiStatusBarClock", page, "12:00", 40, {300, 70}, {-360, kTop - 45}, kInk, FontStyle::Bold);
+    Label("WifiStatusBarClock", page, "12:00", 40, {300, 70}, {-360, kTop - 45}, kInk, FontStyle::Bold,
+          TextAnchor::MiddleLeft);
 
     auto& back = Rect("WifiSettingsBack", page, {130, 130}, {-460, kTop - 170});
     auto& backFace = back.AddComponent<Image>();
@@ -115,11 +93,13 @@ void WifiSettingsScreen::Build() {
     backButton.onClick.Subscribe(*this, [this] { Back(); });
     BackArrow(back);
 
-    Label("WifiSettingsTitle", page, "Wi-Fi", 96, {960, 150}, {0, kTop - 360}, kInk);
+    Label("WifiSettingsTitle", page, "Wi-Fi", 96, {960, 150}, {0, kTop - 360}, kInk, FontStyle::Regular,
+          TextAnchor::MiddleLeft);
 
-    auto& row = Panel("UseWifiRow", page, {1000, 190}, {0, kTop - 560}, Color(0, 0, 0, 0), Image::Shape::RoundedRectangle, 95)
-                    .gameObject();
-    Label("UseWifiLabel", row, "Use Wi-Fi", 54, {600, 120}, {-150, 0}, kInk, FontStyle::Bold);
+    auto& row =
+        Panel("UseWifiRow", page, {1000, 190}, {0, kTop - 560}, Color(0, 0, 0, 0), Image::Shape::RoundedRectangle, 95)
+            .gameObject();
+    Label("UseWifiLabel", row, "Use Wi-Fi", 54, {600, 120}, {-150, 0}, kInk, FontStyle::Bold, TextAnchor::MiddleLeft);
     auto& toggle = Rect("WifiSwitch", row, {160, 90}, {360, 0});
     auto& track = toggle.AddComponent<Image>();
     track.shape = Image::Shape::RoundedRectangle;
@@ -131,30 +111,34 @@ void WifiSettingsScreen::Build() {
     auto& press = toggle.AddComponent<Button>();
     press.pressedScale = 1;
     press.onClick.Subscribe(*this, [this] { SetWifiOn(!m_on); });
-    m_state = Label("WifiState", row, "", 38, {600, 60}, {-150, -60}, kGrey);
+    m_state =
+        Label("WifiState", row, "", 38, {600, 60}, {-150, -60}, kGrey, FontStyle::Regular, TextAnchor::MiddleLeft);
     row.GetComponent<Image>()->color = Color::Bytes(232, 240, 254);
     m_state->gameObject().SetActive(false);
 
     auto& networks = Rect("WifiNetworks", page, {1000, 800}, {0, kTop - 1110});
-    Label("WifiNetworksHeading", networks, "Available networks", 40, {920, 80}, {0, 340}, kAccent, FontStyle::Bold);
+    Label("WifiNetworksHeading", networks, "Available networks", 40, {920, 80}, {0, 340}, kAccent, FontStyle::Bold,
+          TextAnchor::MiddleLeft);
     float y = 220;
     for (int i = 0; i < 3; ++i) {
         auto& item = Panel("WifiNetwork", networks, {1000, 170}, {0, y}, kRowBack, Image::Shape::RoundedRectangle, 30)
                          .gameObject();
-        Label("WifiNetworkName", item, kNetworks[i], 48, {760, 70}, {30, 28}, kInk, FontStyle::Bold);
-        Label("WifiNetworkNote", item, kNetworkNotes[i], 38, {760, 60}, {30, -36}, i == 0 ? kAccent : kGrey);
+        Label("WifiNetworkName", item, kNetworks[i], 48, {760, 70}, {30, 28}, kInk, FontStyle::Bold,
+              TextAnchor::MiddleLeft);
+        Label("WifiNetworkNote", item, kNetworkNotes[i], 38, {760, 60}, {30, -36}, i == 0 ? kAccent : kGrey,
+              FontStyle::Regular, TextAnchor::MiddleLeft);
         // Signal: three bars, weaker further down the list.
         for (int bar = 0; bar < 3; ++bar) {
             const float h = 24.0f + 18.0f * float(bar);
-            Panel("WifiSignalBar", item, {18, h}, {-440 + 28.0f * float(bar), -30 + h / 2}, bar < 3 - i ? kInk : kTrackOff,
-                  Image::Shape::RoundedRectangle, 4)
+            Panel("WifiSignalBar", item, {18, h}, {-440 + 28.0f * float(bar), -30 + h / 2},
+                  bar < 3 - i ? kInk : kTrackOff, Image::Shape::RoundedRectangle, 4)
                 .raycastTarget = false;
         }
         y -= 190;
     }
     m_networks = networks;
-    m_offHint = Label("WifiOffHint", page, "To see available networks, turn Wi-Fi on.", 44, {920, 200},
-                      {0, kTop - 800}, kGrey, FontStyle::Regular, TextAnchor::UpperLeft)
+    m_offHint = Label("WifiOffHint", page, "To see available networks, turn Wi-Fi on.", 44, {920, 200}, {0, kTop - 800},
+                      kGrey, FontStyle::Regular, TextAnchor::UpperLeft)
                     .gameObject();
 }
 
@@ -169,7 +153,8 @@ void WifiSettingsScreen::SetWifiOn(bool on) {
     if (m_closed) return;
     m_on = on;
     Network::SetOffline(!on);
-    Log::Info(std::string("Wi-Fi switched ") + (on ? "on: the network is reachable" : "off: the network is unreachable"));
+    Log::Info(std::string("Wi-Fi switched ") +
+              (on ? "on: the network is reachable" : "off: the network is unreachable"));
     Refresh();
 }
 
