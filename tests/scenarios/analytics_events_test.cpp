@@ -4,24 +4,15 @@
 #include <vector>
 
 #include "main_mode_fixture.hpp"
-#include "platform/analytics_delivery.hpp"
+#include "support/analytics_sent.hpp"
 
 namespace scenario {
 namespace {
-using platform::AnalyticsDelivery;
 
 /// What a played level sends, read where it arrives: the delivered analytics records.
 class LevelAnalytics : public MainModeScene {
 protected:
-    /// "status name" of every progression event delivered so far.
-    static std::vector<std::string> Progression() {
-        while (AnalyticsDelivery::PendingCount() > 0) AnalyticsDelivery::Flush();
-        std::vector<std::string> out;
-        for (const auto& e : AnalyticsDelivery::DeliveredThisRun())
-            if (e["service"] == "GameAnalytics" && e["event"] == "progression")
-                out.push_back(e["fields"]["status"].get<std::string>() + " " + e["fields"]["progression01"].get<std::string>());
-        return out;
-    }
+    static std::vector<std::string> Progression() { return testing_support::ProgressionSent(); }
     void FinishOnScreen(const char* button) {
         ASSERT_TRUE(WaitFor(button, 8));
         game.Seconds(3);

@@ -5,21 +5,10 @@
 #include <vector>
 
 #include "connect_scene_fixture.hpp"
-#include "platform/analytics_delivery.hpp"
+#include "support/analytics_sent.hpp"
 
 namespace scenario {
 namespace {
-using platform::AnalyticsDelivery;
-
-/// "status name" of every progression event delivered in this run of the app.
-std::vector<std::string> Progression() {
-    while (AnalyticsDelivery::PendingCount() > 0) AnalyticsDelivery::Flush();
-    std::vector<std::string> out;
-    for (const auto& e : AnalyticsDelivery::DeliveredThisRun())
-        if (e["service"] == "GameAnalytics" && e["event"] == "progression")
-            out.push_back(e["fields"]["status"].get<std::string>() + " " + e["fields"]["progression01"].get<std::string>());
-    return out;
-}
 
 class ConnectAnalytics : public ConnectScene {};
 
@@ -63,7 +52,7 @@ TEST_F(ConnectAnalytics, EachWayOutOfALevelSendsExactlyItsProgressionEvents) {
         // A launch is a new run of the app: what it delivers is counted from its start.
         Start(1);
         e.play();
-        EXPECT_EQ(Progression(), e.sent);
+        EXPECT_EQ(testing_support::ProgressionSent(), e.sent);
     }
 }
 

@@ -21,9 +21,9 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/custom_ads_script.hpp"
-#include "platform/analytics_delivery.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "shell/owed_reward.hpp"
+#include "support/analytics_sent.hpp"
 #include "support/error_rule.hpp"
 #include "support/test_game.hpp"
 
@@ -219,17 +219,6 @@ TEST_F(DragScene, HomeFromThePauseScreenLeavesForTheMenu) {
     EXPECT_FALSE(game::GameplayManager::instance->GameInProgress);
 }
 
-/// "status name" of every progression event delivered so far.
-std::vector<std::string> Progression() {
-    using platform::AnalyticsDelivery;
-    while (AnalyticsDelivery::PendingCount() > 0) AnalyticsDelivery::Flush();
-    std::vector<std::string> out;
-    for (const auto& e : AnalyticsDelivery::DeliveredThisRun())
-        if (e["service"] == "GameAnalytics" && e["event"] == "progression")
-            out.push_back(e["fields"]["status"].get<std::string>() + " " + e["fields"]["progression01"].get<std::string>());
-    return out;
-}
-
 TEST_F(DragScene, EachEndingOfALevelSendsItsProgressionEvents) {
     struct Ending {
         const char* name;
@@ -265,10 +254,10 @@ TEST_F(DragScene, EachEndingOfALevelSendsItsProgressionEvents) {
     };
     for (const Ending& e : endings) {
         SCOPED_TRACE(e.name);
-        const std::size_t before = Progression().size();
+        const std::size_t before = testing_support::ProgressionSent().size();
         Start(2);
         e.play();
-        const auto all = Progression();
+        const auto all = testing_support::ProgressionSent();
         EXPECT_EQ(std::vector<std::string>(all.begin() + std::ptrdiff_t(before), all.end()), e.sent);
     }
 }
