@@ -114,12 +114,14 @@ void TerrainMesher::SquareGrid::Prepare(const DensityMap& map, float squareSize)
         m_surface.resize(size_t(nx) * size_t(ny));
         m_solid.resize(size_t(nx) * m_words);
         m_rowY.resize(size_t(ny));
+        m_columnX.resize(size_t(nx));
     }
     m_size = squareSize;
     m_halfWidth = float(nx) * squareSize / 2;
     m_halfHeight = float(ny) * squareSize / 2;
     m_slotTableStale = true;
     for (int y = 0; y < ny; ++y) m_rowY[size_t(y)] = CornerPosition(0, y).y;
+    for (int x = 0; x < nx; ++x) m_columnX[size_t(x)] = CornerPosition(x, 0).x;
 
     // The densities are kept for the views, which may be read after the caller's map has
     // changed; a build itself reads the caller's, still in the cache from the packing.
@@ -151,6 +153,30 @@ void TerrainMesher::SquareGrid::BuildConfigurations() const {
             config[y] = uint8_t((left[y + 1] << 3) | (right[y + 1] << 2) | (right[y] << 1) | left[y]);
         std::swap(left, right);
     }
+}
+
+bool TerrainMesher::SquareGrid::RepeatsLeftColumn(int x) const {
+    if (x < 1 || x >= m_nx) return false;
+    const uint64_t* bits = m_solid.data() + size_t(x) * m_words;
+    for (size_t w = 0; w < m_words; ++w)
+        if (bits[w] != bits[w - m_words]) return false;
+    // Compared as numbers: a density that is not a number repeats nothing, as the level checks
+    // of the mesh to draw treat it.
+    const float* column = m_density + size_t(x) * size_t(m_ny);
+    const float* left = column - m_ny;
+    int y = 0;
+#if defined(__SSE2__)
+    for (; y + 16 <= m_ny; y += 16) {
+        __m128 equal = _mm_and_ps(_mm_cmpeq_ps(_mm_loadu_ps(column + y), _mm_loadu_ps(left + y)),
+                                  _mm_cmpeq_ps(_mm_loadu_ps(column + y + 4), _mm_loadu_ps(left + y + 4)));
+        equal = _mm_and_ps(equal, _mm_and_ps(_mm_cmpeq_ps(_mm_loadu_ps(column + y + 8), _mm_loadu_ps(left + y + 8)),
+                                             _mm_cmpeq_ps(_mm_loadu_ps(column + y + 12), _mm_loadu_ps(left + y + 12))));
+        if (_mm_movemask_ps(equal) != 0xf) return false;
+    }
+#endif
+    for (; y < m_ny; ++y)
+        if (!(column[y] == left[y])) return false;
+    return true;
 }
 
 bool TerrainMesher::SquareGrid::RingEmpty() const {

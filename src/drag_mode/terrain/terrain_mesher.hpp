@@ -73,6 +73,8 @@ public:
         void BuildConfigurations() const;
         int NodeIndex(int x, int y) const { return x * m_ny + y; }
         int Solid(int x, int y) const { return int((m_solid[size_t(x) * m_words + size_t(y >> 6)] >> (y & 63)) & 1); }
+        // Whether node column x holds the very densities of column x - 1.
+        bool RepeatsLeftColumn(int x) const;
         // Whether every node of the outermost ring is empty, as in every region the game makes.
         bool RingEmpty() const;
         // Slot-major: all corners first, then all above points, then all right points.
@@ -82,7 +84,7 @@ public:
         }
         // Position of one of the three points of node (x, y).
         engine::Vector3 SlotPosition(int x, int y, int slot) const {
-            engine::Vector3 p{-m_halfWidth + float(x) * m_size + m_size / 2, m_rowY[size_t(y)], 0};
+            engine::Vector3 p{m_columnX[size_t(x)], m_rowY[size_t(y)], 0};
             const float own = m_density[size_t(NodeIndex(x, y))];
             if (slot == Above) {
                 const float up = y + 1 < m_ny ? m_density[size_t(NodeIndex(x, y + 1))] : 0.0f;
@@ -115,6 +117,7 @@ public:
         mutable std::vector<int> m_columns;    // the plain build's per-column point tables
         mutable std::vector<uint8_t> m_activeColumns; // two node columns of solid flags
         std::vector<float> m_rowY;             // y of each node row
+        std::vector<float> m_columnX;          // x of each node column
         mutable std::vector<int> m_slotVertex; // per SlotIndex: vertex or -1, for the views
         mutable bool m_slotTableStale = true;
     };
@@ -169,9 +172,9 @@ public:
     /// quads; marching-squares triangles remain only where the boundary bends. When
     /// renderVerticesStartWithPaths(), its first pathPoints().size() vertices are the path points
     /// in order, so outlines can be drawn through them.
-    std::span<const engine::Vector3> renderVertices() const { return m_renderVertices; }
-    std::span<const int> renderTriangles() const { return m_renderTriangles; }
-    int renderTriangleCount() const { return int(m_renderTriangles.size() / 3); }
+    std::span<const engine::Vector3> renderVertices() const { return {m_renderVertices.data(), m_renderVertexCount}; }
+    std::span<const int> renderTriangles() const { return {m_renderTriangles.data(), m_renderIndexCount}; }
+    int renderTriangleCount() const { return int(m_renderIndexCount / 3); }
     bool renderVerticesStartWithPaths() const { return m_crossingsTraced; }
 
     /// Four vertices and two triangles per outline edge, wallHeight deep as it was at the build.
@@ -234,6 +237,8 @@ private:
         if (m_outlineIndicesStale) NumberOutlines();
     }
     void NumberOutlines() const;
+    // The crossing bits of the kept grid.
+    void FindCrossings() const;
     void PathsFromOutlines();
     void EnsureWalls() const {
         if (m_wallsStale) CreateWallMesh();
@@ -241,11 +246,6 @@ private:
     void CreateWallMesh() const;
     // The merged mesh to draw (terrain_mesher_render.cpp).
     void BuildRenderMesh();
-    int RenderPoint(engine::Vector3 p);
-    void RenderQuad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d);
-    void RenderFan(int x, int y, int configuration);
-    // The vertex of one of the points of node (x, y) in the mesh to draw.
-    int RenderSlot(int x, int y, int slot);
 
     SquareGrid m_grid;
     // The surface, built on demand: sized for the worst case of the grid and filled through the
@@ -283,22 +283,25 @@ private:
     std::vector<engine::Vector2> m_pathPoints;
     std::vector<int> m_pathOffsets{0};
     // The tracer's bit columns: iso crossings on the edges between node columns (per square
-    // column) and up each node column, what has been traced, and per word the bits below it.
-    std::vector<uint64_t> m_across, m_up, m_tracedAcross, m_tracedUp;
+    // column) and up each node column, cleared as they are traced; and per word the bits below.
+    mutable std::vector<uint64_t> m_across, m_up;
     mutable std::vector<int> m_solidBelow, m_acrossBelow, m_upBelow; // per column and word
     mutable std::vector<int> m_firstVertex;                           // per square column
     // Per node, the path point of the crossing up from it and of the one to its right. Only the
     // entries of this build's crossings are meaningful; each build writes all of those.
     std::vector<int> m_upPoint, m_acrossPoint;
     bool m_crossingsTraced = false;
+    // Sized ahead of each column for the most it can add, so the loops write through plain
+    // pointers; the counts say how much of each is this build's mesh.
     std::vector<int> m_renderTriangles;
     std::vector<engine::Vector3> m_renderVertices;
+    size_t m_renderVertexCount = 0, m_renderIndexCount = 0;
     struct OpenRect {
         int x, y, w, h;
     };
     std::vector<OpenRect> m_openRects, m_nextRects; // solid rectangles still growing to the right
     std::vector<int> m_rowRunStart;                 // per square row: first square of the open run, or -1
-    std::vector<uint8_t> m_rowRunConfig;            // per square row: its configuration
+    std::vector<int> m_rowRunConfig;                // per square row: its configuration
     std::vector<uint64_t> m_openRows, m_rowsGoingOn; // per square row word: rows with an open run
     std::vector<uint64_t> m_fullSquares; // per square row word of one column
     bool m_colliderEnabled = true;

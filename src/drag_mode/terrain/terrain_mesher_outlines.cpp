@@ -62,15 +62,15 @@ inline int Ones(uint64_t v) {
     return int((v * 0x0101010101010101ull) >> 56);
 }
 
-// First set bit at or after `from` of bits & ~done, or -1.
-int NextBit(const uint64_t* bits, const uint64_t* done, size_t words, int from) {
+// First set bit at or after `from`, or -1.
+int NextBit(const uint64_t* bits, size_t words, int from) {
     size_t w = size_t(from) >> 6;
     if (w >= words) return -1;
-    uint64_t word = (bits[w] & ~done[w]) & (~uint64_t(0) << (from & 63));
+    uint64_t word = bits[w] & (~uint64_t(0) << (from & 63));
     while (true) {
         if (word) return int(w * 64 + size_t(std::countr_zero(word)));
         if (++w == words) return -1;
-        word = bits[w] & ~done[w];
+        word = bits[w];
     }
 }
 
@@ -121,23 +121,12 @@ void TerrainMesher::TraceOutlines() {
     const int nx = g.nodeCountX(), sx = g.squareCountX();
     const size_t words = g.m_words;
     const uint64_t* const solid = g.m_solid.data();
-    m_across.resize(size_t(sx) * words);
-    m_up.resize(size_t(nx) * words);
-    m_tracedAcross.assign(m_across.size(), 0);
-    m_tracedUp.assign(m_up.size(), 0);
     const int ny = g.nodeCountY();
     m_upPoint.resize(size_t(nx) * size_t(ny));
     m_acrossPoint.resize(size_t(nx) * size_t(ny));
-    // Crossings: between neighbouring node columns where exactly one node is solid, and up a
-    // column between a node and the one above it. The empty top row keeps the last bit clear.
-    for (int x = 0; x < nx; ++x) {
-        const uint64_t* s = solid + size_t(x) * words;
-        uint64_t* up = m_up.data() + size_t(x) * words;
-        for (size_t w = 0; w < words; ++w) up[w] = s[w] ^ ((s[w] >> 1) | (w + 1 < words ? s[w + 1] << 63 : 0));
-        if (x == 0) continue;
-        uint64_t* across = m_across.data() + size_t(x - 1) * words;
-        for (size_t w = 0; w < words; ++w) across[w] = s[w - words] ^ s[w];
-    }
+    // Each crossing's bit is cleared as the crossing is traced, so what is left set is what no
+    // loop has taken yet.
+    FindCrossings();
 
     m_outlineCodes.clear();
     m_outlineOffsets.clear();
@@ -152,9 +141,9 @@ void TerrainMesher::TraceOutlines() {
     auto emit = [&](bool up, int a, int b) {
         const size_t bit = size_t(a) * words + (size_t(b) >> 6);
         const uint64_t mask = uint64_t(1) << (b & 63);
-        uint64_t& traced = up ? m_tracedUp[bit] : m_tracedAcross[bit];
-        if (!LINKMOJI_ASSERT(!(traced & mask), "an outline crosses itself")) return false;
-        traced |= mask;
+        uint64_t& untraced = up ? m_up[bit] : m_across[bit];
+        if (!LINKMOJI_ASSERT(untraced & mask, "an outline crosses itself")) return false;
+        untraced &= ~mask;
         m_outlineCodes.push_back(Code(up, a, b));
         return true;
     };
@@ -224,13 +213,11 @@ void TerrainMesher::TraceOutlines() {
     // when r - 1 <= y.
     for (int c = 0; c < sx; ++c) {
         const uint64_t* across = m_across.data() + size_t(c) * words;
-        const uint64_t* tracedAcross = m_tracedAcross.data() + size_t(c) * words;
         const uint64_t* up = m_up.data() + size_t(c + 1) * words;
-        const uint64_t* tracedUp = m_tracedUp.data() + size_t(c + 1) * words;
         int r = 0, y = 0;
         while (true) {
-            r = NextBit(across, tracedAcross, words, r);
-            y = NextBit(up, tracedUp, words, y);
+            r = NextBit(across, words, r);
+            y = NextBit(up, words, y);
             if (r < 0 && y < 0) break;
             if (r >= 0 && (y < 0 || r <= y + 1)) trace(false, c, r);
             else trace(true, c + 1, y);
@@ -264,7 +251,28 @@ void TerrainMesher::TraceOutlines() {
     m_outlineIndicesStale = true;
 }
 
+void TerrainMesher::FindCrossings() const {
+    const SquareGrid& g = m_grid;
+    const int nx = g.nodeCountX(), sx = g.squareCountX();
+    const size_t words = g.m_words;
+    const uint64_t* const solid = g.m_solid.data();
+    m_across.resize(size_t(sx) * words);
+    m_up.resize(size_t(nx) * words);
+    // Crossings: between neighbouring node columns where exactly one node is solid, and up a
+    // column between a node and the one above it. The empty top row keeps the last bit clear.
+    for (int x = 0; x < nx; ++x) {
+        const uint64_t* s = solid + size_t(x) * words;
+        uint64_t* up = m_up.data() + size_t(x) * words;
+        for (size_t w = 0; w < words; ++w) up[w] = s[w] ^ ((s[w] >> 1) | (w + 1 < words ? s[w + 1] << 63 : 0));
+        if (x == 0) continue;
+        uint64_t* across = m_across.data() + size_t(x - 1) * words;
+        for (size_t w = 0; w < words; ++w) across[w] = s[w - words] ^ s[w];
+    }
+}
+
 void TerrainMesher::NumberOutlines() const {
+    // The tracer used the crossing bits up; the counts need them whole.
+    FindCrossings();
     const SquareGrid& g = m_grid;
     const int nx = g.nodeCountX(), sx = g.squareCountX();
     const size_t words = g.m_words, below = words + 1;

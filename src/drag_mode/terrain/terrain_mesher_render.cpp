@@ -3,7 +3,10 @@
 // become rectangles and straight runs of half-solid squares become single quads, covering exactly
 // the same area. Everything else keeps its marching-squares triangles. Squares are found from the
 // grid's solid bits, so the solid and empty ones cost a few word operations per column.
+#include <algorithm>
 #include <bit>
+#include <utility>
+#include <vector>
 
 #include "drag_mode/terrain/marching_squares.hpp"
 #include "drag_mode/terrain/terrain_mesher.hpp"
@@ -40,58 +43,118 @@ int HalfRun(const uint64_t* left, size_t words, int y, bool leftHalf) {
     }
     return total;
 }
+
+// The mesh being written: vertices and indices through plain pointers into buffers sized ahead.
+struct MeshWriter {
+    engine::Vector3* vertices;
+    int* indices;
+    int vertexCount = 0;
+    size_t indexCount = 0;
+
+    int Point(engine::Vector3 p) {
+        vertices[vertexCount] = p;
+        return vertexCount++;
+    }
+    // Two triangles fanned from a, with the marching squares' winding when a-b-c-d is listed as
+    // the fan of the configuration it replaces lists its points.
+    void Quad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d) {
+        const int i = vertexCount;
+        engine::Vector3* v = vertices + i;
+        v[0] = a, v[1] = b, v[2] = c, v[3] = d;
+        vertexCount += 4;
+        int* t = indices + indexCount;
+        t[0] = i, t[1] = i + 1, t[2] = i + 2, t[3] = i, t[4] = i + 2, t[5] = i + 3;
+        indexCount += 6;
+    }
+    void Triangle(int a, int b, int c) {
+        int* t = indices + indexCount;
+        t[0] = a, t[1] = b, t[2] = c;
+        indexCount += 3;
+    }
+};
+
+// A traced square's own triangles: its corners become vertices of their own, its crossings are
+// the path points already in the mesh. One body per configuration, so the points are known
+// when compiled and a fan is a few loads and stores.
+struct TracedPoints {
+    const float* columnX;
+    const float* rowY;
+    const int* upPoint;
+    const int* acrossPoint;
+    size_t ny;
+
+    template <PointRef P> int Get(MeshWriter& out, int x, int y) const {
+        const int px = x + P.dx, py = y + P.dy;
+        if constexpr (P.slot == kCorner) return out.Point({columnX[px], rowY[py], 0});
+        else if constexpr (P.slot == kAbove) return upPoint[size_t(px) * ny + size_t(py)];
+        else return acrossPoint[size_t(px) * ny + size_t(py)];
+    }
+};
+
+template <int C, size_t... K>
+void TracedFanOf(MeshWriter& out, const TracedPoints& points, int x, int y, std::index_sequence<K...>) {
+    // A braced list is evaluated left to right: the corners get their vertices in the fan's order.
+    const int v[] = {points.Get<kConfigurations[C].points[K]>(out, x, y)...};
+    for (size_t k = 2; k < sizeof...(K); ++k) out.Triangle(v[0], v[k - 1], v[k]);
+}
+
+template <int C> void TracedFanOf(MeshWriter& out, const TracedPoints& points, int x, int y) {
+    TracedFanOf<C>(out, points, x, y, std::make_index_sequence<kConfigurations[C].count>{});
+}
+
+// Configurations 0 and 15 have no boundary and are never fanned here.
+void TracedFan(MeshWriter& out, const TracedPoints& points, int x, int y, int configuration) {
+    switch (configuration) {
+    case 1: return TracedFanOf<1>(out, points, x, y);
+    case 2: return TracedFanOf<2>(out, points, x, y);
+    case 3: return TracedFanOf<3>(out, points, x, y);
+    case 4: return TracedFanOf<4>(out, points, x, y);
+    case 5: return TracedFanOf<5>(out, points, x, y);
+    case 6: return TracedFanOf<6>(out, points, x, y);
+    case 7: return TracedFanOf<7>(out, points, x, y);
+    case 8: return TracedFanOf<8>(out, points, x, y);
+    case 9: return TracedFanOf<9>(out, points, x, y);
+    case 10: return TracedFanOf<10>(out, points, x, y);
+    case 11: return TracedFanOf<11>(out, points, x, y);
+    case 12: return TracedFanOf<12>(out, points, x, y);
+    case 13: return TracedFanOf<13>(out, points, x, y);
+    case 14: return TracedFanOf<14>(out, points, x, y);
+    default: return;
+    }
+}
+
+// Makes room for `vertices` and `indices` more, keeping what is written.
+template <typename T> T* Room(std::vector<T>& buffer, size_t used, size_t more) {
+    if (used + more > buffer.size()) buffer.resize(std::max(used + more, buffer.size() * 2));
+    return buffer.data();
+}
 } // namespace
-
-int TerrainMesher::RenderPoint(engine::Vector3 p) {
-    m_renderVertices.push_back(p);
-    return int(m_renderVertices.size() - 1);
-}
-
-// Two triangles fanned from a, with the marching squares' winding when a-b-c-d is listed as the
-// fan of the configuration it replaces lists its points.
-void TerrainMesher::RenderQuad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d) {
-    const int ia = RenderPoint(a), ib = RenderPoint(b), ic = RenderPoint(c), id = RenderPoint(d);
-    for (const int i : {ia, ib, ic, ia, ic, id}) m_renderTriangles.push_back(i);
-}
-
-int TerrainMesher::RenderSlot(int x, int y, int slot) {
-    // Traced crossings are already vertices: the path points the mesh starts with.
-    if (m_crossingsTraced && slot != SquareGrid::Corner) {
-        const size_t node = size_t(x) * size_t(m_grid.nodeCountY()) + size_t(y);
-        return slot == SquareGrid::Above ? m_upPoint[node] : m_acrossPoint[node];
-    }
-    return RenderPoint(m_grid.SlotPosition(x, y, slot));
-}
-
-// The square's own marching-squares triangles.
-void TerrainMesher::RenderFan(int x, int y, int configuration) {
-    const PointList& list = kConfigurations[configuration];
-    int v[6];
-    for (int k = 0; k < list.count; ++k) {
-        const PointRef p = list.points[k];
-        v[k] = RenderSlot(x + p.dx, y + p.dy, p.slot);
-    }
-    for (int k = 2; k < list.count; ++k) {
-        m_renderTriangles.push_back(v[0]);
-        m_renderTriangles.push_back(v[k - 1]);
-        m_renderTriangles.push_back(v[k]);
-    }
-}
 
 void TerrainMesher::BuildRenderMesh() {
     const SquareGrid& g = m_grid;
     const int sx = g.squareCountX(), sy = g.squareCountY(), ny = g.nodeCountY();
-    m_renderTriangles.clear();
-    m_renderVertices.clear();
+    m_renderVertexCount = 0;
+    m_renderIndexCount = 0;
     if (sx < 1 || sy < 1) return;
-    if (m_crossingsTraced) {
-        m_renderVertices.resize(m_pathPoints.size());
-        for (size_t i = 0; i < m_pathPoints.size(); ++i) m_renderVertices[i] = {m_pathPoints[i].x, m_pathPoints[i].y, 0};
+    const bool traced = m_crossingsTraced;
+    MeshWriter out{Room(m_renderVertices, 0, traced ? m_pathPoints.size() : 0), Room(m_renderTriangles, 0, 0)};
+    if (traced) {
+        for (size_t i = 0; i < m_pathPoints.size(); ++i) out.vertices[i] = {m_pathPoints[i].x, m_pathPoints[i].y, 0};
+        out.vertexCount = int(m_pathPoints.size());
     }
+    // The most one column adds: each of its squares a fan of six points and four triangles, a
+    // quad of a vertical run and a quad of a row run it ends, and every rectangle and row run
+    // still open closed as a quad.
+    auto room = [&](size_t squares) {
+        out.vertices = Room(m_renderVertices, size_t(out.vertexCount), 16 * squares + 8);
+        out.indices = Room(m_renderTriangles, out.indexCount, 28 * squares + 12);
+    };
     const size_t words = g.m_words;
     const float* const surface = g.m_density;
+    const float* const columnX = g.m_columnX.data();
+    const float* const rowY = g.m_rowY.data();
     using S = SquareGrid;
-    auto corner = [&](int x, int y) { return g.SlotPosition(x, y, S::Corner); };
+    auto corner = [&](int x, int y) { return engine::Vector3{columnX[x], rowY[y], 0}; };
     auto above = [&](int x, int y) { return g.SlotPosition(x, y, S::Above); };
     auto right = [&](int x, int y) { return g.SlotPosition(x, y, S::Right); };
     // A run's edge is one straight line when every node along it crosses the iso level between
@@ -103,25 +166,46 @@ void TerrainMesher::BuildRenderMesh() {
     auto levelAlong = [&](int x, int y) { // the crossing on the edge from node (x, y) right
         return density(x, y) == density(x, y + 1) && density(x + 1, y) == density(x + 1, y + 1);
     };
+    // A square's own triangles. Without traced crossings, every point is a vertex of its own.
+    const TracedPoints tracedPoints{columnX, rowY, m_upPoint.data(), m_acrossPoint.data(), size_t(ny)};
+    auto fan = [&](int x, int y, int configuration) {
+        if (traced) return TracedFan(out, tracedPoints, x, y, configuration);
+        const PointList& list = kConfigurations[configuration];
+        int v[6];
+        for (int k = 0; k < list.count; ++k) {
+            const PointRef p = list.points[k];
+            v[k] = out.Point(g.SlotPosition(x + p.dx, y + p.dy, p.slot));
+        }
+        for (int k = 2; k < list.count; ++k) out.Triangle(v[0], v[k - 1], v[k]);
+    };
 
     // Solid rectangles: runs of solid squares up each column, widened while the next column has
     // the very same run. Per row, the run of top or bottom halves open there, if any.
-    m_openRects.clear();
-    m_nextRects.clear();
+    const size_t maxRuns = size_t(sy) / 2 + 2;
+    m_openRects.resize(maxRuns);
+    m_nextRects.resize(maxRuns);
+    OpenRect* openRects = m_openRects.data();
+    OpenRect* nextRects = m_nextRects.data();
+    size_t openCount = 0;
     m_rowRunStart.resize(size_t(sy));
     m_rowRunConfig.resize(size_t(sy));
+    int* const rowRunStart = m_rowRunStart.data();
+    int* const rowRunConfig = m_rowRunConfig.data();
     m_openRows.assign(words, 0);
     m_rowsGoingOn.resize(words);
     m_fullSquares.resize(words);
+    uint64_t* openRows = m_openRows.data();
+    uint64_t* rowsGoingOn = m_rowsGoingOn.data();
+    uint64_t* const fullSquareBits = m_fullSquares.data();
     auto closeRect = [&](const OpenRect& r) {
-        RenderQuad(corner(r.x, r.y + r.h), corner(r.x + r.w, r.y + r.h), corner(r.x + r.w, r.y), corner(r.x, r.y));
+        out.Quad(corner(r.x, r.y + r.h), corner(r.x + r.w, r.y + r.h), corner(r.x + r.w, r.y), corner(r.x, r.y));
     };
     auto closeRow = [&](int y, int endX) {
-        const int start = m_rowRunStart[size_t(y)];
-        if (m_rowRunConfig[size_t(y)] == kTopHalf)
-            RenderQuad(corner(start, y + 1), corner(endX, y + 1), above(endX, y), above(start, y));
+        const int start = rowRunStart[y];
+        if (rowRunConfig[y] == kTopHalf)
+            out.Quad(corner(start, y + 1), corner(endX, y + 1), above(endX, y), above(start, y));
         else
-            RenderQuad(above(endX, y), corner(endX, y), corner(start, y), above(start, y));
+            out.Quad(above(endX, y), corner(endX, y), corner(start, y), above(start, y));
     };
     auto closeRows = [&](const uint64_t* rows, int endX) {
         for (size_t w = 0; w < words; ++w)
@@ -130,12 +214,22 @@ void TerrainMesher::BuildRenderMesh() {
     const uint64_t lastWordMask = (sy & 63) ? (uint64_t(1) << (sy & 63)) - 1 : ~uint64_t(0);
     const size_t squareWords = (size_t(sy) + 63) / 64;
 
+    bool rightRepeatsLeft = false;
     for (int x = 0; x < sx; ++x) {
+        // A square column whose nodes repeat the column before it on both sides has the same
+        // squares as the one before: its solid runs are those rectangles, its partly solid squares
+        // top or bottom halves whose row runs simply go on, and it adds nothing but width.
+        const bool leftRepeats = rightRepeatsLeft;
+        rightRepeatsLeft = g.RepeatsLeftColumn(x + 1);
+        if (x > 0 && leftRepeats && rightRepeatsLeft) {
+            for (size_t i = 0; i < openCount; ++i) ++openRects[i].w;
+            continue;
+        }
+        room(size_t(sy));
         const uint64_t* left = g.m_solid.data() + size_t(x) * words;
         const uint64_t* rightColumn = left + words;
-        size_t open = 0;
-        m_nextRects.clear();
-        std::fill(m_rowsGoingOn.begin(), m_rowsGoingOn.end(), 0);
+        size_t open = 0, nextCount = 0;
+        for (size_t w = 0; w < words; ++w) rowsGoingOn[w] = 0;
         // Square y of the column is solid when all four of its nodes are, partly solid when some
         // are. Each word's runs need the bits either side of it, so the next word is worked out
         // one ahead.
@@ -148,7 +242,7 @@ void TerrainMesher::BuildRenderMesh() {
         uint64_t below = 0, full = fullSquares(0);
         for (size_t w = 0; w < squareWords; ++w) {
             const uint64_t next = fullSquares(w + 1);
-            m_fullSquares[w] = full;
+            fullSquareBits[w] = full;
             const uint64_t starts = full & ~((full << 1) | (below >> 63)), ends = full & ~((full >> 1) | (next << 63));
             below = full;
             full = next;
@@ -159,13 +253,13 @@ void TerrainMesher::BuildRenderMesh() {
                 if (!((ends >> b) & 1)) continue;
                 const int h = y + 1 - runStart;
                 // Rectangles of the last column below this run end here.
-                while (open < m_openRects.size() && m_openRects[open].y < runStart) closeRect(m_openRects[open++]);
-                if (open < m_openRects.size() && m_openRects[open].y == runStart && m_openRects[open].h == h) {
-                    OpenRect rect = m_openRects[open++];
+                while (open < openCount && openRects[open].y < runStart) closeRect(openRects[open++]);
+                if (open < openCount && openRects[open].y == runStart && openRects[open].h == h) {
+                    OpenRect rect = openRects[open++];
                     ++rect.w;
-                    m_nextRects.push_back(rect);
+                    nextRects[nextCount++] = rect;
                 } else {
-                    m_nextRects.push_back({x, runStart, 1, h});
+                    nextRects[nextCount++] = {x, runStart, 1, h};
                 }
             }
         }
@@ -174,7 +268,7 @@ void TerrainMesher::BuildRenderMesh() {
             const uint64_t l = left[w], r = rightColumn[w];
             const uint64_t lu = ShiftedDown(left, w, words), ru = ShiftedDown(rightColumn, w, words);
             const uint64_t inside = w + 1 == squareWords ? lastWordMask : ~uint64_t(0);
-            const uint64_t mixed = (l | r | lu | ru) & ~m_fullSquares[w] & inside;
+            const uint64_t mixed = (l | r | lu | ru) & ~fullSquareBits[w] & inside;
             // Squares a vertical run below has taken already are dropped from the word.
             auto untaken = [&] {
                 const int first = int(w * 64);
@@ -194,40 +288,41 @@ void TerrainMesher::BuildRenderMesh() {
                     while (h < same && levelAlong(x, y + h)) ++h;
                     takenUpTo = y + h;
                     bits &= untaken();
-                    if (c == kLeftHalf) RenderQuad(corner(x, y + h), right(x, y + h), right(x, y), corner(x, y));
-                    else RenderQuad(right(x, y + h), corner(x + 1, y + h), corner(x + 1, y), right(x, y));
+                    if (c == kLeftHalf) out.Quad(corner(x, y + h), right(x, y + h), right(x, y), corner(x, y));
+                    else out.Quad(right(x, y + h), corner(x + 1, y + h), corner(x + 1, y), right(x, y));
                     continue;
                 }
                 if ((c == kTopHalf || c == kBottomHalf) && levelAcross(x, y)) {
                     const uint64_t bit = uint64_t(1) << (y & 63);
-                    uint64_t& openWord = m_openRows[size_t(y) >> 6];
-                    if ((openWord & bit) && m_rowRunConfig[size_t(y)] != c) {
+                    uint64_t& openWord = openRows[size_t(y) >> 6];
+                    if ((openWord & bit) && rowRunConfig[y] != c) {
                         closeRow(y, x);
                         openWord &= ~bit;
                     }
                     if (!(openWord & bit)) {
-                        m_rowRunStart[size_t(y)] = x;
-                        m_rowRunConfig[size_t(y)] = uint8_t(c);
+                        rowRunStart[y] = x;
+                        rowRunConfig[y] = c;
                         openWord |= bit;
                     }
-                    m_rowsGoingOn[size_t(y) >> 6] |= bit;
+                    rowsGoingOn[size_t(y) >> 6] |= bit;
                     continue;
                 }
-                RenderFan(x, y, c);
+                fan(x, y, c);
             }
         }
-        while (open < m_openRects.size()) closeRect(m_openRects[open++]);
-        std::swap(m_openRects, m_nextRects);
+        while (open < openCount) closeRect(openRects[open++]);
+        std::swap(openRects, nextRects);
+        openCount = nextCount;
         // Row runs that this column does not carry on end at its left side.
-        for (size_t w = 0; w < words; ++w) {
-            const uint64_t ending = m_openRows[w] & ~m_rowsGoingOn[w];
-            m_openRows[w] = ending;
-        }
-        closeRows(m_openRows.data(), x);
-        std::swap(m_openRows, m_rowsGoingOn);
+        for (size_t w = 0; w < words; ++w) openRows[w] &= ~rowsGoingOn[w];
+        closeRows(openRows, x);
+        std::swap(openRows, rowsGoingOn);
     }
-    for (const OpenRect& r : m_openRects) closeRect(r);
-    closeRows(m_openRows.data(), sx);
+    room(size_t(sy) + maxRuns);
+    for (size_t i = 0; i < openCount; ++i) closeRect(openRects[i]);
+    closeRows(openRows, sx);
+    m_renderVertexCount = size_t(out.vertexCount);
+    m_renderIndexCount = out.indexCount;
 }
 
 } // namespace game
