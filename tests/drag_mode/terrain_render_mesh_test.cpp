@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -116,6 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 for (int x = 0; x < m.width(); ++x)
                                     for (int y = 0; y < m.height(); ++y)
                                         m.at(x, y) = std::uniform_real_distribution<float>(0, 1.4f)(rng);
+                            }},
+                    // Blocks of repeated columns, each block a step up or down with a soft top
+                    // node: rectangles and row runs carried across the repeats and ended at
+                    // each step; one block holds a density that is not a number, which repeats
+                    // nothing.
+                    Carving{"Terraces", 40,
+                            [](DensityMap& m) {
+                                for (int x = 1; x < m.width() - 1; ++x) {
+                                    const int top = 6 + ((x - 1) / 5 % 4) * 5;
+                                    for (int y = 1; y < m.height() - 1; ++y)
+                                        m.at(x, y) = y < top ? 1.0f : (y == top ? 0.85f - 0.1f * float((x - 1) / 5 % 3) : 0.0f);
+                                    if ((x - 1) / 5 == 5) m.at(x, top + 3) = std::numeric_limits<float>::quiet_NaN();
+                                    if ((x - 1) / 5 == 6) m.at(x, 3) = x % 2 ? -0.0f : 0.0f;
+                                }
                             }},
                     Carving{"Speckled", 20,
                             [](DensityMap& m) {

@@ -53,13 +53,27 @@ void PackSolidPlain(const float* column, uint64_t* solid, int nx, int ny, size_t
     }
 }
 
+// same[x] is 1 when node column x holds the very densities of column x - 1 (compared as numbers,
+// so a column with a density that is not a number repeats nothing); same[0] is 0.
+void MarkRepeatedColumnsPlain(const float* column, uint16_t* same, int nx, int ny) {
+    for (int x = 0; x < nx; ++x, column += ny) {
+        bool equal = x > 0;
+        for (int y = 0; y < ny && equal; ++y) equal = column[y] == column[y - ny];
+        same[x] = equal ? 1 : 0;
+    }
+}
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define LINKMOJI_TERRAIN_AVX2 1
-// Copy and bits in one pass, so each density is loaded once.
-__attribute__((target("avx2"))) void CopyAndPackSolidAvx2(const float* column, float* copy, uint64_t* solid, int nx,
-                                                          int ny, size_t words) {
+// Copy, bits and repeated columns in one pass, so each density is loaded once.
+__attribute__((target("avx2"))) void CopyAndPackSolidAvx2(const float* column, float* copy, uint64_t* solid,
+                                                          uint16_t* same, int nx, int ny, size_t words) {
     const __m256 iso = _mm256_set1_ps(TerrainMesher::isoLevel);
     for (int x = 0; x < nx; ++x, column += ny, copy += ny, solid += words) {
+        // The first column is compared with itself, and its answer dropped below.
+        const float* previous = x > 0 ? column - ny : column;
+        __m256 equal = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+        bool tailEqual = true;
         int y = 0;
         for (size_t w = 0; w < words; ++w) {
             const int end = std::min(ny, y + 64);
@@ -71,6 +85,10 @@ __attribute__((target("avx2"))) void CopyAndPackSolidAvx2(const float* column, f
                 _mm256_storeu_ps(copy + y + 8, b);
                 _mm256_storeu_ps(copy + y + 16, c);
                 _mm256_storeu_ps(copy + y + 24, d);
+                equal = _mm256_and_ps(equal, _mm256_and_ps(_mm256_cmp_ps(a, _mm256_loadu_ps(previous + y), _CMP_EQ_OQ),
+                                                           _mm256_cmp_ps(b, _mm256_loadu_ps(previous + y + 8), _CMP_EQ_OQ)));
+                equal = _mm256_and_ps(equal, _mm256_and_ps(_mm256_cmp_ps(c, _mm256_loadu_ps(previous + y + 16), _CMP_EQ_OQ),
+                                                           _mm256_cmp_ps(d, _mm256_loadu_ps(previous + y + 24), _CMP_EQ_OQ)));
                 // Ordered comparison: a density that is not a number is not solid, as with >=.
                 const unsigned m = unsigned(_mm256_movemask_ps(_mm256_cmp_ps(a, iso, _CMP_GE_OQ))) |
                                    unsigned(_mm256_movemask_ps(_mm256_cmp_ps(b, iso, _CMP_GE_OQ))) << 8 |
@@ -80,10 +98,12 @@ __attribute__((target("avx2"))) void CopyAndPackSolidAvx2(const float* column, f
             }
             for (; y < end; ++y) {
                 copy[y] = column[y];
+                tailEqual &= column[y] == previous[y];
                 bits |= uint64_t(column[y] >= TerrainMesher::isoLevel ? 1 : 0) << (y & 63);
             }
             solid[w] = bits;
         }
+        same[x] = x > 0 && tailEqual && _mm256_movemask_ps(equal) == 0xff ? 1 : 0;
     }
 }
 
@@ -93,12 +113,14 @@ bool HasAvx2() {
 }
 #endif
 
-void CopyAndPackSolid(const float* source, float* copy, uint64_t* solid, int nx, int ny, size_t words) {
+void CopyAndPackSolid(const float* source, float* copy, uint64_t* solid, uint16_t* same, int nx, int ny,
+                      size_t words) {
 #if defined(LINKMOJI_TERRAIN_AVX2)
-    if (HasAvx2()) return CopyAndPackSolidAvx2(source, copy, solid, nx, ny, words);
+    if (HasAvx2()) return CopyAndPackSolidAvx2(source, copy, solid, same, nx, ny, words);
 #endif
     CopyDensitiesPlain(source, copy, size_t(nx) * size_t(ny));
     PackSolidPlain(source, solid, nx, ny, words);
+    MarkRepeatedColumnsPlain(source, same, nx, ny);
 }
 
 } // namespace
@@ -113,8 +135,10 @@ void TerrainMesher::SquareGrid::Prepare(const DensityMap& map, float squareSize)
         m_words = (size_t(ny) + 63) / 64;
         m_surface.resize(size_t(nx) * size_t(ny));
         m_solid.resize(size_t(nx) * m_words);
+        m_solidAbove.resize(size_t(nx) * m_words);
         m_rowY.resize(size_t(ny));
         m_columnX.resize(size_t(nx));
+        m_sameAsLeft.resize(size_t(nx));
     }
     m_size = squareSize;
     m_halfWidth = float(nx) * squareSize / 2;
@@ -126,8 +150,15 @@ void TerrainMesher::SquareGrid::Prepare(const DensityMap& map, float squareSize)
     // The densities are kept for the views, which may be read after the caller's map has
     // changed; a build itself reads the caller's, still in the cache from the packing.
     const float* const source = map.values().data();
-    CopyAndPackSolid(source, m_surface.data(), m_solid.data(), nx, ny, m_words);
+    CopyAndPackSolid(source, m_surface.data(), m_solid.data(), m_sameAsLeft.data(), nx, ny, m_words);
     m_density = source;
+    const size_t words = m_words;
+    for (int x = 0; x < nx; ++x) {
+        const uint64_t* column = m_solid.data() + size_t(x) * words;
+        uint64_t* above = m_solidAbove.data() + size_t(x) * words;
+        for (size_t w = 0; w + 1 < words; ++w) above[w] = (column[w] >> 1) | (column[w + 1] << 63);
+        above[words - 1] = column[words - 1] >> 1;
+    }
 }
 
 void TerrainMesher::SquareGrid::BuildConfigurations() const {
@@ -153,30 +184,6 @@ void TerrainMesher::SquareGrid::BuildConfigurations() const {
             config[y] = uint8_t((left[y + 1] << 3) | (right[y + 1] << 2) | (right[y] << 1) | left[y]);
         std::swap(left, right);
     }
-}
-
-bool TerrainMesher::SquareGrid::RepeatsLeftColumn(int x) const {
-    if (x < 1 || x >= m_nx) return false;
-    const uint64_t* bits = m_solid.data() + size_t(x) * m_words;
-    for (size_t w = 0; w < m_words; ++w)
-        if (bits[w] != bits[w - m_words]) return false;
-    // Compared as numbers: a density that is not a number repeats nothing, as the level checks
-    // of the mesh to draw treat it.
-    const float* column = m_density + size_t(x) * size_t(m_ny);
-    const float* left = column - m_ny;
-    int y = 0;
-#if defined(__SSE2__)
-    for (; y + 16 <= m_ny; y += 16) {
-        __m128 equal = _mm_and_ps(_mm_cmpeq_ps(_mm_loadu_ps(column + y), _mm_loadu_ps(left + y)),
-                                  _mm_cmpeq_ps(_mm_loadu_ps(column + y + 4), _mm_loadu_ps(left + y + 4)));
-        equal = _mm_and_ps(equal, _mm_and_ps(_mm_cmpeq_ps(_mm_loadu_ps(column + y + 8), _mm_loadu_ps(left + y + 8)),
-                                             _mm_cmpeq_ps(_mm_loadu_ps(column + y + 12), _mm_loadu_ps(left + y + 12))));
-        if (_mm_movemask_ps(equal) != 0xf) return false;
-    }
-#endif
-    for (; y < m_ny; ++y)
-        if (!(column[y] == left[y])) return false;
-    return true;
 }
 
 bool TerrainMesher::SquareGrid::RingEmpty() const {

@@ -73,8 +73,6 @@ public:
         void BuildConfigurations() const;
         int NodeIndex(int x, int y) const { return x * m_ny + y; }
         int Solid(int x, int y) const { return int((m_solid[size_t(x) * m_words + size_t(y >> 6)] >> (y & 63)) & 1); }
-        // Whether node column x holds the very densities of column x - 1.
-        bool RepeatsLeftColumn(int x) const;
         // Whether every node of the outermost ring is empty, as in every region the game makes.
         bool RingEmpty() const;
         // Slot-major: all corners first, then all above points, then all right points.
@@ -113,11 +111,14 @@ public:
         // The densities read: the caller's map during a build, the kept copy after it.
         const float* m_density = nullptr;
         std::vector<uint64_t> m_solid;         // per node column, m_words words, bit y: node y solid
+        std::vector<uint64_t> m_solidAbove;    // the same, bit y: node y + 1 solid
         mutable std::vector<uint8_t> m_config; // per square, x-major, only for the plain build
         mutable std::vector<int> m_columns;    // the plain build's per-column point tables
         mutable std::vector<uint8_t> m_activeColumns; // two node columns of solid flags
         std::vector<float> m_rowY;             // y of each node row
         std::vector<float> m_columnX;          // x of each node column
+        // Per node column, 1 when it holds the very densities of the column before it.
+        std::vector<uint16_t> m_sameAsLeft;
         mutable std::vector<int> m_slotVertex; // per SlotIndex: vertex or -1, for the views
         mutable bool m_slotTableStale = true;
     };

@@ -256,18 +256,15 @@ void TerrainMesher::FindCrossings() const {
     const int nx = g.nodeCountX(), sx = g.squareCountX();
     const size_t words = g.m_words;
     const uint64_t* const solid = g.m_solid.data();
+    const uint64_t* const solidAbove = g.m_solidAbove.data();
     m_across.resize(size_t(sx) * words);
     m_up.resize(size_t(nx) * words);
     // Crossings: between neighbouring node columns where exactly one node is solid, and up a
-    // column between a node and the one above it. The empty top row keeps the last bit clear.
-    for (int x = 0; x < nx; ++x) {
-        const uint64_t* s = solid + size_t(x) * words;
-        uint64_t* up = m_up.data() + size_t(x) * words;
-        for (size_t w = 0; w < words; ++w) up[w] = s[w] ^ ((s[w] >> 1) | (w + 1 < words ? s[w + 1] << 63 : 0));
-        if (x == 0) continue;
-        uint64_t* across = m_across.data() + size_t(x - 1) * words;
-        for (size_t w = 0; w < words; ++w) across[w] = s[w - words] ^ s[w];
-    }
+    // column between a node and the one above it. Both are word for word over the whole grid.
+    uint64_t* const up = m_up.data();
+    uint64_t* const across = m_across.data();
+    for (size_t i = 0, n = size_t(nx) * words; i < n; ++i) up[i] = solid[i] ^ solidAbove[i];
+    for (size_t i = 0, n = size_t(sx) * words; i < n; ++i) across[i] = solid[i] ^ solid[i + words];
 }
 
 void TerrainMesher::NumberOutlines() const {

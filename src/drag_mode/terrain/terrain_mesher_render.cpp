@@ -214,20 +214,20 @@ void TerrainMesher::BuildRenderMesh() {
     const uint64_t lastWordMask = (sy & 63) ? (uint64_t(1) << (sy & 63)) - 1 : ~uint64_t(0);
     const size_t squareWords = (size_t(sy) + 63) / 64;
 
-    bool rightRepeatsLeft = false;
+    const uint16_t* const sameAsLeft = g.m_sameAsLeft.data();
     for (int x = 0; x < sx; ++x) {
         // A square column whose nodes repeat the column before it on both sides has the same
         // squares as the one before: its solid runs are those rectangles, its partly solid squares
         // top or bottom halves whose row runs simply go on, and it adds nothing but width.
-        const bool leftRepeats = rightRepeatsLeft;
-        rightRepeatsLeft = g.RepeatsLeftColumn(x + 1);
-        if (x > 0 && leftRepeats && rightRepeatsLeft) {
+        if (x > 0 && sameAsLeft[x] && sameAsLeft[x + 1]) {
             for (size_t i = 0; i < openCount; ++i) ++openRects[i].w;
             continue;
         }
         room(size_t(sy));
         const uint64_t* left = g.m_solid.data() + size_t(x) * words;
         const uint64_t* rightColumn = left + words;
+        const uint64_t* leftAbove = g.m_solidAbove.data() + size_t(x) * words;
+        const uint64_t* rightAbove = leftAbove + words;
         size_t open = 0, nextCount = 0;
         for (size_t w = 0; w < words; ++w) rowsGoingOn[w] = 0;
         // Square y of the column is solid when all four of its nodes are, partly solid when some
@@ -236,7 +236,7 @@ void TerrainMesher::BuildRenderMesh() {
         auto fullSquares = [&](size_t w) {
             if (w >= squareWords) return uint64_t(0);
             const uint64_t inside = w + 1 == squareWords ? lastWordMask : ~uint64_t(0);
-            return left[w] & rightColumn[w] & ShiftedDown(left, w, words) & ShiftedDown(rightColumn, w, words) & inside;
+            return left[w] & rightColumn[w] & leftAbove[w] & rightAbove[w] & inside;
         };
         int runStart = 0;
         uint64_t below = 0, full = fullSquares(0);
@@ -266,7 +266,7 @@ void TerrainMesher::BuildRenderMesh() {
         int takenUpTo = 0;
         for (size_t w = 0; w < squareWords; ++w) {
             const uint64_t l = left[w], r = rightColumn[w];
-            const uint64_t lu = ShiftedDown(left, w, words), ru = ShiftedDown(rightColumn, w, words);
+            const uint64_t lu = leftAbove[w], ru = rightAbove[w];
             const uint64_t inside = w + 1 == squareWords ? lastWordMask : ~uint64_t(0);
             const uint64_t mixed = (l | r | lu | ru) & ~fullSquareBits[w] & inside;
             // Squares a vertical run below has taken already are dropped from the word.
