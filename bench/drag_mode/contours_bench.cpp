@@ -23,17 +23,28 @@ constexpr float kSpacing = 0.1f;
 // On a shared, busy machine the quickest of several repetitions is the fairest figure for both.
 double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
-DensityMap CutOnce(int n) {
+// Two grids: cut once through the middle (one round hole), and carved by a long stroke of 40
+// cuts (notches and holes across the region, as a player's digging leaves it).
+DensityMap Carved(int n, bool strokes) {
     DensityMap map(n, n, kSpacing);
     map.SetOrigin({-(n - 1) * kSpacing / 2, -(n - 1) * kSpacing / 2});
     map.FillSolidWithMargin();
-    map.CutCircle({0, 0}, n * kSpacing / 4);
+    if (!strokes) {
+        map.CutCircle({0, 0}, n * kSpacing / 4);
+        return map;
+    }
+    const float half = n * kSpacing / 2;
+    for (int i = 0; i < 40; ++i) {
+        const float t = float(i) / 40;
+        map.CutCircle({-half + 2 * half * t, (i % 2 ? 0.3f : -0.3f) * half}, half / 10);
+    }
     return map;
 }
 
+DensityMap Grid(const benchmark::State& state) { return Carved(int(state.range(0)), state.range(1) != 0); }
+
 void BM_OurRebuild(benchmark::State& state) {
-    const int n = int(state.range(0));
-    const DensityMap map = CutOnce(n);
+    const DensityMap map = Grid(state);
     TerrainMesher mesher;
     mesher.GenerateMesh(map, kSpacing);
     for (auto _ : state) {
@@ -42,11 +53,11 @@ void BM_OurRebuild(benchmark::State& state) {
     }
     state.counters["outlines"] = mesher.outlineCount();
 }
-BENCHMARK(BM_OurRebuild)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_OurRebuild)->ArgsProduct({{64, 256}, {0, 1}})->ArgNames({"n", "strokes"})->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 void BM_OpenCvFindContours(benchmark::State& state) {
     const int n = int(state.range(0));
-    const DensityMap map = CutOnce(n);
+    const DensityMap map = Grid(state);
     cv::Mat binary(n, n, CV_8UC1);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) binary.at<uint8_t>(y, x) = map.at(x, y) >= TerrainMesher::isoLevel ? 255 : 0;
@@ -58,12 +69,12 @@ void BM_OpenCvFindContours(benchmark::State& state) {
     }
     state.counters["outlines"] = double(contours.size());
 }
-BENCHMARK(BM_OpenCvFindContours)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_OpenCvFindContours)->ArgsProduct({{64, 256}, {0, 1}})->ArgNames({"n", "strokes"})->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 // From the same float densities: threshold at the iso level into a binary image, then the outlines.
 void BM_OpenCvThresholdAndFindContours(benchmark::State& state) {
     const int n = int(state.range(0));
-    const DensityMap map = CutOnce(n);
+    const DensityMap map = Grid(state);
     // The grid is stored x-major, so as an image it is transposed; outlines are the same shapes.
     const cv::Mat densities(n, n, CV_32FC1, const_cast<float*>(map.values().data()));
     cv::Mat solid, binary;
@@ -77,7 +88,7 @@ void BM_OpenCvThresholdAndFindContours(benchmark::State& state) {
     }
     state.counters["outlines"] = double(contours.size());
 }
-BENCHMARK(BM_OpenCvThresholdAndFindContours)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_OpenCvThresholdAndFindContours)->ArgsProduct({{64, 256}, {0, 1}})->ArgNames({"n", "strokes"})->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 } // namespace
 

@@ -17,6 +17,9 @@ namespace game {
 namespace {
 
 enum Side : int8_t { kTop = 0, kRight = 1, kBottom = 2, kLeft = 3, kNone = -1 };
+// The configurations an outline passes straight through: up or down (left or right nodes solid),
+// and along a row (top or bottom nodes solid).
+constexpr int kLeftHalf = 9, kRightHalf = 6, kTopHalf = 12, kBottomHalf = 3;
 
 // For each configuration, the side each crossing is cut to within the square (the edges between
 // two crossings of its polygon). The saddles keep their two solid corners apart, as their
@@ -45,6 +48,7 @@ constexpr int8_t kPartner[16][4] = {
 struct Step {
     bool up;
     int8_t edgeX, edgeY, squareX, squareY, enter;
+    bool valid = true;
 };
 constexpr Step kSteps[4] = {
     {false, 0, 1, 0, 1, kBottom}, // top
@@ -52,6 +56,21 @@ constexpr Step kSteps[4] = {
     {false, 0, 0, 0, -1, kTop},   // bottom
     {true, 0, 0, -1, 0, kRight},  // left
 };
+// The step out of a square of each configuration entered by each side, in one table: each step
+// of an outline waits on the one before, so one lookup is quicker than two in a row.
+struct Moves {
+    Step step[16][4];
+};
+constexpr Moves MakeMoves() {
+    Moves m{};
+    for (int c = 0; c < 16; ++c)
+        for (int side = 0; side < 4; ++side) {
+            const int out = kPartner[c][side];
+            m.step[c][side] = out == kNone ? Step{false, 0, 0, 0, 0, kNone, false} : kSteps[out];
+        }
+    return m;
+}
+constexpr Moves kMoves = MakeMoves();
 
 // Set bits of a word. Written out, since without a CPU-specific build std::popcount is a call
 // into the runtime library, and the tracer counts a few thousand words a build.
@@ -147,6 +166,14 @@ void TerrainMesher::TraceOutlines() {
         m_outlineCodes.push_back(Code(up, a, b));
         return true;
     };
+    // As SquareGrid::configuration, from the solid bits and the bits one node up.
+    const uint64_t* const solidAbove = g.m_solidAbove.data();
+    auto configurationOf = [&](int x, int y) {
+        const size_t i = size_t(x) * words + (size_t(y) >> 6);
+        const int bit = y & 63;
+        return int(((solidAbove[i] >> bit) & 1) << 3 | ((solidAbove[i + words] >> bit) & 1) << 2 |
+                   ((solid[i + words] >> bit) & 1) << 1 | ((solid[i] >> bit) & 1));
+    };
     auto trace = [&](bool startUp, int a, int b) {
         emit(startUp, a, b);
         // The square that numbered the start: left of a crossing up a column, below one between columns.
@@ -154,10 +181,11 @@ void TerrainMesher::TraceOutlines() {
         int side = startUp ? kRight : kTop;
         bool failed = false;
         while (true) {
+            int configuration = configurationOf(x, y);
             // Straight up or down a column, a run of squares whose left and right sides each
             // stay one density class is passed in one go: its crossings follow from the bits,
             // without waiting on one square's configuration before the next.
-            if (side == kBottom || side == kTop) {
+            if ((side == kBottom || side == kTop) && (configuration == kLeftHalf || configuration == kRightHalf)) {
                 const bool upward = side == kBottom;
                 int n = StraightRun(solid + size_t(x) * words, words, y, upward);
                 if (!startUp && a == x) {
@@ -168,21 +196,14 @@ void TerrainMesher::TraceOutlines() {
                 for (int k = 0; k < n && !failed; ++k) failed = !emit(false, x, upward ? y + 1 + k : y - k);
                 if (failed) break;
                 y += upward ? n : -n;
-            }
-            // The same along a row: squares whose bottom nodes and top nodes each stay alike.
-            if (side == kLeft || side == kRight) {
+                configuration = configurationOf(x, y);
+            } else if ((side == kLeft || side == kRight) && (configuration == kTopHalf || configuration == kBottomHalf)) {
+                // The same along a row: squares whose bottom nodes and top nodes each stay alike,
+                // which is the next square having the very same configuration.
                 const bool rightward = side == kLeft;
-                const size_t w = size_t(y) >> 6;
-                const int bit = y & 63;
-                auto pair = [&](int column) { // nodes y and y + 1 of a node column, as two bits
-                    const uint64_t* c = solid + size_t(column) * words + w;
-                    const uint64_t upper = bit == 63 ? (w + 1 < words ? c[1] & 1 : 0) : (c[0] >> (bit + 1)) & 1;
-                    return int(((c[0] >> bit) & 1) | (upper << 1));
-                };
+                const int straight = configuration;
                 const int stop = startUp && b == y ? a : -1; // the start's column, if on this row
                 while (true) {
-                    const int near = pair(x), far = pair(x + 1);
-                    if (near != far || near == 0 || near == 3) break;
                     const int edge = rightward ? x + 1 : x;
                     if (edge == stop) break;
                     if (!emit(true, edge, y)) {
@@ -190,12 +211,13 @@ void TerrainMesher::TraceOutlines() {
                         break;
                     }
                     x += rightward ? 1 : -1;
+                    configuration = configurationOf(x, y);
+                    if (configuration != straight) break;
                 }
                 if (failed) break;
             }
-            const int out = kPartner[g.configuration(x, y)][side];
-            if (!LINKMOJI_ASSERT(out != kNone, "an outline ends inside a square")) break;
-            const Step& step = kSteps[out];
+            const Step& step = kMoves.step[configuration][side];
+            if (!LINKMOJI_ASSERT(step.valid, "an outline ends inside a square")) break;
             const bool up = step.up;
             const int ea = x + step.edgeX, eb = y + step.edgeY;
             x += step.squareX, y += step.squareY, side = step.enter;
