@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 // The marching-squares polygons of the sixteen square configurations, shared by the surface
 // build and the mesh to draw.
@@ -40,5 +41,27 @@ inline constexpr PointList kConfigurations[16] = {
     {4, {TL, TR, BR, BL}},
 };
 inline constexpr int kSolid = 15;
+
+// Calls f(std::integral_constant<int, C>{}) for a partly solid configuration C (1 to 14), so each
+// gets a body of its own with its points known when compiled; 0 and 15 call nothing.
+template <class F> void WithMixedConfiguration(int configuration, F&& f) {
+    switch (configuration) {
+    case 1: return f(std::integral_constant<int, 1>{});
+    case 2: return f(std::integral_constant<int, 2>{});
+    case 3: return f(std::integral_constant<int, 3>{});
+    case 4: return f(std::integral_constant<int, 4>{});
+    case 5: return f(std::integral_constant<int, 5>{});
+    case 6: return f(std::integral_constant<int, 6>{});
+    case 7: return f(std::integral_constant<int, 7>{});
+    case 8: return f(std::integral_constant<int, 8>{});
+    case 9: return f(std::integral_constant<int, 9>{});
+    case 10: return f(std::integral_constant<int, 10>{});
+    case 11: return f(std::integral_constant<int, 11>{});
+    case 12: return f(std::integral_constant<int, 12>{});
+    case 13: return f(std::integral_constant<int, 13>{});
+    case 14: return f(std::integral_constant<int, 14>{});
+    default: return;
+    }
+}
 
 } // namespace game::marching_squares

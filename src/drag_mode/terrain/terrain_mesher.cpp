@@ -481,23 +481,8 @@ void TerrainMesher::MixedSquareOf(int x, int y, const Columns& columns, Counts& 
 // that loop its registers.
 [[gnu::noinline]] void TerrainMesher::MixedSquare(int x, int y, int configuration, const Columns& columns,
                                                   Counts& counts) const {
-    switch (configuration) {
-    case 1: return MixedSquareOf<1>(x, y, columns, counts);
-    case 2: return MixedSquareOf<2>(x, y, columns, counts);
-    case 3: return MixedSquareOf<3>(x, y, columns, counts);
-    case 4: return MixedSquareOf<4>(x, y, columns, counts);
-    case 5: return MixedSquareOf<5>(x, y, columns, counts);
-    case 6: return MixedSquareOf<6>(x, y, columns, counts);
-    case 7: return MixedSquareOf<7>(x, y, columns, counts);
-    case 8: return MixedSquareOf<8>(x, y, columns, counts);
-    case 9: return MixedSquareOf<9>(x, y, columns, counts);
-    case 10: return MixedSquareOf<10>(x, y, columns, counts);
-    case 11: return MixedSquareOf<11>(x, y, columns, counts);
-    case 12: return MixedSquareOf<12>(x, y, columns, counts);
-    case 13: return MixedSquareOf<13>(x, y, columns, counts);
-    case 14: return MixedSquareOf<14>(x, y, columns, counts);
-    default: return;
-    }
+    WithMixedConfiguration(configuration,
+                           [&](auto c) { MixedSquareOf<decltype(c)::value>(x, y, columns, counts); });
 }
 
 const int* TerrainMesher::TrianglesOf(int vertex, const int*& end) const {

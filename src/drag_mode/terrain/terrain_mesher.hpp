@@ -62,7 +62,11 @@ public:
         /// Square (x, y): bottomLeft is node (x, y), topRight node (x + 1, y + 1).
         Square square(int x, int y) const;
         int configuration(int x, int y) const {
-            return (Solid(x, y + 1) << 3) | (Solid(x + 1, y + 1) << 2) | (Solid(x + 1, y) << 1) | Solid(x, y);
+            // Nodes y + 1 from the bits one node up, so no read crosses a word.
+            const size_t i = size_t(x) * m_words + (size_t(y) >> 6);
+            const int b = y & 63;
+            return int(((m_solidAbove[i] >> b) & 1) << 3 | ((m_solidAbove[i + m_words] >> b) & 1) << 2 |
+                       ((m_solid[i + m_words] >> b) & 1) << 1 | ((m_solid[i] >> b) & 1));
         }
 
     private:
@@ -72,7 +76,6 @@ public:
         // One configuration byte per square, x-major, for the plain marching-squares build.
         void BuildConfigurations() const;
         int NodeIndex(int x, int y) const { return x * m_ny + y; }
-        int Solid(int x, int y) const { return int((m_solid[size_t(x) * m_words + size_t(y >> 6)] >> (y & 63)) & 1); }
         // Whether every node of the outermost ring is empty, as in every region the game makes.
         bool RingEmpty() const;
         // Slot-major: all corners first, then all above points, then all right points.

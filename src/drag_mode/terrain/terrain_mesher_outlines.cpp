@@ -10,6 +10,7 @@
 // that the bit columns give directly.
 #include <bit>
 
+#include "drag_mode/terrain/square_columns.hpp"
 #include "drag_mode/terrain/terrain_mesher.hpp"
 #include "engine/core/assert.hpp"
 
@@ -93,44 +94,6 @@ int NextBit(const uint64_t* bits, size_t words, int from) {
     }
 }
 
-// Squares of one column that an outline passes straight through from bottom to top: left nodes
-// alike, right nodes alike, left and right different. `left` is the square column's left node
-// column; its right one follows `words` later.
-inline uint64_t StraightSquares(const uint64_t* left, size_t words, size_t w) {
-    const uint64_t* right = left + words;
-    const uint64_t l = left[w], r = right[w];
-    const uint64_t lu = (l >> 1) | (w + 1 < words ? left[w + 1] << 63 : 0);
-    const uint64_t ru = (r >> 1) | (w + 1 < words ? right[w + 1] << 63 : 0);
-    return ~(l ^ lu) & ~(r ^ ru) & (l ^ r);
-}
-
-// How many straight squares follow one another from square row y, upwards or downwards, y
-// included. The empty outer ring ends every run inside the grid.
-int StraightRun(const uint64_t* left, size_t words, int y, bool upward) {
-    size_t w = size_t(y) >> 6;
-    const int b = y & 63;
-    if (upward) {
-        const int n = std::countr_one(StraightSquares(left, words, w) >> b);
-        if (n < 64 - b) return n;
-        int total = n;
-        while (++w < words) {
-            const int more = std::countr_one(StraightSquares(left, words, w));
-            total += more;
-            if (more < 64) break;
-        }
-        return total;
-    }
-    const int n = std::countl_one(StraightSquares(left, words, w) << (63 - b));
-    if (n < b + 1) return n;
-    int total = n;
-    while (w-- > 0) {
-        const int more = std::countl_one(StraightSquares(left, words, w));
-        total += more;
-        if (more < 64) break;
-    }
-    return total;
-}
-
 uint64_t Code(bool up, int a, int b) { return (uint64_t(up) << 63) | (uint64_t(uint32_t(a)) << 32) | uint32_t(b); }
 
 } // namespace
@@ -166,14 +129,7 @@ void TerrainMesher::TraceOutlines() {
         m_outlineCodes.push_back(Code(up, a, b));
         return true;
     };
-    // As SquareGrid::configuration, from the solid bits and the bits one node up.
     const uint64_t* const solidAbove = g.m_solidAbove.data();
-    auto configurationOf = [&](int x, int y) {
-        const size_t i = size_t(x) * words + (size_t(y) >> 6);
-        const int bit = y & 63;
-        return int(((solidAbove[i] >> bit) & 1) << 3 | ((solidAbove[i + words] >> bit) & 1) << 2 |
-                   ((solid[i + words] >> bit) & 1) << 1 | ((solid[i] >> bit) & 1));
-    };
     auto trace = [&](bool startUp, int a, int b) {
         emit(startUp, a, b);
         // The square that numbered the start: left of a crossing up a column, below one between columns.
@@ -181,13 +137,16 @@ void TerrainMesher::TraceOutlines() {
         int side = startUp ? kRight : kTop;
         bool failed = false;
         while (true) {
-            int configuration = configurationOf(x, y);
+            int configuration = g.configuration(x, y);
             // Straight up or down a column, a run of squares whose left and right sides each
             // stay one density class is passed in one go: its crossings follow from the bits,
             // without waiting on one square's configuration before the next.
             if ((side == kBottom || side == kTop) && (configuration == kLeftHalf || configuration == kRightHalf)) {
                 const bool upward = side == kBottom;
-                int n = StraightRun(solid + size_t(x) * words, words, y, upward);
+                const square_columns::Columns column{solid + size_t(x) * words, solid + size_t(x + 1) * words,
+                                                     solidAbove + size_t(x) * words, solidAbove + size_t(x + 1) * words};
+                int n = square_columns::RunFrom([&](size_t w) { return square_columns::StraightSquares(column, w); },
+                                                words, y, upward);
                 if (!startUp && a == x) {
                     // Stop short of the start; the step onto it ends the loop below.
                     if (upward && b > y && b <= y + n) n = b - y - 1;
@@ -196,7 +155,7 @@ void TerrainMesher::TraceOutlines() {
                 for (int k = 0; k < n && !failed; ++k) failed = !emit(false, x, upward ? y + 1 + k : y - k);
                 if (failed) break;
                 y += upward ? n : -n;
-                configuration = configurationOf(x, y);
+                configuration = g.configuration(x, y);
             } else if ((side == kLeft || side == kRight) && (configuration == kTopHalf || configuration == kBottomHalf)) {
                 // The same along a row: squares whose bottom nodes and top nodes each stay alike,
                 // which is the next square having the very same configuration.
@@ -211,7 +170,7 @@ void TerrainMesher::TraceOutlines() {
                         break;
                     }
                     x += rightward ? 1 : -1;
-                    configuration = configurationOf(x, y);
+                    configuration = g.configuration(x, y);
                     if (configuration != straight) break;
                 }
                 if (failed) break;

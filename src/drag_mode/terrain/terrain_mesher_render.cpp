@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drag_mode/terrain/marching_squares.hpp"
+#include "drag_mode/terrain/square_columns.hpp"
 #include "drag_mode/terrain/terrain_mesher.hpp"
 
 namespace game {
@@ -16,33 +17,6 @@ namespace game {
 namespace {
 using namespace marching_squares;
 constexpr int kTopHalf = 12, kBottomHalf = 3, kLeftHalf = 9, kRightHalf = 6;
-
-// Bit y of the result is bit y + 1 of the column.
-uint64_t ShiftedDown(const uint64_t* column, size_t w, size_t words) {
-    return (column[w] >> 1) | (w + 1 < words ? column[w + 1] << 63 : 0);
-}
-// Squares of one column, as bits, that are a left half (both left nodes solid, both right ones
-// not) or a right half.
-uint64_t HalfSquares(const uint64_t* left, size_t words, size_t w, bool leftHalf) {
-    const uint64_t* right = left + words;
-    const uint64_t l = left[w], r = right[w], lu = ShiftedDown(left, w, words), ru = ShiftedDown(right, w, words);
-    return leftHalf ? l & lu & ~r & ~ru : r & ru & ~l & ~lu;
-}
-
-// How many such squares follow one another up the column from square row y, y included.
-int HalfRun(const uint64_t* left, size_t words, int y, bool leftHalf) {
-    size_t w = size_t(y) >> 6;
-    const int b = y & 63;
-    const int n = std::countr_one(HalfSquares(left, words, w, leftHalf) >> b);
-    if (n < 64 - b) return n;
-    int total = n;
-    while (++w < words) {
-        const int more = std::countr_one(HalfSquares(left, words, w, leftHalf));
-        total += more;
-        if (more < 64) break;
-    }
-    return total;
-}
 
 // The mesh being written: vertices and indices through plain pointers into buffers sized ahead.
 struct MeshWriter {
@@ -102,25 +76,8 @@ template <int C> void TracedFanOf(MeshWriter& out, const TracedPoints& points, i
     TracedFanOf<C>(out, points, x, y, std::make_index_sequence<kConfigurations[C].count>{});
 }
 
-// Configurations 0 and 15 have no boundary and are never fanned here.
 void TracedFan(MeshWriter& out, const TracedPoints& points, int x, int y, int configuration) {
-    switch (configuration) {
-    case 1: return TracedFanOf<1>(out, points, x, y);
-    case 2: return TracedFanOf<2>(out, points, x, y);
-    case 3: return TracedFanOf<3>(out, points, x, y);
-    case 4: return TracedFanOf<4>(out, points, x, y);
-    case 5: return TracedFanOf<5>(out, points, x, y);
-    case 6: return TracedFanOf<6>(out, points, x, y);
-    case 7: return TracedFanOf<7>(out, points, x, y);
-    case 8: return TracedFanOf<8>(out, points, x, y);
-    case 9: return TracedFanOf<9>(out, points, x, y);
-    case 10: return TracedFanOf<10>(out, points, x, y);
-    case 11: return TracedFanOf<11>(out, points, x, y);
-    case 12: return TracedFanOf<12>(out, points, x, y);
-    case 13: return TracedFanOf<13>(out, points, x, y);
-    case 14: return TracedFanOf<14>(out, points, x, y);
-    default: return;
-    }
+    WithMixedConfiguration(configuration, [&](auto c) { TracedFanOf<decltype(c)::value>(out, points, x, y); });
 }
 
 // Makes room for `vertices` and `indices` more, keeping what is written.
@@ -228,6 +185,7 @@ void TerrainMesher::BuildRenderMesh() {
         const uint64_t* rightColumn = left + words;
         const uint64_t* leftAbove = g.m_solidAbove.data() + size_t(x) * words;
         const uint64_t* rightAbove = leftAbove + words;
+        const square_columns::Columns column{left, rightColumn, leftAbove, rightAbove};
         size_t open = 0, nextCount = 0;
         for (size_t w = 0; w < words; ++w) rowsGoingOn[w] = 0;
         // Square y of the column is solid when all four of its nodes are, partly solid when some
@@ -283,7 +241,9 @@ void TerrainMesher::BuildRenderMesh() {
                 if ((c == kLeftHalf || c == kRightHalf) && levelAlong(x, y)) {
                     // The squares of the same configuration above, from the bits; then as far
                     // as the edge stays level.
-                    const int same = HalfRun(left, words, y, c == kLeftHalf);
+                    const bool leftHalf = c == kLeftHalf;
+                    const int same = square_columns::RunFrom(
+                        [&](size_t v) { return square_columns::HalfSquares(column, v, leftHalf); }, words, y, true);
                     int h = 1;
                     while (h < same && levelAlong(x, y + h)) ++h;
                     takenUpTo = y + h;
