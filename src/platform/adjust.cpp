@@ -2,7 +2,6 @@
 
 #include "platform/analytics_delivery.hpp"
 #include "platform/service_host.hpp"
-#include "platform/partners.hpp"
 
 namespace platform {
 using nlohmann::json;
@@ -18,8 +17,6 @@ void Adjust::Start() { ServiceHost::Get().State<AdjustState>().started = true; }
 bool Adjust::IsStarted() { return ServiceHost::Get().State<AdjustState>().started; }
 
 void Adjust::trackAdRevenue(const AdjustAdRevenue& r) {
-    // A partner switched off in the services settings receives nothing.
-    if (!Partners::Enabled(Partner::Adjust)) return;
     json fields{{"source", r.source}, {"revenue", r.revenue}, {"currency", r.currency}};
     if (!r.adRevenueNetwork.empty()) fields["network"] = r.adRevenueNetwork;
     if (!r.adRevenueUnit.empty()) fields["unit"] = r.adRevenueUnit;
@@ -28,7 +25,6 @@ void Adjust::trackAdRevenue(const AdjustAdRevenue& r) {
 }
 
 void Adjust::trackThirdPartySharing(const AdjustThirdPartySharing& s) {
-    if (!Partners::Enabled(Partner::Adjust)) return;
     json options = json::array();
     for (const auto& o : s.options) options.push_back({{"partner", o.partner}, {"key", o.key}, {"value", o.value}});
     json fields{{"granularOptions", std::move(options)}};

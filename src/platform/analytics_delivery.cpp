@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "platform/network.hpp"
+#include "platform/partners.hpp"
 #include "platform/service_host.hpp"
 #include "platform/services_settings.hpp"
 
@@ -158,6 +159,8 @@ void Schedule(DeliveryState& s, double seconds) {
 } // namespace
 
 void AnalyticsDelivery::Record(std::string_view service, std::string_view event, json fields) {
+    // A partner switched off in the services settings receives nothing.
+    if (!Partners::Receives(service)) return;
     auto& s = State();
     json e{{"seq", s.nextSeq++}, {"service", service}, {"event", event}, {"fields", std::move(fields)}};
     if (!s.folder.empty()) {

@@ -21,8 +21,6 @@ void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
 }
 
 void FirebaseAnalytics::SetConsent(const std::vector<std::pair<std::string, std::string>>& consent) {
-    // A partner switched off in the services settings receives nothing.
-    if (!Partners::Enabled(Partner::Firebase)) return;
     nlohmann::json map = nlohmann::json::array();
     for (const auto& [kind, value] : consent) map.push_back({{"type", kind}, {"status", value}});
     AnalyticsDelivery::Record("Firebase", "consent", nlohmann::json{{"consent", std::move(map)}});
@@ -31,6 +29,7 @@ void FirebaseAnalytics::SetConsent(const std::vector<std::pair<std::string, std:
 bool FirebaseAnalytics::IsAnalyticsCollectionEnabled() { return ServiceHost::Get().State<AnalyticsSwitch>().enabled; }
 
 void FirebaseAnalytics::LogEvent(std::string name, std::vector<Parameter> parameters) {
+    // Switched off, the SDK keeps no record of the event either (the delivery would drop it).
     if (!Partners::Enabled(Partner::Firebase)) return;
     auto& s = ServiceHost::Get().State<AnalyticsSwitch>();
     if (!s.enabled) return;

@@ -2,7 +2,6 @@
 
 #include "platform/analytics_delivery.hpp"
 #include "platform/service_host.hpp"
-#include "platform/partners.hpp"
 
 namespace platform {
 using nlohmann::json;
@@ -60,26 +59,21 @@ const char* GameAnalytics::Name(GAErrorSeverity v) {
 }
 
 void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, const std::string& progression01) {
-    // A partner switched off in the services settings receives nothing.
-    if (!Partners::Enabled(Partner::GameAnalytics)) return;
     AnalyticsDelivery::Record(kService, "progression", json{{"status", Name(status)}, {"progression01", progression01}});
 }
 
 void GameAnalytics::NewDesignEvent(const std::string& eventId) {
-    if (!Partners::Enabled(Partner::GameAnalytics)) return;
     AnalyticsDelivery::Record(kService, "design", json{{"eventId", eventId}});
 }
 
 void GameAnalytics::NewAdEvent(GAAdAction action, GAAdType adType, const std::string& adSdkName,
                                const std::string& adPlacement) {
-    if (!Partners::Enabled(Partner::GameAnalytics)) return;
     AnalyticsDelivery::Record(kService, "ad",
                               json{{"action", Name(action)}, {"adType", Name(adType)}, {"adSdkName", adSdkName},
                                    {"adPlacement", adPlacement}});
 }
 
 void GameAnalytics::NewErrorEvent(GAErrorSeverity severity, const std::string& message) {
-    if (!Partners::Enabled(Partner::GameAnalytics)) return;
     AnalyticsDelivery::Record(kService, "error", json{{"severity", Name(severity)}, {"message", message}});
 }
 

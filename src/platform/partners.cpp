@@ -1,6 +1,8 @@
 #include "platform/partners.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "platform/services_settings.hpp"
 
@@ -36,6 +38,19 @@ const std::array<bool, kAll.size()>& Switches() {
 } // namespace
 
 bool Partners::Enabled(Partner partner) { return Switches()[std::size_t(partner)]; }
+
+bool Partners::Receives(std::string_view service) {
+    // The settings keys are the services' names with a lower-case first letter.
+    for (Partner p : kAll) {
+        const std::string_view key = Key(p);
+        const bool same = key.size() == service.size() &&
+                          std::equal(key.begin(), key.end(), service.begin(), [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                          });
+        if (same) return Enabled(p);
+    }
+    return true;
+}
 
 std::string_view Partners::DisplayName(Partner partner) {
     switch (partner) {

@@ -14,6 +14,9 @@ enum class Partner { AdMob, AppLovinMax, Firebase, GameAnalytics, Adjust };
 class Partners {
 public:
     static bool Enabled(Partner partner);
+    /// Whether the analytics stand-in named `service` ("Firebase", "GameAnalytics", "Adjust")
+    /// belongs to a partner switched on; a name that is no partner's is.
+    static bool Receives(std::string_view service);
     /// The name a player knows the partner by ("Google AdMob", "AppLovin MAX", ...).
     static std::string_view DisplayName(Partner partner);
     /// The partners switched on, in a fixed order: the ad networks first, then the statistics.
