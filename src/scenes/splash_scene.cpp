@@ -159,18 +159,19 @@ void BuildSplashScene() {
     fill.fillMethod = Image::FillMethod::Horizontal;
     fill.fillAmount = 0;
     fill.raycastTarget = false;
-    for (const char* end : {"LoadingFillStart", "LoadingFillEnd"}) {
-        auto& cap = MakePanel(end, track.gameObject(), {kFillHeight, kFillHeight}, {-kFillLength / 2, 0}, Look::Primary,
-                              kFillHeight / 2);
+    // Round ends: one where the fill starts, one that keeps to its leading edge.
+    auto roundEnd = [&](const char* name) -> GameObject& {
+        auto& cap = MakePanel(name, track.gameObject(), {kFillHeight, kFillHeight}, {-kFillLength / 2, 0},
+                              Look::Primary, kFillHeight / 2);
         cap.shape = Image::Shape::Circle;
         cap.raycastTarget = false;
-        if (std::string_view(end) == "LoadingFillEnd") {
-            auto& follow = cap.gameObject().AddComponent<BarCap>();
-            follow.fill = fill;
-            follow.left = -kFillLength / 2;
-            follow.width = kFillLength;
-        }
-    }
+        return cap.gameObject();
+    };
+    roundEnd("LoadingFillStart");
+    auto& follow = roundEnd("LoadingFillEnd").AddComponent<BarCap>();
+    follow.fill = fill;
+    follow.left = -kFillLength / 2;
+    follow.width = kFillLength;
     auto& caption = MakeText("LoadingText", loading, "Getting Things Ready...", 44, {900, 70}, {0, -40},
                              Color(Look::Ink.r, Look::Ink.g, Look::Ink.b, 0.7f));
     caption.fontStyle = FontStyle::Regular;
