@@ -193,6 +193,15 @@ void DragLevelBuilder::Obstacles(const DragLevel& level, GameObject& root) {
     }
 }
 
+void DragLevelBuilder::AddBallPhysics(GameObject& ball) {
+    auto& body = ball.AddComponent<engine::Rigidbody2D>();
+    body.angularDrag = 0.5f;
+    auto& c = ball.AddComponent<engine::CircleCollider2D>();
+    c.radius = DragLevel::kBallRadius;
+    c.friction = 0.2f;
+    c.bounciness = 0.1f;
+}
+
 void DragLevelBuilder::Balls(const DragLevel& level, GameObject& root) {
     GameObject& balls = GameObject::Create("Balls", root);
     GameObject& soundObject = GameObject::Create("BallSound", balls);
@@ -205,12 +214,7 @@ void DragLevelBuilder::Balls(const DragLevel& level, GameObject& root) {
             GameObject& go = GameObject::Create("Ball " + std::to_string(++n), balls);
             go.tag = "Ball";
             go.transform().SetLocalPosition({p.x, p.y, 0});
-            auto& body = go.AddComponent<engine::Rigidbody2D>();
-            body.angularDrag = 0.5f;
-            auto& c = go.AddComponent<engine::CircleCollider2D>();
-            c.radius = DragLevel::kBallRadius;
-            c.friction = 0.2f;
-            c.bounciness = 0.1f;
+            AddBallPhysics(go);
             auto& look = go.AddComponent<engine::SpriteRenderer>();
             look.circle = true;
             look.size = {DragLevel::kBallRadius * 2, DragLevel::kBallRadius * 2};

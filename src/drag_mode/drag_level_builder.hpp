@@ -19,6 +19,8 @@ class DragLevelBuilder {
 public:
     DragLevelBuilder(engine::GameObject& parent, engine::GameObject& hud, LevelTheme* theme);
     engine::GameObject& Build(const DragLevel& level, int index);
+    /// A ball's body and collider, as every level's balls have them.
+    static void AddBallPhysics(engine::GameObject& ball);
 
 private:
     void Walls(const DragLevel& level, engine::GameObject& root);

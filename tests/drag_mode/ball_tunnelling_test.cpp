@@ -11,6 +11,7 @@
 
 #include "drag_mode/ball.hpp"
 #include "drag_mode/drag_level.hpp"
+#include "drag_mode/drag_level_builder.hpp"
 #include "drag_mode/mesh_generator.hpp"
 #include "drag_mode/region_generator.hpp"
 #include "engine/core/game_object.hpp"
@@ -80,12 +81,7 @@ protected:
             GameObject& go = GameObject::Create("Ball");
             go.tag = "Ball";
             go.transform().SetPosition({at.x, at.y, 0});
-            auto& body = go.AddComponent<engine::Rigidbody2D>();
-            body.angularDrag = 0.5f;
-            auto& c = go.AddComponent<engine::CircleCollider2D>();
-            c.radius = DragLevel::kBallRadius;
-            c.friction = 0.2f;
-            c.bounciness = 0.1f;
+            game::DragLevelBuilder::AddBallPhysics(go);
             go.AddComponent<game::Ball>().isPreactive = true;
             out = &go;
         });
