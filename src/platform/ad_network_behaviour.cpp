@@ -1,5 +1,6 @@
 #include "platform/ad_network_behaviour.hpp"
 
+#include "platform/network.hpp"
 #include "platform/services_settings.hpp"
 
 namespace platform {
@@ -67,6 +68,16 @@ const AdsBehaviour& AdsBehaviour::Current() {
         current = std::move(b);
     }
     return current;
+}
+
+AdFormatBehaviour AdFormatBehaviour::AsTheNetworkAllows(int code, const char* message) const {
+    AdFormatBehaviour b = *this;
+    if (Network::IsReachable()) return b;
+    b.result = Result::Error;
+    b.loadSeconds = 0;
+    b.errorCode = code;
+    b.errorMessage = message;
+    return b;
 }
 
 std::string_view AdFormatResultName(AdFormatBehaviour::Result r) {

@@ -14,6 +14,11 @@ struct AdFormatBehaviour {
     std::string errorMessage;  ///< the network's message for an Error result
     bool showFails = false;    ///< a loaded ad fails to show
     double revenue = 0.0012;   ///< US dollars paid per impression
+
+    /// How a load answers when it is asked for, and again when its answer arrives: as set while
+    /// the phone is online; offline, a failure with the network's no-connection error (`code`,
+    /// `message`), at once, whatever the settings say, as a request that cannot leave the phone.
+    AdFormatBehaviour AsTheNetworkAllows(int code, const char* message) const;
 };
 
 /// How a stand-in ad network starts and answers each of its formats.
@@ -38,6 +43,11 @@ struct AdsBehaviour {
     /// The settings in force now (read again when another settings file is chosen).
     static const AdsBehaviour& Current();
 };
+
+/// The no-connection errors the two networks report for a load made without a network.
+inline constexpr int kAdmobNoConnectionCode = 2; ///< AdMob's network-error code
+inline constexpr const char* kAdmobNoConnectionMessage = "Network Error.";
+inline constexpr const char* kMaxNoConnectionMessage = "No network connection";
 
 std::string_view AdFormatResultName(AdFormatBehaviour::Result r);
 

@@ -21,7 +21,8 @@ BannerView::~BannerView() {
 void BannerView::LoadAd(AdRequest) {
     if (m_destroyed) return;
     const auto& n = AdsBehaviour::Current().admob;
-    const AdFormatBehaviour b = m_size == AdSize::MediumRectangle ? n.mrec : n.banner;
+    const AdFormatBehaviour b = (m_size == AdSize::MediumRectangle ? n.mrec : n.banner)
+                                    .AsTheNetworkAllows(kAdmobNoConnectionCode, kAdmobNoConnectionMessage);
     std::weak_ptr<BannerView> weak = weak_from_this();
     if (!MobileAds::IsInitialized()) {
         ServiceHost::Get().After(0, [weak] {
@@ -30,9 +31,11 @@ void BannerView::LoadAd(AdRequest) {
         return;
     }
     if (b.result == AdFormatBehaviour::Result::NoAnswer) return;
-    ServiceHost::Get().After(b.loadSeconds, [weak, b] {
+    ServiceHost::Get().After(b.loadSeconds, [weak, asked = b] {
         auto self = weak.lock();
         if (!self || self->m_destroyed) return;
+        // The network may have gone while the request was out.
+        const AdFormatBehaviour b = asked.AsTheNetworkAllows(kAdmobNoConnectionCode, kAdmobNoConnectionMessage);
         if (b.result == AdFormatBehaviour::Result::Fill) {
             self->m_loaded = true;
             self->m_paid = false;

@@ -32,7 +32,7 @@ void FullScreenAd::LoadAppOpen(std::string unit, AdRequest, LoadCallback done) {
 }
 
 void FullScreenAd::Load(Format format, std::string unit, LoadCallback done) {
-    const AdFormatBehaviour b = BehaviourOf(format);
+    const AdFormatBehaviour b = BehaviourOf(format).AsTheNetworkAllows(kAdmobNoConnectionCode, kAdmobNoConnectionMessage);
     if (!MobileAds::IsInitialized()) {
         ServiceHost::Get().After(0, [done = std::move(done)] {
             done(nullptr, AdError{0, "Internal error: the SDK is not initialized.", "null"});
@@ -40,7 +40,9 @@ void FullScreenAd::Load(Format format, std::string unit, LoadCallback done) {
         return;
     }
     if (b.result == AdFormatBehaviour::Result::NoAnswer) return;
-    ServiceHost::Get().After(b.loadSeconds, [format, unit = std::move(unit), b, done = std::move(done)] {
+    ServiceHost::Get().After(b.loadSeconds, [format, unit = std::move(unit), asked = b, done = std::move(done)] {
+        // The network may have gone while the request was out.
+        const AdFormatBehaviour b = asked.AsTheNetworkAllows(kAdmobNoConnectionCode, kAdmobNoConnectionMessage);
         if (b.result == AdFormatBehaviour::Result::Fill)
             done(std::make_shared<FullScreenAd>(format, unit, b.revenue, b.showFails), std::nullopt);
         else

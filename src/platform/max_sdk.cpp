@@ -39,6 +39,9 @@ struct State {
 };
 State& S() { return ServiceHost::Get().State<State>(); }
 const AdNetworkBehaviour& B() { return AdsBehaviour::Current().max; }
+AdFormatBehaviour Reachable(const AdFormatBehaviour& b) {
+    return b.AsTheNetworkAllows(int(ErrorCode::NoNetwork), kMaxNoConnectionMessage);
+}
 
 AdInfo Info(const std::string& unit, const char* format, double revenue) {
     return AdInfo{unit, format, "AppLovin", revenue};
@@ -48,7 +51,7 @@ void LoadFullScreen(bool rewarded, const std::string& unit) {
     State& s = S();
     Unit& u = (rewarded ? s.rewarded : s.interstitials)[unit];
     if (u.loading || u.ready) return;
-    const AdFormatBehaviour b = rewarded ? B().rewarded : B().interstitial;
+    const AdFormatBehaviour b = Reachable(rewarded ? B().rewarded : B().interstitial);
     if (!s.initialized) {
         ServiceHost::Get().After(0, [rewarded, unit] {
             auto& ev = rewarded ? S().rewardedEvents : S().interstitialEvents;
@@ -58,7 +61,9 @@ void LoadFullScreen(bool rewarded, const std::string& unit) {
     }
     u.loading = true;
     if (b.result == AdFormatBehaviour::Result::NoAnswer) return;
-    ServiceHost::Get().After(b.loadSeconds, [rewarded, unit, b] {
+    ServiceHost::Get().After(b.loadSeconds, [rewarded, unit, asked = b] {
+        // The network may have gone while the request was out.
+        const AdFormatBehaviour b = Reachable(asked);
         State& st = S();
         Unit& unitState = (rewarded ? st.rewarded : st.interstitials)[unit];
         unitState.loading = false;
@@ -117,10 +122,11 @@ void CreateView(bool square, const std::string& unit, AdViewPosition position) {
     v.position = position;
     if (v.created) return;
     v.created = true;
-    const AdFormatBehaviour b = square ? B().mrec : B().banner;
+    const AdFormatBehaviour b = Reachable(square ? B().mrec : B().banner);
     if (b.result == AdFormatBehaviour::Result::NoAnswer) return;
     // A created view loads its ad by itself.
-    ServiceHost::Get().After(s.initialized ? b.loadSeconds : 0, [square, unit, b, initialized = s.initialized] {
+    ServiceHost::Get().After(s.initialized ? b.loadSeconds : 0, [square, unit, asked = b, initialized = s.initialized] {
+        const AdFormatBehaviour b = Reachable(asked);
         State& st = S();
         View& view = (square ? st.mrecs : st.banners)[unit];
         auto& ev = square ? st.mrecEvents : st.bannerEvents;

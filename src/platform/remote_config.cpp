@@ -6,6 +6,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
+#include "platform/network.hpp"
 #include "platform/remote_config_behaviour.hpp"
 #include "platform/service_host.hpp"
 
@@ -67,6 +68,8 @@ const char* KindName(const ConfigDefault& as) {
     if (std::holds_alternative<float>(as) || std::holds_alternative<double>(as)) return "a number";
     return "an integer";
 }
+
+constexpr const char* kOfflineMessage = "The fetch failed: the phone has no network connection";
 
 ServiceTime Now() { return std::chrono::time_point_cast<ServiceTime::duration>(std::chrono::system_clock::now()); }
 
@@ -130,9 +133,21 @@ void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(
     // A server that throttled this client keeps refusing it until the end time it gave.
     if (m_info.throttledEndTime != ServiceTime{} && Now() < m_info.throttledEndTime)
         b.fetch = RemoteConfigBehaviour::Fetch::Throttled;
+    // Without a network the request never leaves the phone: it fails at once, with no server
+    // to be slow, silent or throttling.
+    const bool offline = !Network::IsReachable();
+    if (offline) {
+        b.fetch = RemoteConfigBehaviour::Fetch::Error;
+        b.errorMessage = kOfflineMessage;
+    }
     if (b.fetch == RemoteConfigBehaviour::Fetch::NoAnswer) return;
-    host.After(b.fetchSeconds, [this, b, done = std::move(done)] {
+    host.After(offline ? 0 : b.fetchSeconds, [this, b, done = std::move(done)]() mutable {
         FetchResult result;
+        // The network may have gone while the request was out.
+        if (!Network::IsReachable()) {
+            b.fetch = RemoteConfigBehaviour::Fetch::Error;
+            b.errorMessage = kOfflineMessage;
+        }
         switch (b.fetch) {
         case RemoteConfigBehaviour::Fetch::Success:
             m_fetched = ReadServer();

@@ -9,8 +9,12 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/world.hpp"
 #include "engine/ui/input.hpp"
 #include "main_mode_fixture.hpp"
+#include "mediation/ads_manager.hpp"
+#include "mediation/custom_ads_script.hpp"
+#include "mediation/firebase_manager.hpp"
 #include "mediation/internet_checker.hpp"
 #include "mediation/plugins_initializer_script.hpp"
 #include "mediation/sdk_manager.hpp"
@@ -19,6 +23,7 @@
 #include "platform/network.hpp"
 #include "platform/remote_config.hpp"
 #include "platform/services_settings.hpp"
+#include "platform/test_ad_screen.hpp"
 #include "platform/wifi_settings_screen.hpp"
 #include "shell/scene_names.hpp"
 #include "support/ads_test.hpp"
@@ -246,6 +251,61 @@ TEST(NoInternetAtLaunch, TheAlertComesOnlyOnceStartUpHasFinished) {
     }
     platform::ServicesSettings::UseDefaultFile();
     platform::RemoteConfig::UseDefaultServerFile();
+}
+
+
+/// A returning player's launch with the phone offline: the networks fail every load as the real
+/// ones do, so no app-open ad shows and no test banner is drawn, under the alert or anywhere.
+TEST(AdsWithoutANetworkAtLaunch, NoAppOpenAdNoBannerAndRemoteConfigurationFails) {
+    platform::ServicesSettings::UseJson(
+        {{"network", {{"offline", true}}}, {"mediation", {{"maxSdkKey", "test-key"}, {"internetCheckSeconds", 30}}}});
+    platform::RemoteConfig::UseServerJson({{"AdTime", 5}});
+    game::GameplayManager::ShouldStartGameplay = false;
+    {
+        testing_support::TestGame game;
+        engine::PlayerPrefs::SetInt("_PrivacyPolicy", 1);
+        TorvexMediation::CustomAdsScript::SetSeassionNumber(3);
+        game.LoadScene(game::BuildIndex(game::SceneNames::Splash));
+        bool appOpenShown = false, bannerDrawn = false, anyLoaded = false;
+        auto watch = [&] {
+            auto* screen = platform::TestAdScreen::Find();
+            if (screen) {
+                appOpenShown |= screen->ShowingKind() == platform::TestAdKind::AppOpen;
+                for (const char* network : {"AdMob", "AppLovin MAX"})
+                    bannerDrawn |= screen->BannerVisible(network, false) || screen->BannerVisible(network, true);
+            }
+            if (auto sdk = TorvexMediation::SDKManager::Instance; sdk && sdk->adsManager) {
+                const auto& m = *sdk->adsManager;
+                for (auto status : {m.AppOpenCallBack, m.MaxBannerCallBack, m.AdmobBannerCallBack,
+                                    m.MaxSquareBannerCallBack, m.AdmobSquareBannerCallBack, m.AdmobIntersitialCallBack,
+                                    m.MaxIntersitialCallBack, m.MaxRewardedCallBack, m.AdmobRewardedCallBack})
+                    anyLoaded |= status == TorvexMediation::AdCallBack::Loaded;
+            }
+            ads::CloseAppOpen(game);
+        };
+        ASSERT_TRUE(game.RunUntil([&] {
+            watch();
+            return engine::World::Get().activeSceneIndex() == game::BuildIndex(game::SceneNames::GameArea) &&
+                   game.IsActive("MainMenuArea");
+        }, 20));
+        EXPECT_EQ(TorvexMediation::CustomAdsScript::Instance->firebaseManager->FirebaseInitialized,
+                  TorvexMediation::InitializationProcess::Failed);
+        EXPECT_DOUBLE_EQ(TorvexMediation::CustomAdsScript::GetRemoteValue("AdTime").DoubleValue(), 20.0);
+        // The menu asks for its banner; the alert comes at the watch's first check.
+        ASSERT_TRUE(game.RunUntil([&] {
+            watch();
+            return AlertDialog::ShowingCount() > 0;
+        }, 40));
+        game.Seconds(1);
+        watch();
+        EXPECT_FALSE(appOpenShown) << "an app-open ad is shown only when one loaded";
+        EXPECT_FALSE(bannerDrawn) << "a banner view with nothing loaded draws no ad";
+        EXPECT_FALSE(anyLoaded) << "offline, no ad of either network loads";
+        EXPECT_TRUE(engine::Log::Contains("Fetch Failed"));
+    }
+    platform::ServicesSettings::UseDefaultFile();
+    platform::RemoteConfig::UseDefaultServerFile();
+    Network::ClearOverride();
 }
 
 } // namespace
