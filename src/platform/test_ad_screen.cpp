@@ -165,7 +165,7 @@ void TestAdScreen::Update() {
 GameObject& TestAdScreen::BannerObject(std::string_view network, bool square) {
     std::string key = std::string(network) + (square ? "/mrec" : "/banner");
     if (auto it = m_banners.find(key); it != m_banners.end() && it->second) return *it->second;
-    const Vector2 size = square ? Vector2{840, 700} : Vector2{1080, 170};
+    const Vector2 size = square ? kMRecSize : kBannerSize;
     auto& go = Rect(square ? "TestAdMRec" : "TestAdBanner", gameObject(), size, {0, 0});
     go.AddComponent<Image>().color = kBannerBack;
     Panel("TestAdBadge", go, {170, 60}, {-size.x / 2 + 100, size.y / 2 - 40}, kBadge, Image::Shape::RoundedRectangle, 12).raycastTarget = false;

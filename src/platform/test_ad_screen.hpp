@@ -45,6 +45,9 @@ public:
     static constexpr float kMusicDuckDb = 20;
     /// Sorting order of the ads' canvas: above every game canvas.
     static constexpr int kSortingOrder = 30000;
+    /// Size of a banner and of a medium rectangle, layout units; a banner spans the screen's width.
+    static constexpr engine::Vector2 kBannerSize{1080, 170};
+    static constexpr engine::Vector2 kMRecSize{840, 700};
 
     /// The screen, created on first use.
     static TestAdScreen& Get();

@@ -4,8 +4,6 @@
 
 #include "engine/core/log.hpp"
 #include "main_mode_fixture.hpp"
-#include "mediation/ads_manager.hpp"
-#include "mediation/sdk_manager.hpp"
 #include "platform/remote_config.hpp"
 #include "platform/services_settings.hpp"
 #include "platform/test_ad_screen.hpp"
@@ -48,14 +46,7 @@ protected:
         auto* screen = platform::TestAdScreen::Find();
         return screen && (screen->BannerVisible("AppLovin MAX", true) || screen->BannerVisible("AdMob", true));
     }
-    /// Runs until the launch's ad loading has loaded a banner.
-    bool BannersLoaded(float within = 60) {
-        return game.RunUntil([] {
-            auto& m = *TorvexMediation::SDKManager::Instance->adsManager;
-            return m.MaxBannerCallBack == TorvexMediation::AdCallBack::Loaded ||
-                   m.AdmobBannerCallBack == TorvexMediation::AdCallBack::Loaded;
-        }, within);
-    }
+    bool BannersLoaded() { return ads::BannerLoaded(game); }
     void OpenMenu() {
         engine::World::Reset();
         engine::PlayerPrefs::SetInt("IniSystemsValues", 1);

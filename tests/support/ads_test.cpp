@@ -32,6 +32,17 @@ bool Start(TestGame& game, float maxSeconds, bool adsReady) {
         maxSeconds);
 }
 
+bool BannerLoaded(TestGame& game, float maxSeconds) {
+    return game.RunUntil(
+        [] {
+            auto sdk = SDKManager::Instance;
+            if (!sdk || !sdk->adsManager) return false;
+            const auto& m = *sdk->adsManager;
+            return m.MaxBannerCallBack == AdCallBack::Loaded || m.AdmobBannerCallBack == AdCallBack::Loaded;
+        },
+        maxSeconds);
+}
+
 bool Showing() {
     auto* screen = platform::TestAdScreen::Find();
     return screen && screen->FullScreenShowing();

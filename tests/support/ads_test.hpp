@@ -11,6 +11,9 @@ namespace ads {
 /// `ready`) a rewarded video and an interstitial are ready, or (without) the launch's loading has
 /// had its time; false if that does not happen in `maxSeconds`.
 bool Start(TestGame& game, float maxSeconds = 40, bool ready = true);
+/// Runs until the launch's ad loading has loaded a banner on either network; false if none
+/// loads in `maxSeconds`.
+bool BannerLoaded(TestGame& game, float maxSeconds = 60);
 /// A full-screen test ad is up.
 bool Showing();
 /// Watches the test ad up now to its end and closes it, then runs until its reward (if any)

@@ -4,6 +4,7 @@
 #include "engine/ui/image.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
 #include "scenes/game_area/scroll_list.hpp"
+#include "scenes/screen_banner.hpp"
 #include "scenes/ui_factory.hpp"
 
 namespace game::game_area {
@@ -12,7 +13,11 @@ using namespace engine;
 namespace {
 
 constexpr Vector2 kCardSize{920, 230};
-constexpr float kViewportTop = 590, kViewportBottom = -770; // layout units from the screen centre
+// Layout units from the screen centre. The menu's banner stays up under its list, so the footer
+// holds BACK above the banner's strip and the strip itself below it.
+constexpr float kBackHeight = 110, kBackMargin = 20;
+constexpr float kViewportTop = 590;
+constexpr float kViewportBottom = -960 + kBannerStripHeight + kBackHeight + 2 * kBackMargin;
 constexpr Color kLockedCard = Color::Bytes(233, 236, 239);
 
 /// Hands a press on one of the card's buttons to the card, for its press feedback.
@@ -98,7 +103,8 @@ GameObject& BuildListScreen(const std::string& name, GameObject& parent, const s
     auto& bottom = MakePanel(name + "Footer", screen, {1080, kViewportBottom + 960}, {0, (kViewportBottom - 960) / 2},
                              Look::Background, 0);
     bottom.shape = Image::Shape::Rectangle;
-    auto& close = MakeButton(name + "Close", bottom.gameObject(), "BACK", {420, 110}, {0, 0}, Look::Secondary, 54);
+    const float backY = -960 + kBannerStripHeight + kBackMargin + kBackHeight / 2 - (kViewportBottom - 960) / 2;
+    auto& close = MakeButton(name + "Close", bottom.gameObject(), "BACK", {420, kBackHeight}, {0, backY}, Look::Secondary, 54);
     OnClick(close, [s = Ref<GameObject>(screen)] {
         if (s) s->SetActive(false);
     });
