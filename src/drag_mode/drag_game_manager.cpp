@@ -80,6 +80,8 @@ void DragGameManager::Start() {
     if (CustomAdsScript* ads = CustomAdsScript::Instance.get()) {
         ads->SendLevel_Start(ActiveLevelNumber, "drag");
         CanShowAds2xPopUp = CustomAdsScript::GetRemoteValue(CustomAdsScript::Ads2xPopup).BooleanValue();
+        // A video seen in another mode or an earlier level says nothing about this one.
+        ads->Reset_RewardedVideoSeen();
     }
     if (GameDataHandler::instance) {
         ShowCash(Balance());

@@ -277,7 +277,13 @@ void DragLevelBuilder::Goal(const DragLevel& level, GameObject& root, int index)
     label.SetActive(false);
     finish.textMesh = &text;
 
-    GameObject& burstObject = GameObject::Create("Confetti", label);
+    // The celebration has an object of its own beside the label: the label is hidden the moment
+    // the goal is met, which is just when the confetti and its sound must play.
+    GameObject& burstObject = GameObject::Create("Confetti " + std::to_string(index + 1), m_hud);
+    auto& burstAnchor = burstObject.AddComponent<WorldAnchor>();
+    burstAnchor.target = &box;
+    burstAnchor.raise = h / 2;
+    burstObject.SetActive(false);
     auto& burst = burstObject.AddComponent<engine::ParticleBurst>();
     burst.playOnEnable = false;
     burst.spread = 50;
@@ -291,6 +297,7 @@ void DragLevelBuilder::Goal(const DragLevel& level, GameObject& root, int index)
     view.finish = &finish;
     view.lidHinge = &hinge;
     view.label = &label;
+    view.celebration = &burstObject;
     if (m_theme) {
         for (auto* part : {&left, &right, &bottom}) m_theme->finishBaseParts.emplace_back(part);
         m_theme->giftBoxLidParts.emplace_back(&lidLook);

@@ -16,10 +16,12 @@ constexpr float kLidDegreesPerSecond = 600;
 
 void GiftBoxView::OnEnable() {
     if (engine::GameObject* l = label.get()) l->SetActive(true);
+    if (engine::GameObject* c = celebration.get()) c->SetActive(true);
 }
 
 void GiftBoxView::OnDisable() {
     if (engine::GameObject* l = label.get()) l->SetActive(false);
+    if (engine::GameObject* c = celebration.get()) c->SetActive(false);
 }
 
 void GiftBoxView::Update() {

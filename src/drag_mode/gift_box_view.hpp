@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::GameObject> lidHinge;
     /// The balls-needed label, shown only with its level.
     engine::Ref<engine::GameObject> label;
+    /// The confetti and its sound (canvas objects like the label), shown only with its level.
+    engine::Ref<engine::GameObject> celebration;
     /// Degrees the lid opens to.
     float openAngle = 115;
 

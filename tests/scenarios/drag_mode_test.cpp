@@ -15,10 +15,14 @@
 #include "drag_mode/drag_game_manager.hpp"
 #include "drag_mode/finish.hpp"
 #include "drag_mode/game_manager.hpp"
+#include "engine/anim/particle_burst.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
@@ -140,6 +144,46 @@ TEST_F(DragScene, TheGoalWinsAsSoonAsItIsMetAndLaterBallsChangeNothing) {
     EXPECT_EQ(Log::Count("Drag Game Won"), 1);
     EXPECT_FALSE(Log::Contains("Drag Game Lost"));
     EXPECT_EQ(Goal().currentAmount, goal + 1);
+}
+
+// The goal's label hides the moment the goal is met; the celebration must not go with it.
+TEST_F(DragScene, AWinThrowsConfettiOverTheBoxAndPlaysItsSound) {
+    Start(0);
+    auto& sound = Audio::UseNull();
+    game.Seconds(0.6f);
+    auto balls = Balls();
+    for (int i = 0; i < game::GameManager::Instance()->levelGoal; ++i) DropAndCount(*balls[size_t(i)]);
+    game.Frames(2);
+    ASSERT_TRUE(Dm().verdictGiven());
+    ParticleBurst* confetti = Goal().confetti.get();
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_TRUE(confetti->gameObject().activeInHierarchy());
+    EXPECT_TRUE(confetti->isPlaying());
+    EXPECT_EQ(sound.CountPlays("ConfettiSound"), 1);
+    EXPECT_FALSE(Log::Contains("is disabled; it cannot play"));
+    EXPECT_FALSE(game.IsActive("GoalLabel 1"));
+    // Over the box, on the screen.
+    const Vector3 box = Goal().transform().position();
+    const Vector3 onScreen = Camera::main()->WorldToScreenPoint(box);
+    const Vector2 at = confetti->transform().anchoredPosition();
+    EXPECT_NEAR(at.x, onScreen.x - Canvas::kWidth / 2, 1.0f);
+    EXPECT_GT(at.y, onScreen.y - Canvas::kHeight / 2);
+}
+
+// Only the shown level's celebration is live; the hidden levels' stay hidden with them.
+TEST_F(DragScene, OnlyTheShownLevelsConfettiIsActive) {
+    Start(3);
+    for (size_t i = 0; i < Dm().LevelObjects.size(); ++i)
+        EXPECT_EQ(game.IsActive("Confetti " + std::to_string(i + 1)), i == 3) << "level " << i + 1;
+}
+
+TEST_F(DragScene, EnteringTheSceneResetsTheRewardedVideoSeenFlag) {
+    Start(0);
+    ASSERT_TRUE(TorvexMediation::CustomAdsScript::Instance);
+    TorvexMediation::CustomAdsScript::Instance->RewardedVideoSeen();
+    game.LoadScene(kDragScene);
+    game.Frames(2);
+    EXPECT_FALSE(TorvexMediation::CustomAdsScript::Instance->IsRewardedVideoSeen);
 }
 
 TEST_F(DragScene, TheGoalLosesWhenTwoSecondsPassWithoutAnotherBall) {
