@@ -20,7 +20,11 @@ struct RequestEntry {
     AdCallBack AdsManager::*status;
     const char* timer;
     void (*load)(AdsManager&);
+    /// Whether the network would hear the answer to the load now; null: always.
+    bool (*heard)(const AdsManager&) = nullptr;
 };
+
+bool MaxHears(const AdsManager& m, bool rewarded) { return !m.maxAds || m.maxAds->HearsLoadAnswer(rewarded); }
 
 const RequestEntry* Find(std::string_view name) {
     static const RequestEntry entries[] = {
@@ -35,9 +39,11 @@ const RequestEntry* Find(std::string_view name) {
         {"AdmobIntersitial", &AdsManager::AdmobIntersitialCallBack, "AdmobIntersitialTimeOut",
          [](AdsManager& m) { if (m.AdmobManager) m.AdmobManager->RequestInterstitial(); }},
         {"MaxIntersitial", &AdsManager::MaxIntersitialCallBack, "MaxIntersitialTimeOut",
-         [](AdsManager& m) { if (m.maxAds) m.maxAds->LoadInterstitial(); }},
+         [](AdsManager& m) { if (m.maxAds) m.maxAds->LoadInterstitial(); },
+         [](const AdsManager& m) { return MaxHears(m, false); }},
         {"MaxRewardedVideo", &AdsManager::MaxRewardedCallBack, "MaxRewardedVideoTimeOut",
-         [](AdsManager& m) { if (m.maxAds) m.maxAds->LoadRewardedAd(); }},
+         [](AdsManager& m) { if (m.maxAds) m.maxAds->LoadRewardedAd(); },
+         [](const AdsManager& m) { return MaxHears(m, true); }},
         {"AdmobRewardedVideo", &AdsManager::AdmobRewardedCallBack, "AdmobRewardedVideoTimeOut",
          [](AdsManager& m) { if (m.AdmobManager) m.AdmobManager->RequestRewardBasedVideo(); }},
     };
@@ -83,6 +89,13 @@ Task SDKManager::RequestAdWrapper(std::string request) {
     const RequestEntry* entry = Find(request);
     if (!entry || !adsManager) co_return;
     Ref<AdsManager> manager = adsManager;
+    if (entry->heard) {
+        // MAX registers its full-screen handlers a while after it starts; an answer raised before
+        // then is lost and the entry would only end by its time-out.
+        WaitUntil heard{[manager, entry] { return !manager || entry->heard(*manager); }};
+        co_await std::move(heard);
+        if (!manager) co_return;
+    }
     entry->load(*manager);
     if (!manager) co_return;
     manager->CurrentRequestInProcess = manager.get()->*(entry->status);

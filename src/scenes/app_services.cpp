@@ -47,10 +47,13 @@ void AddAdNetworks(GameObject& layer, TorvexMediation::FirebaseManager& firebase
         int(settings.Number("adRequestTimeoutSeconds", SDKManager::kDefaultAdRequestTimeOut, 1, 600));
     sdk.InTestingMode = settings.Flag("testingMode", false);
     sdk.InternetDialogue = settings.Flag("internetDialogue", true);
-    // Rewarded videos first: they pay the player; then the interstitials, then the banners.
-    sdk.adsOrderScriptable.AdsCallingOrder = {"MaxRewardedVideo", "AdmobRewardedVideo", "MaxIntersitial",
-                                              "AdmobIntersitial", "MaxBanner",          "AdmobBanner",
-                                              "MaxSqaureBanner",  "AdmobSqaureBanner"};
+    // AdMob's formats and the two MAX views hear their answers from the start; MAX's interstitial
+    // and rewarded handlers come a few seconds after MAX starts, so those two go last (the
+    // sequence also waits for them). The rewarded video first: it pays the player; the banners
+    // before the rest of MAX, so the menu's banner arrives soon after the menu.
+    sdk.adsOrderScriptable.AdsCallingOrder = {"AdmobRewardedVideo", "AdmobIntersitial",  "MaxBanner",
+                                              "AdmobBanner",        "MaxSqaureBanner",   "AdmobSqaureBanner",
+                                              "MaxRewardedVideo",   "MaxIntersitial"};
     sdk.gDPRConsentHandler = GameObject::Create("GDPRConsentHandler", sdkObject).AddComponent<GDPRConsentHandler>();
     sdk.pluginsInitializerScript = GameObject::Create("PluginsInitializer", sdkObject).AddComponent<PluginsInitializerScript>();
 

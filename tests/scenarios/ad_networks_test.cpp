@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -111,7 +112,9 @@ class InterstitialRouting : public AdNetworks, public ::testing::WithParamInterf
 
 TEST_P(InterstitialRouting, AdTypePicksTheNetwork) {
     Boot({}, {{"AdType", GetParam().adType}});
-    ASSERT_TRUE(game.RunUntil([] { return Manager().AdmobIntersitialCallBack == AdCallBack::Loaded; }, 30));
+    ASSERT_TRUE(game.RunUntil([] {
+        return Manager().AdmobIntersitialCallBack == AdCallBack::Loaded && Manager().MaxIntersitialCallBack == AdCallBack::Loaded;
+    }, 30)) << "both networks have one";
     CustomAdsScript::Instance->ShowIntersitial(InterstitialType::Mediation, false, false);
     game.RunUntil([] { return ads::Showing(); }, 2);
     if (*GetParam().network) {
@@ -130,22 +133,28 @@ INSTANTIATE_TEST_SUITE_P(AdType, InterstitialRouting,
 TEST_F(AdNetworks, AFailingNetworkRetriesAfterTwoFourEightUpToSixtyFourSeconds) {
     Boot({{"admob", {{"interstitial", {{"result", "error"}, {"loadSeconds", 0}, {"errorCode", 2}, {"errorMessage", "Network error."}}}}}});
     auto& listener = *Manager().AdmobManager->admobEventListener;
-    std::vector<double> failedAt;
     ASSERT_TRUE(game.RunUntil([&] { return listener.interstitialRetryAttempt >= 1; }, 30)) << "the launch's load fails";
+    // The launch's load may have failed a few times by now; from the next failure on, each one
+    // is timed with the count of failures before it.
+    std::vector<std::pair<int, double>> failures;
     int seen = listener.interstitialRetryAttempt;
-    failedAt.push_back(engine::Time::realtimeSinceStartup);
     game.RunUntil(
         [&] {
             if (listener.interstitialRetryAttempt != seen) {
                 seen = listener.interstitialRetryAttempt;
-                failedAt.push_back(engine::Time::realtimeSinceStartup);
+                failures.push_back({seen, engine::Time::realtimeSinceStartup});
             }
-            return failedAt.size() >= 9;
+            return seen >= 9;
         },
         400);
-    ASSERT_EQ(failedAt.size(), 9u);
-    const double expected[] = {2, 4, 8, 16, 32, 64, 64, 64};
-    for (size_t i = 0; i < 8; ++i) EXPECT_NEAR(failedAt[i + 1] - failedAt[i], expected[i], 0.1) << "retry " << i + 1;
+    ASSERT_GE(seen, 9);
+    ASSERT_GE(failures.size(), 4u);
+    for (size_t i = 0; i + 1 < failures.size(); ++i) {
+        const int before = failures[i].first;
+        EXPECT_EQ(failures[i + 1].first, before + 1);
+        EXPECT_NEAR(failures[i + 1].second - failures[i].second, double(1 << std::min(6, before)), 0.1)
+            << "retry " << before + 1;
+    }
     EXPECT_EQ(Manager().AdmobIntersitialCallBack, AdCallBack::Failed);
 }
 

@@ -214,6 +214,10 @@ void MaxAds::LoadRewardedAd() {
     else SetStatus(&AdsManager::MaxRewardedCallBack, AdCallBack::Failed);
 }
 
+bool MaxAds::HearsLoadAnswer(bool rewarded) const {
+    return !Initialized() || (rewarded ? m_rewardedHandlers : m_interstitialHandlers);
+}
+
 bool MaxAds::IsVideoLoaded() const { return MaxSdk::IsRewardedAdReady(RewardedAdUnitId); }
 
 void MaxAds::ShowInterstitial() {

@@ -35,6 +35,10 @@ public:
     void ShowInterstitial();
     void ShowRewardedAd();
     bool IsVideoLoaded() const;
+    /// The answer to a load of the interstitial (or, with `rewarded`, the rewarded video) asked
+    /// for now would be heard: the format's handlers are registered, or MAX has not started (the
+    /// load then fails at once without asking the SDK).
+    bool HearsLoadAnswer(bool rewarded) const;
     void InitializeBannerAds();
     void InitializeMRecAds();
     void ShowBanner(platform::max::AdViewPosition bannerPosition, BannerPosition adPosition);
