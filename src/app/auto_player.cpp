@@ -5,7 +5,6 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input.hpp"
 #include "mediation/custom_ads_script.hpp"
-#include "mediation/sdk_manager.hpp"
 #include "platform/test_ad_screen.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
 #include "puzzle/gameplay_manager.hpp"
@@ -62,7 +61,9 @@ void AutoPlayer::ReportLevel() {
     auto data = GameDataHandler::instance;
     std::string line = "autoplay: level " + std::to_string(m_levelInPlay) + " (" + m_style + ", " + std::to_string(m_links) +
                        (m_style == "arrow open" ? " taps" : m_style == "normal" || m_style == "three-connect" ? " links" : " moves") + "): " +
-                       (m_endedWon ? "won, +" + std::to_string(m_endedReward) + " coins" : "lost, replaying") +
+                       (m_endedWon                                           ? "won, +" + std::to_string(m_endedReward) + " coins"
+                        : data && data->GetCurrentLevel() > m_levelInPlay ? "lost, skipped by a video"
+                                                                             : "lost, replaying") +
                        (data ? ", balance " + std::to_string(data->GetGoldValue()) : "");
     m_report.push_back(line);
 }
@@ -86,12 +87,6 @@ bool AutoPlayer::TakeOffer(const char* name) {
     m_offersTaken.emplace_back(name);
     ++m_videosAsked;
     return true;
-}
-
-bool AutoPlayer::AdInTheWay() const {
-    // Under a full-screen ad, and for the second after it (its reward is still on the way).
-    auto* screen = platform::TestAdScreen::Find();
-    return (screen && screen->FullScreenShowing()) || TorvexMediation::SDKManager::IsAdShowing;
 }
 
 std::string AutoPlayer::VideoSummary() const {
@@ -164,7 +159,7 @@ void AutoPlayer::Tick() {
     if (m_pending.PlayNext()) return;
     if (m_reportDue && !Shown("WinScreen") && !Shown("LoseScreen")) ReportLevel();
     if (done()) return;
-    if (AdInTheWay()) return;
+    if (m_pending.AdInTheWay(kPauseFrames, m_lastAction)) return;
     if (ClickIfShown("BtnPrivacyAccept")) return;
     if (DismissPopups()) return;
     if (Shown("WinScreen")) {
@@ -173,15 +168,15 @@ void AutoPlayer::Tick() {
         auto* total = Shown("WinSolvedCorrectText");
         // Press on once the reward has counted up, as a player watching the coins would.
         if (gm && total && total->GetComponent<Text>() && total->GetComponent<Text>()->text == std::to_string(gm->TotalRewards)) {
-            if (TakeOffer("BtnWinClaimNext")) return;
-            if (ClickIfShown("BtnWinNext")) m_reportDue = true;
+            // The claimed video pays the level and leaves the screen by itself; a video that does
+            // not pay leaves the screen up for the next press.
+            if (TakeOffer("BtnWinClaimNext") || ClickIfShown("BtnWinNext")) m_reportDue = true;
         }
         return;
     }
     if (Shown("LoseScreen")) {
         EndOfLevel(false);
-        if (TakeOffer("BtnLoseSkip")) return;
-        if (ClickIfShown("BtnLoseNext")) m_reportDue = true;
+        if (TakeOffer("BtnLoseSkip") || ClickIfShown("BtnLoseNext")) m_reportDue = true;
         return;
     }
     if (FollowIntroduction()) return;

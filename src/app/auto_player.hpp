@@ -53,7 +53,6 @@ private:
 
     /// Takes a video offer on button `name` once per level.
     bool TakeOffer(const char* name);
-    bool AdInTheWay() const;
 
     int m_levelsWanted;
     bool m_takesVideoOffers;

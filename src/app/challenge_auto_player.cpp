@@ -13,8 +13,6 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/text.hpp"
-#include "mediation/sdk_manager.hpp"
-#include "platform/test_ad_screen.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "shell/game_data_handler.hpp"
 
@@ -168,9 +166,7 @@ void ChallengeAutoPlayer::Tick() {
     PrepareStore();
     if (done() || !m_stuck.empty()) return;
     // Under a full-screen ad, and for the second after it, the viewer deals with the ad.
-    if (auto* screen = platform::TestAdScreen::Find();
-        (screen && screen->FullScreenShowing()) || TorvexMediation::SDKManager::IsAdShowing)
-        return;
+    if (m_pending.AdInTheWay(kPauseFrames, m_lastAction)) return;
     if (ClickIfShown("BtnPrivacyAccept")) return;
     if (ClickIfShown("BtnChallangeAds2xNoThanks")) return;
     if (Shown("ChallangeWinScreen")) {

@@ -13,8 +13,6 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/text.hpp"
-#include "mediation/ad_requests.hpp"
-#include "platform/test_ad_screen.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/scene_names.hpp"
 
@@ -95,7 +93,7 @@ void ConnectAutoPlayer::Tick() {
     if (m_pending.PlayNext()) return;
     if (done()) return;
     // Under a full-screen ad, and for the second after it, the game is not the player's to touch.
-    if (auto* screen = platform::TestAdScreen::Find(); (screen && screen->FullScreenShowing()) || game::AdIsShowing()) return;
+    if (m_pending.AdInTheWay(kPauseFrames, m_lastAction)) return;
     if (ClickIfShown("BtnPrivacyAccept")) return;
     if (World::Get().activeSceneIndex() != BuildIndex(SceneNames::ConnectGameArea)) {
         if (ClickIfShown("BtnPlayMode_Connect")) return;

@@ -51,6 +51,7 @@ void DragAutoPlayer::EndOfLevel(bool won) {
 void DragAutoPlayer::Tick() {
     if (m_pending.PlayNext()) return;
     if (done()) return;
+    if (m_pending.AdInTheWay(kPauseFrames, m_lastAction)) return;
     if (ClickIfShown("BtnPrivacyAccept")) return;
     DragGameManager* dm = DragGameManager::instance.get();
     if (!dm) return;

@@ -4,6 +4,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input.hpp"
+#include "mediation/sdk_manager.hpp"
+#include "platform/test_ad_screen.hpp"
 
 namespace app {
 using namespace engine;
@@ -38,6 +40,14 @@ bool PointerScript::ClickIfShown(const char* name, int pauseFrames, std::string&
     lastAction = std::string("press ") + name;
     Click(*p, pauseFrames);
     return true;
+}
+
+bool PointerScript::AdInTheWay(int pauseFrames, std::string& lastAction) {
+    auto* screen = platform::TestAdScreen::Find();
+    const bool fullScreen = screen && screen->FullScreenShowing();
+    if (fullScreen && platform::TestAdScreen::viewer == platform::TestAdViewer::None)
+        ClickIfShown("TestAdCloseButton", pauseFrames, lastAction);
+    return fullScreen || TorvexMediation::SDKManager::IsAdShowing;
 }
 
 bool PointerScript::PlayNext() {

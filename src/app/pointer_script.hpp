@@ -29,6 +29,11 @@ public:
     /// `lastAction` then says so. False when there was nothing to press.
     bool ClickIfShown(const char* name, int pauseFrames, std::string& lastAction);
 
+    /// True while a full-screen ad keeps the game out of reach (and for the moment after it, while
+    /// its reward is on the way). With nobody else to close it (the viewer "none") the ad's close
+    /// button is pressed as soon as it shows, as a player would.
+    bool AdInTheWay(int pauseFrames, std::string& lastAction);
+
     /// Feeds the next step to the input queue; false when nothing was queued.
     bool PlayNext();
     bool empty() const { return m_steps.empty(); }
