@@ -50,9 +50,10 @@ bool ChallengeAutoPlayer::PrepareStore() {
     // challenge buttons.
     if (!data || PlayerPrefs::GetInt("IniSystemsValues", 0) != 1) return false;
     m_prepared = true;
-    // Challenge i opens by progress once the level passes 10 × (i + 1).
+    // Challenge i opens by progress once the level passes 10 × (i + 1). The store is asked, not
+    // the handler: on a returning store the handler may not have read the level yet.
     const int needed = kUnlockLevelStep * m_wanted + 1;
-    if (data->GetCurrentLevel() < needed) data->SetCurrentLevel(needed);
+    if (PlayerPrefs::GetInt(GameDataHandler::LevelNumber, 0) < needed) data->SetCurrentLevel(needed);
     return false;
 }
 

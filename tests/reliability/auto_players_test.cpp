@@ -76,5 +76,36 @@ TEST_P(AutoPlayersWithEveryAdsValue, FinishEveryLevelAskedForAndExitZero) {
 INSTANTIATE_TEST_SUITE_P(Cases, AutoPlayersWithEveryAdsValue, ::testing::ValuesIn(EveryPlayerWithEveryAdsValue()),
                          [](const auto& info) { return std::string(info.param.player.name) + "_" + info.param.ads; });
 
+struct LevelCase {
+    const char* name;
+    int stored;   ///< the player's main-mode level before the run
+    int expected; ///< after it
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
+class ChallengeAutoPlayerLevel : public ::testing::TestWithParam<LevelCase> {};
+
+// The challenge auto-player read the level before the store was loaded and moved a player on
+// level 161 down to 21 (the level that opens challenge 2). It may move a player up, never down.
+TEST_P(ChallengeAutoPlayerLevel, MovesAPlayerUpToOpenTheChallengesButNeverDown) {
+    const LevelCase& c = GetParam();
+    TempFolder folder("challenge_level");
+    const fs::path dir = folder.Path() / "data";
+    ASSERT_EQ(ChildProcess::Run({"--headless", "--data-dir", dir.string(), "--frames", "3"}).exitCode, 0);
+    ASSERT_TRUE(ExecOnStore(dir, "UPDATE prefs SET value = " + std::to_string(c.stored) + " WHERE key = '_Level'"));
+
+    const ChildResult r = ChildProcess::Run({"--headless", "--data-dir", dir.string(), "--autoplay-challenge", "2"},
+                                            std::chrono::seconds(kSanitized ? 300 : 60));
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("autoplay: 2 of 2 challenges won"), std::string::npos) << r.out;
+    EXPECT_EQ(ReadStore(dir).Int("_Level"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChallengeAutoPlayerLevel,
+                         ::testing::Values(LevelCase{"BelowTheChallengesMovesUp", 3, 21},
+                                           LevelCase{"FarAboveThemStays", 161, 161}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace reliability
