@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "shell/scene_names.hpp"
 
@@ -11,6 +12,34 @@ template <class T> bool ParseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
     auto r = std::from_chars(s.data(), end, out);
     return r.ec == std::errc() && r.ptr == end;
+}
+
+constexpr double kMostSeconds = 1e7;
+constexpr int kMostLevels = 100000;
+constexpr int kMostChallenges = 1000;
+
+// A count option: a whole number from 1 to `most`, the message naming both ends.
+std::optional<std::string> ParseCount(const std::string& option, const std::string& v, const char* what, int most,
+                                      std::optional<int>& out) {
+    int n = 0;
+    if (!ParseNumber(v, n) || n < 1 || n > most)
+        return option + " needs a number of " + what + " from 1 to " + std::to_string(most) + ", not \"" + v + "\"";
+    out = n;
+    return std::nullopt;
+}
+
+// The combinations that would be accepted and then do something else than asked.
+std::optional<std::string> CheckCombination(const RunOptions& o) {
+    std::vector<std::string> players;
+    if (o.autoplayLevels) players.push_back("--autoplay");
+    if (o.autoplayChallenges) players.push_back("--autoplay-challenge");
+    if (o.autoplayDragLevels) players.push_back("--autoplay-drag");
+    if (o.autoplayConnectLevels) players.push_back("--autoplay-connect");
+    if (players.size() > 1) return players[0] + " and " + players[1] + " cannot run together: one auto-player at a time";
+    // Each auto-player starts where its mode is reached from, so another first scene would strand it.
+    if (!players.empty() && o.scene) return "--scene cannot be given with " + players[0] + ", which starts where it needs";
+    if (!players.empty() && o.sample) return "--sample cannot be given with " + players[0];
+    return std::nullopt;
 }
 } // namespace
 
@@ -32,6 +61,7 @@ std::string UsageText() {
            "  --autoplay-challenge N  play challenges 1..N by itself, opening them by level, and report each\n"
            "  --autoplay-drag N     win N drag levels by carving through pointer drags (headless)\n"
            "  --autoplay-connect N  win N connect levels by itself, drawing paths with the pointer\n"
+           "                        (one auto-player a run, never beside --scene or --sample)\n"
            "  --sample              open the engine's sample scene\n"
            "  --ads watch|skip|none what the viewer does with a test ad: watch videos to the end, close\n"
            "                        every ad at once, or nothing (the player or script presses its\n"
@@ -46,6 +76,8 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
         const std::string& a = args[i];
         auto value = [&](std::string& dst) -> std::optional<std::string> {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return "option " + a + " needs a value";
+            // An empty value would quietly mean the default (the player's own data folder, say).
+            if (args[i + 1].empty()) return "option " + a + " needs a value, not an empty text";
             dst = args[++i];
             return std::nullopt;
         };
@@ -70,12 +102,16 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--frames") {
             if (auto e = value(v)) return e;
             int n = 0;
-            if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames >= 0, not \"" + v + "\"";
+            if (!ParseNumber(v, n) || n < 0)
+                return "--frames needs a whole number of frames from 0 to " + std::to_string(std::numeric_limits<int>::max()) +
+                       ", not \"" + v + "\"";
             o.frames = n;
         } else if (a == "--seconds") {
             if (auto e = value(v)) return e;
             double s = 0;
-            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0 || s > 1e7) return "--seconds needs a number of seconds >= 0, not \"" + v + "\"";
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0 || s > kMostSeconds)
+                return "--seconds needs a number of seconds from 0 to " + std::to_string(int(kMostSeconds)) + ", not \"" + v +
+                       "\"";
             o.seconds = s;
         } else if (a == "--scene") {
             if (auto e = value(v)) return e;
@@ -90,31 +126,21 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
             o.ads = v;
         } else if (a == "--autoplay") {
             if (auto e = value(v)) return e;
-            int n = 0;
-            if (!ParseNumber(v, n) || n < 1 || n > 100000) return "--autoplay needs a number of levels >= 1, not \"" + v + "\"";
-            o.autoplayLevels = n;
+            if (auto e = ParseCount(a, v, "levels", kMostLevels, o.autoplayLevels)) return e;
         } else if (a == "--autoplay-challenge") {
             if (auto e = value(v)) return e;
-            int n = 0;
-            if (!ParseNumber(v, n) || n < 1 || n > 1000) return "--autoplay-challenge needs a number of challenges >= 1, not \"" + v + "\"";
-            o.autoplayChallenges = n;
+            if (auto e = ParseCount(a, v, "challenges", kMostChallenges, o.autoplayChallenges)) return e;
         } else if (a == "--autoplay-drag") {
             if (auto e = value(v)) return e;
-            int n = 0;
-            if (!ParseNumber(v, n) || n < 1 || n > 100000)
-                return "--autoplay-drag needs a number of levels >= 1, not \"" + v + "\"";
-            o.autoplayDragLevels = n;
+            if (auto e = ParseCount(a, v, "levels", kMostLevels, o.autoplayDragLevels)) return e;
         } else if (a == "--autoplay-connect") {
             if (auto e = value(v)) return e;
-            int n = 0;
-            if (!ParseNumber(v, n) || n < 1 || n > 100000)
-                return "--autoplay-connect needs a number of levels >= 1, not \"" + v + "\"";
-            o.autoplayConnectLevels = n;
+            if (auto e = ParseCount(a, v, "levels", kMostLevels, o.autoplayConnectLevels)) return e;
         } else {
             return "unknown option \"" + a + "\" (see --help)";
         }
     }
-    return std::nullopt;
+    return CheckCombination(o);
 }
 
 } // namespace app

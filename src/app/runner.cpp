@@ -14,6 +14,7 @@
 #include "app/replay.hpp"
 #include "app/scene_dump.hpp"
 #include "app/session.hpp"
+#include "challenge/challange_catalogue.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
@@ -78,6 +79,15 @@ int Run(const RunOptions& o) {
         return failure->exitCode;
     }
     try {
+        // More challenges than the catalogue holds would end as a player stuck after the last one.
+        if (o.autoplayChallenges) {
+            const int count = int(game::ChallangeCatalogue::Load().size());
+            if (*o.autoplayChallenges > count) {
+                std::fprintf(stderr, "linkmoji: --autoplay-challenge %d: the catalogue has %d challenges\n",
+                             *o.autoplayChallenges, count);
+                return 2;
+            }
+        }
         const int drag = game::BuildIndex(game::SceneNames::DragGameArea);
         session.LoadScene(o.sample ? game::kSampleSceneIndex : o.scene.value_or(o.autoplayDragLevels ? drag : 0));
     } catch (const engine::ContentError& e) {

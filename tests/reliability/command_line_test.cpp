@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "challenge/challange_catalogue.hpp"
 #include "child_process.hpp"
 #include "store_reader.hpp"
 
@@ -60,8 +61,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "cannot write the screenshot /dev/full"},
         RunCase{"ReplayScreenshotOnAFullDisk", {"--replay", "{replay}"}, "frames 2\nscreenshot /dev/full\n", 3,
                 "cannot write the screenshot /dev/full"},
-        RunCase{"SceneDumpOnAFullDisk", {"--frames", "3", "--dump-scene", "/dev/full"}, "", 4, "cannot write /dev/full"}),
+        RunCase{"SceneDumpOnAFullDisk", {"--frames", "3", "--dump-scene", "/dev/full"}, "", 4, "cannot write /dev/full"},
+        // These were accepted and then got stuck, ignored an option or used the player's own folder.
+        RunCase{"TwoAutoPlayersAtOnce", {"--autoplay", "2", "--autoplay-connect", "2"}, "", 2, "cannot run together"},
+        RunCase{"SceneBesideAnAutoPlayer", {"--scene", "3", "--autoplay-drag", "1"}, "", 2,
+                "--scene cannot be given with --autoplay-drag"},
+        RunCase{"EmptyDataDir", {"--data-dir", "", "--frames", "3"}, "", 2, "--data-dir needs a value, not an empty text"},
+        RunCase{"SecondsBeyondTheLimit", {"--seconds", "1e8"}, "", 2, "--seconds needs a number of seconds from 0 to 10000000"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Asked for one challenge more than the catalogue holds, the challenge auto-player played them all
+// and then reported itself stuck; it is refused before anything is played.
+TEST(ChallengeAutoPlayerCount, MoreChallengesThanTheCatalogueHoldsAreRefused) {
+    const int count = int(game::ChallangeCatalogue::Load().size());
+    ASSERT_GT(count, 0);
+    TempFolder folder("challenge_count");
+    const ChildResult r = ChildProcess::Run({"--headless", "--data-dir", (folder.Path() / "data").string(),
+                                             "--autoplay-challenge", std::to_string(count + 1)});
+    EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+    EXPECT_NE(r.err.find("--autoplay-challenge " + std::to_string(count + 1) + ": the catalogue has " +
+                         std::to_string(count) + " challenges"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("autoplay: challenge"), std::string::npos) << "nothing is played";
+}
 
 // A terminate, interrupt or hang-up signal ended nothing in a window (the exit dialog opened, a
 // second one was ignored); every one must end the run cleanly with its progress written.
