@@ -120,7 +120,7 @@ void ChallangeGameplayManager::OnBtnWinClaim_Proceess() {
     m_winRewardGranted = true;
     const int multiplier = rewardsScrollerScript ? rewardsScrollerScript->MultiValue : 1;
     TotalRewards = TotalRewards * multiplier;
-    SetText(AllChallangeGameplayUiRefrences.WinTotalText, Balance() + TotalRewards);
+    SetText(AllChallangeGameplayUiRefrences.WinTotalText, TotalRewards);
     OwedReward::Grant(kLevelType, TotalRewards);
     if (auto header = HeaderManager::instance) header->SetCashTextValues(false, 0);
     Show(AllChallangeGameplayUiRefrences.WinScreen, false);

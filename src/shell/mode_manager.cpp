@@ -30,7 +30,9 @@ void ModeManager::Start() {
 }
 
 bool ModeManager::UnlockedByVideo(const PlayModeDataInfo* mode) {
-    return mode && !mode->myModeNameString.empty() && PlayerPrefs::GetInt(mode->myModeNameString, -1) > 0;
+    // Any stored value but 0 is an unlock; a missing key is none.
+    return mode && !mode->myModeNameString.empty() && PlayerPrefs::HasKey(mode->myModeNameString) &&
+           PlayerPrefs::GetInt(mode->myModeNameString, 0) != 0;
 }
 
 void ModeManager::SetupBtns() {

@@ -274,6 +274,20 @@ TEST_F(ChallengePlay, AClaimedMultiplierPaysItsMultipleOnceAndReloads) {
     EXPECT_EQ(Level(), 200);
 }
 
+// The claim showed balance + reward as its total; the total text of a claimed multiplier is the
+// multiplied reward alone (the scene reloads right after, so only the handler shows it).
+TEST_F(ChallengePlay, AClaimedMultiplierShowsTheMultipliedRewardAloneAsItsTotal) {
+    StartFromMenu(0, 200, 1000);
+    WinBoard();
+    ASSERT_TRUE(WaitFor("ChallangeWinScreen"));
+    game.RunUntil([&] { return game.TextOf("ChallangeWinSolvedCorrectText") == "300"; }, 2);
+    Cgm().rewardsScrollerScript->ShowValue(3);
+    game.Click("BtnChallangeWinClaimNext");
+    Cgm().OnBtnWinClaim_Proceess(); // the video's reward, handed over
+    EXPECT_EQ(game.TextOf("ChallangeWinTotalText"), "900");
+    EXPECT_EQ(Gold(), 900 + 900);
+}
+
 TEST_F(ChallengePlay, RestartChargesItsCostAndLaysTheSameChallengeOutAfresh) {
     StartFromMenu(3, 200, 1000);
     ASSERT_EQ(Gold(), 750);

@@ -131,6 +131,21 @@ TEST_F(ModeUnlocks, AVideoOpensAModeForGoodAndAClosedOneLeavesItLocked) {
     EXPECT_TRUE(Locked("Connect"));
 }
 
+// A video unlock counted only when its stored value was above 0; any stored value but 0 opens
+// the mode (a missing key does not).
+TEST_F(ModeUnlocks, AnyNonZeroStoredVideoUnlockOpensTheMode) {
+    for (int stored : {2, -3}) {
+        SCOPED_TRACE(stored);
+        engine::World::Reset();
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(PlayerPrefs::UseFile(dir));
+        PlayerPrefs::SetInt("^PlayMode_Drag_VideoUnlock", stored);
+        Launch(3);
+        EXPECT_TRUE(Open("Drag"));
+        EXPECT_TRUE(Locked("Connect")) << "its key was missing, then written 0";
+    }
+}
+
 TEST_F(ModeUnlocks, ThePopupShowsOnceRightAfterTheLevelThatReachesTheUnlockLevel) {
     const int level = NormalLevelFrom(4);
     ASSERT_GT(level, 0);
