@@ -40,7 +40,12 @@ void ModeManager::SetupBtns() {
     for (auto* mode : {Drag_PlayMode.get(), Connect_PlayMode.get()})
         if (mode && !mode->myModeNameString.empty() && !PlayerPrefs::HasKey(mode->myModeNameString))
             PlayerPrefs::SetInt(mode->myModeNameString, 0);
-    const std::int64_t currentLevel = GameDataHandler::instance ? GameDataHandler::instance->CurrentLevelNumber : 0;
+    std::int64_t currentLevel = GameDataHandler::instance ? GameDataHandler::instance->CurrentLevelNumber : 0;
+    if (GameDataHandler::instance && currentLevel < 1) {
+        // Only a damaged store holds such a level; an unlock level of 0 would otherwise never open.
+        Log::Warning("stored level " + std::to_string(currentLevel) + " is below 1; the play modes open as for level 1");
+        currentLevel = 1;
+    }
     if (Drag_PlayMode)
         Drag_PlayMode->SetupPlayModeBtn(Drag_PlayMode_UnlockLevel, currentLevel, UnlockedByVideo(Drag_PlayMode.get()));
     if (Connect_PlayMode)

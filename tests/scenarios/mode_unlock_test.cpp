@@ -4,6 +4,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "main_mode_fixture.hpp"
 #include "support/ads_test.hpp"
@@ -143,6 +144,26 @@ TEST_F(ModeUnlocks, AnyNonZeroStoredVideoUnlockOpensTheMode) {
         Launch(3);
         EXPECT_TRUE(Open("Drag"));
         EXPECT_TRUE(Locked("Connect")) << "its key was missing, then written 0";
+    }
+}
+
+// A stored level of 0 or below kept every mode locked, even with unlock level 0; the modes open
+// as for level 1 and the log names the stored value.
+TEST_F(ModeUnlocks, AStoredLevelBelowOneOpensTheModesAsLevelOne) {
+    Server(0, 0, true);
+    for (int stored : {0, -5}) {
+        SCOPED_TRACE(stored);
+        engine::World::Reset();
+        ASSERT_TRUE(PlayerPrefs::UseFile(dir));
+        PlayerPrefs::SetInt("_Level", stored);
+        engine::Log::Clear();
+        Launch();
+        EXPECT_TRUE(Open("Drag"));
+        EXPECT_TRUE(Open("Connect"));
+        EXPECT_TRUE(engine::Log::Contains("stored level " + std::to_string(stored) + " is below 1"));
+        game.Click("BtnPlayMode_Connect");
+        game.Frames(3);
+        EXPECT_EQ(engine::World::Get().activeSceneIndex(), game::BuildIndex(game::SceneNames::ConnectGameArea));
     }
 }
 
