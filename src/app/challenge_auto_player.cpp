@@ -7,6 +7,7 @@
 #include "challenge/challange_gameplay_manager.hpp"
 #include "challenge/challange_mission_data_manager.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/core/time.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
@@ -157,7 +158,7 @@ void ChallengeAutoPlayer::EndScreen(bool won) {
     if (challange) line += " (\"" + challange->name + "\", " + std::to_string(challange->Chains()) + " chains)";
     line += ": fee " + std::to_string(m_feePaid) + ", " + std::to_string(m_links) + " links, ";
     line += won ? "won, +" + std::to_string(reward) + " coins" : "lost, playing it again";
-    if (data) line += ", balance " + std::to_string(data->GetGoldValue() + reward);
+    if (data) line += ", balance " + std::to_string(AddSaturated(data->GetGoldValue(), reward));
     m_report.push_back(line);
     if (won) ++m_won;
 }

@@ -8,6 +8,7 @@
 #include "connect_mode/level_check.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
@@ -44,7 +45,7 @@ void ConnectAutoPlayer::NoteWin() {
                 std::to_string(model->Col()) + ", " + std::to_string(model->Map_config().Target) + " colours, " +
                 std::to_string(m_tries) + " drags)";
     line += ": won, +" + std::to_string(reward) + " coins";
-    if (data) line += ", balance " + std::to_string(data->GetGoldValue() + reward);
+    if (data) line += ", balance " + std::to_string(AddSaturated(data->GetGoldValue(), reward));
     m_report.push_back(line);
 }
 

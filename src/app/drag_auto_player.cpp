@@ -6,6 +6,7 @@
 #include "drag_mode/drag_level_info.hpp"
 #include "drag_mode/finish.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input.hpp"
@@ -40,7 +41,7 @@ void DragAutoPlayer::EndOfLevel(bool won) {
         const int reward = dm ? dm->TotalRewards : 0;
         line += "won, +" + std::to_string(reward) + " coins";
         if (GameDataHandler* data = GameDataHandler::instance.get())
-            line += ", balance " + std::to_string(data->GetGoldValue() + reward);
+            line += ", balance " + std::to_string(AddSaturated(data->GetGoldValue(), reward));
     } else {
         ++m_losses;
         line += "lost, replaying";

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/saturating.hpp"
 #include "mediation/ad_requests.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "rewards/ads2x_offer.hpp"
@@ -68,11 +69,11 @@ Task ChallangeGameplayManager::ShowWinScreen_Process() {
     if (AdFacadeExists()) ShowMediationInterstitial();
     co_await WaitForSeconds{kBeforeCountUp};
     for (int shown = 0; shown < TotalRewards && step > 0; shown += step) {
-        SetText(ui.WinTotalText, start + shown);
+        SetText(ui.WinTotalText, engine::AddSaturated(start, shown));
         SetText(ui.WinSolvedCorrectText, shown);
         co_await WaitForSeconds{kCountUpStepSeconds};
     }
-    SetText(ui.WinTotalText, start + TotalRewards);
+    SetText(ui.WinTotalText, engine::AddSaturated(start, TotalRewards));
     SetText(ui.WinSolvedCorrectText, TotalRewards);
     SendLevelEnd("SendLevel_EndWin", kLevelType);
 }

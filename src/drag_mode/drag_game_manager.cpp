@@ -110,7 +110,7 @@ void DragGameManager::SetActiveLevel() {
     // A damaged store may hold a negative index; it plays from the first level.
     if (LevelIndex < 0) LevelIndex = 0;
     if (LevelIndex == 0) Show(TutorialObject, true);
-    ActiveLevelNumber = LevelIndex + 1;
+    ActiveLevelNumber = engine::AddSaturated(LevelIndex, 1); // a damaged store may hold the largest index
     if (engine::Text* t = LevelNumber.get()) t->text = LevelCaption(ActiveLevelNumber);
     if (engine::Text* t = WinScreenLevelNumber.get()) t->text = WinLevelCaption(ActiveLevelNumber);
     if (LevelObjects.empty()) {
@@ -168,10 +168,10 @@ engine::Task DragGameManager::ShowWinScreen_Process() {
         co_await WaitForSeconds{kCountUpStepSeconds};
         counter = std::min(TotalRewards, counter + std::max(1, step));
         SetText(WinSolvedCorrectText, counter);
-        SetText(WinTotalText, balance + counter);
+        SetText(WinTotalText, engine::AddSaturated(balance, counter));
     }
     SetText(WinSolvedCorrectText, TotalRewards);
-    SetText(WinTotalText, balance + TotalRewards);
+    SetText(WinTotalText, engine::AddSaturated(balance, TotalRewards));
     SendLevelEnd("SendLevel_EndWin", "drag");
 }
 

@@ -3,12 +3,13 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/saturating.hpp"
 #include "mediation/ad_requests.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "rewards/ads2x_offer.hpp"
-#include "shell/mode_manager.hpp"
 #include "shell/game_data_handler.hpp"
+#include "shell/mode_manager.hpp"
 #include "shell/vibration_manager.hpp"
 
 // The end of a level: the win and lose sequences, the double-reward offer, the follow-up
@@ -61,12 +62,12 @@ Task GameplayManager::CountUp(Ref<Text> total, Ref<Text> solved, int startBalanc
     const int step = TotalRewards / kCountUpParts;
     // A step of 0 (a reward below 15) would never end; such rewards are shown in one go.
     while (shown < TotalRewards && step > 0) {
-        SetText(total, startBalance + shown);
+        SetText(total, AddSaturated(startBalance, shown));
         SetText(solved, shown);
         co_await WaitForSeconds{kCountUpStepSeconds};
         shown += step;
     }
-    SetText(total, startBalance + TotalRewards);
+    SetText(total, AddSaturated(startBalance, TotalRewards));
     SetText(solved, TotalRewards);
 }
 
@@ -172,7 +173,7 @@ void GameplayManager::OnBtnWinClaim_Proceess() {
     Log::Info("GetGoldValue " + std::to_string(Balance()));
     TotalRewards = TotalRewards * multiplier;
     Log::Info("TotalRewards2 " + std::to_string(TotalRewards));
-    SetText(AllGameplayUiRefrences.WinTotalText, Balance() + TotalRewards);
+    SetText(AllGameplayUiRefrences.WinTotalText, AddSaturated(Balance(), TotalRewards));
     if (auto data = GameDataHandler::instance) data->GrantOwedReward(kLevelType, TotalRewards);
     Invoke("setuifalse", kClaimReloadSeconds, [this] { setuifalse(); });
     LeaveWinScreen(kClaimReloadSeconds);

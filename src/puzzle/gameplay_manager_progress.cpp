@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/game_object.hpp"
+#include "engine/core/saturating.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "shell/game_data_handler.hpp"
 
@@ -17,12 +22,15 @@ LevelPointStateType PointState(int level, int current) {
 }
 
 // The levels after which the gift screen opens: 5, then 9, 14, 19, …
-bool IsGiftLevel(int level) { return level == 5 || (level >= 6 && (level + 1) % kLevelsPerBlock == 0); }
+bool IsGiftLevel(int level) { return level == 5 || (level >= 6 && level % kLevelsPerBlock == kLevelsPerBlock - 1); }
 } // namespace
 
 void GameplayManager::ShowStyleLevelPointsInProgresion() {
     const int n = ActiveLevel;
     if (n >= 6) ToSetLevelNoStart = (n / kLevelsPerBlock) * kLevelsPerBlock;
+    // The strip's last point is a level too: near the int limit the strip ends on the largest one.
+    const int lastOffset = ToShowLevelPoints.empty() ? 0 : int(ToShowLevelPoints.size()) - 1;
+    ToSetLevelNoStart = std::min(ToSetLevelNoStart, std::numeric_limits<int>::max() - lastOffset);
     const int s = ToSetLevelNoStart;
     for (size_t i = 0; i < ToShowLevelPoints.size(); ++i) {
         auto& point = ToShowLevelPoints[i];
@@ -36,19 +44,20 @@ void GameplayManager::ShowStyleLevelPointsInProgresion() {
 
 void GameplayManager::ShowStyleLevelPointsInScroll() {
     const int n = ActiveLevel;
-    ToSetLevelNoStart = n - 2;
+    ToSetLevelNoStart = engine::SubSaturated(n, 2);
     if (LevelScrollAnimDummyShow) LevelScrollAnimDummyShow->SetActive(true);
     for (size_t i = 0; i < ToShowLevelPoints.size(); ++i) {
         auto& point = ToShowLevelPoints[i];
         if (!point) continue;
-        const int level = n - 2 + int(i);
-        if (level < 1) {
+        const std::int64_t level = std::int64_t(n) - 2 + std::int64_t(i);
+        // No level before the first, nor past the largest a store can hold.
+        if (level < 1 || level > std::numeric_limits<int>::max()) {
             point->gameObject().SetActive(false);
             if (LevelScrollAnimDummyShow) LevelScrollAnimDummyShow->SetActive(false);
             continue;
         }
         point->gameObject().SetActive(true);
-        point->SetLevelPointData(PointState(level, n), level, level >= n && IsGiftLevel(level));
+        point->SetLevelPointData(PointState(int(level), n), int(level), level >= n && IsGiftLevel(int(level)));
     }
     if (LevelFillImage) LevelFillImage->fillAmount = 1;
 }
