@@ -1,11 +1,15 @@
 #include "app/drag_level_trial.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "drag_mode/ball.hpp"
 #include "drag_mode/drag_game_manager.hpp"
+#include "drag_mode/drag_level.hpp"
 #include "drag_mode/drag_level_info.hpp"
 #include "drag_mode/drag_route_player.hpp"
 #include "drag_mode/finish.hpp"
@@ -84,6 +88,26 @@ DragTrialResult RunDragLevelTrial(int index, const std::function<void()>& stepFr
     }
     result.seconds = verdictAt >= 0 ? verdictAt : t;
     return result;
+}
+
+std::vector<int> DragIndicesOfEachObstacleLayout(const DragLevel& level, int index, int levelCount, int setCount,
+                                                 int rounds) {
+    std::vector<float> heights;
+    for (const DragRegion& r : level.regions)
+        if (r.randomObstacle) heights.push_back(r.y);
+    if (heights.empty() || setCount < 1 || levelCount < 1) return {index};
+    std::vector<int> out;
+    std::set<std::vector<int>> seen;
+    std::vector<int> layout;
+    for (int round = 0; round < rounds; ++round) {
+        const int64_t at = int64_t(index) + int64_t(levelCount) * round;
+        if (at >= std::numeric_limits<int>::max()) break;
+        layout.clear();
+        // The level root sits at the world's origin, so a region's height is its level y.
+        for (float y : heights) layout.push_back(RegionGenerator::ObstaclePick(int(at) + 1, y, setCount));
+        if (seen.insert(layout).second) out.push_back(int(at));
+    }
+    return out;
 }
 
 } // namespace app

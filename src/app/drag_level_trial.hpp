@@ -1,6 +1,11 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
+
+namespace game {
+struct DragLevel;
+}
 
 namespace app {
 
@@ -28,5 +33,12 @@ struct DragTrialResult {
 /// be set up by the caller; the stored drag index is set here.
 DragTrialResult RunDragLevelTrial(int index, const std::function<void()>& stepFrame, float frameSeconds,
                                   float maxSeconds = 90);
+
+/// The stored drag indices (0-based) at which level `index` of `levelCount` first meets each
+/// obstacle layout its random-obstacle regions can give it, in the first `rounds` rounds of the
+/// levels: past the last level they repeat with growing level numbers, and the number picks
+/// each region's set (one of `setCount`). Just `index` for a level without random obstacles.
+std::vector<int> DragIndicesOfEachObstacleLayout(const game::DragLevel& level, int index, int levelCount, int setCount,
+                                                 int rounds = 1000);
 
 } // namespace app

@@ -36,13 +36,18 @@ void RegionGenerator::Start() {
 
     if (randomObstacle && !obstacleSets.empty()) {
         const int level = ActiveLevelNumber ? ActiveLevelNumber() : 0;
-        // The same level always gets the same obstacles: the pick depends only on the level and
-        // the region's height.
-        engine::Random::InitState(uint32_t(level + int(transform().position().y)));
-        const int pick = engine::Random::Range(0, int(obstacleSets.size()));
+        const int pick = ObstaclePick(level, transform().position().y, int(obstacleSets.size()));
         m_obstacles = &obstacleSets[size_t(pick)].Instantiate(gameObject());
     }
     CutStamps();
+}
+
+// The same level always gets the same obstacles: the pick depends only on the level and the
+// region's height. Summed as unsigned: the same seed, and no overflow for a level number near
+// the int limit.
+int RegionGenerator::ObstaclePick(int levelNumber, float regionY, int setCount) {
+    engine::Random::InitState(uint32_t(levelNumber) + uint32_t(int(regionY)));
+    return engine::Random::Range(0, setCount);
 }
 
 void RegionGenerator::UpdateOrigin() {

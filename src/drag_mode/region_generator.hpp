@@ -41,6 +41,9 @@ public:
     bool Cut(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c, engine::Vector2 d);
     /// Cuts every Stamp among the region's children.
     void CutStamps();
+    /// Which of `setCount` obstacle sets a region at world height `regionY` places in drag level
+    /// `levelNumber`. It seeds the engine's random generator, as the region's own pick does.
+    static int ObstaclePick(int levelNumber, float regionY, int setCount);
     /// The obstacle set placed at start, or null.
     engine::GameObject* placedObstacles() const { return m_obstacles.get(); }
 
