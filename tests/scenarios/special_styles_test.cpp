@@ -1,6 +1,9 @@
 // The special level styles played in the real game scene, as a player would.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "engine/core/game_object.hpp"
 #include "engine/ui/event_system.hpp"
 #include "puzzle/styles/emoji_arrow_open_button_data.hpp"
@@ -12,6 +15,7 @@
 #include "scenarios/main_mode_fixture.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/mission_data_manager.hpp"
+#include "support/hit_areas.hpp"
 
 namespace scenario {
 using namespace game;
@@ -347,4 +351,87 @@ INSTANTIATE_TEST_SUITE_P(Styles, HelpsOnSpecialLevels,
                                            MissionType::Special3ConnectEmoji, MissionType::SpecialArrowEmojiOpen),
                          StyleName);
 
+// ---- one instruction on a board
+
+struct InstructionCase {
+    MissionType style;
+    bool fromPlay; // started by the menu's PLAY, or straight from a reload as after a won level
+};
+
+std::string InstructionCaseName(const ::testing::TestParamInfo<InstructionCase>& info) {
+    return StyleName({info.param.style, info.index}) + (info.param.fromPlay ? "FromPlay" : "AfterAReload");
+}
+
+class TwoInstructionsOnOneBoard : public SpecialStyles, public ::testing::WithParamInterface<InstructionCase> {
+protected:
+    void Open(MissionType style) {
+        const int level = LevelOf(style, style != MissionType::Normal);
+        if (!GetParam().fromPlay) {
+            StartLevel(level);
+        } else {
+            engine::World::Reset();
+            engine::PlayerPrefs::SetInt("IniSystemsValues", 1);
+            engine::PlayerPrefs::SetInt("_Level", level);
+            game::GameplayManager::ShouldStartGameplay = false;
+            game.LoadScene(kGameArea);
+            game.Frames(2);
+            game.Click("BtnPlayMode_Main");
+        }
+        game.Frames(3);
+        ASSERT_TRUE(Gm().GameInProgress);
+        ASSERT_EQ(Gm().CurrentMissionSet.myMissionType, style);
+    }
+    /// The texts shown on the level screen now, each with how often it shows.
+    std::map<std::string, int> TextsShown() {
+        std::map<std::string, int> seen;
+        std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
+            if (!o.activeSelf()) return;
+            if (auto* t = o.GetComponent<engine::Text>(); t && t->isActiveAndEnabled() && !t->text.empty()) ++seen[t->text];
+            for (engine::Transform* c : o.transform().children()) visit(c->gameObject());
+        };
+        visit(*Gm().GameAreaObject);
+        return seen;
+    }
+};
+
+TEST_P(TwoInstructionsOnOneBoard, ABoardShowsItsOwnCaptionOnceAndTheBandCoversNothing) {
+    const MissionType style = GetParam().style;
+    Open(style);
+    EXPECT_EQ(game.IsActive("BoardHint"), style == MissionType::Normal) << "the normal board's caption";
+    for (const auto& [text, times] : TextsShown()) EXPECT_EQ(times, 1) << "\"" << text << "\" shows " << times << " times";
+    if (style == MissionType::Normal) return;
+
+    engine::GameObject* band = nullptr;
+    std::function<void(engine::GameObject&)> find = [&](engine::GameObject& o) {
+        if (!o.activeSelf()) return;
+        if (o.name == "CaptionBand") band = &o;
+        for (engine::Transform* c : o.transform().children()) find(c->gameObject());
+    };
+    find(*Gm().GameAreaObject);
+    ASSERT_NE(band, nullptr) << "the tutorial level shows no band";
+    const engine::Rect b = testing_support::ScreenRect(*band);
+    const engine::GameObject& overlay = band->transform().parent()->gameObject();
+    // What the band must leave in sight: the progress points and the timer above the board, and
+    // every piece of the board a player touches.
+    std::vector<const engine::GameObject*> clear;
+    for (const auto& p : Gm().ToShowLevelPoints) clear.push_back(&p->gameObject());
+    if (game.IsActive("TimerBase")) clear.push_back(&game.Object("TimerBase"));
+    for (auto* g : Gm().GameAreaObject->GetComponentsInChildren<engine::Graphic>())
+        if (g->raycastTarget && g->gameObject().name != "GameAreaTouch" && !g->transform().IsChildOf(&overlay.transform()))
+            clear.push_back(&g->gameObject());
+    for (const engine::GameObject* o : clear)
+        EXPECT_FALSE(testing_support::Overlap(b, testing_support::ScreenRect(*o))) << "the band covers " << o->Path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, TwoInstructionsOnOneBoard,
+    ::testing::Values(InstructionCase{MissionType::Normal, true}, InstructionCase{MissionType::SpecialMatchEmojisInBox, true},
+                      InstructionCase{MissionType::SpecialMatchEmojisInRow, true},
+                      InstructionCase{MissionType::SpecialMatchEmojisInDark, true},
+                      InstructionCase{MissionType::SpecialHideAndShowEmoji, true},
+                      InstructionCase{MissionType::Special3ConnectEmoji, true},
+                      InstructionCase{MissionType::SpecialArrowEmojiOpen, true},
+                      InstructionCase{MissionType::SpecialMatchEmojisInDark, false},
+                      InstructionCase{MissionType::SpecialMatchEmojisInRow, false}),
+    InstructionCaseName);
 } // namespace scenario

@@ -124,6 +124,8 @@ std::string Describe(const Rect& r) {
     return buf;
 }
 
+} // namespace
+
 bool Overlap(const Rect& a, const Rect& b) {
     // Half a pixel of slack: a control that ends where a banner begins touches it, nothing more.
     constexpr float kSlack = 0.5f;
@@ -131,7 +133,7 @@ bool Overlap(const Rect& a, const Rect& b) {
            std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin()) > kSlack;
 }
 
-} // namespace
+Rect ScreenRect(const GameObject& object) { return Bounds(object.transform()); }
 
 std::vector<HitArea> ControlHitAreas() {
     const auto banners = BannerObjects();

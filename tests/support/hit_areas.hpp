@@ -4,6 +4,10 @@
 
 #include "engine/core/math.hpp"
 
+namespace engine {
+class GameObject;
+}
+
 namespace testing_support {
 
 /// A control's hit area: the screen rectangle (logical pixels, y up, origin at the lower-left
@@ -16,6 +20,11 @@ struct HitArea {
     std::string control; ///< the button's path
     engine::Rect rect;
 };
+
+/// The screen rectangle (same units) of an object's UI rectangle: the bounding box of its corners.
+engine::Rect ScreenRect(const engine::GameObject& object);
+/// Whether two screen rectangles share more than an edge (half a pixel of slack).
+bool Overlap(const engine::Rect& a, const engine::Rect& b);
 
 /// Every control's hit area on the screen now, one per button (the bounding box of its targets).
 std::vector<HitArea> ControlHitAreas();

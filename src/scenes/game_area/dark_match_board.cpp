@@ -32,7 +32,7 @@ void BuildDarkMatchBoard(GameObject& area, EmojiButtonSpawnerManager& spawner) {
         spawner.DarkMatchButtonEmojiButtonObjects.push_back(
             MakeMatchCard("DarkMatchCard" + std::to_string(i), cards, {-kGap + kGap * float(i), 0}, kCardSize));
 
-    spawner.DarkMatchTutorial = MakeTutorialOverlay("DarkMatchTutorial", root, {-kGap, -330}, "Drag each emoji onto its shadow");
+    spawner.DarkMatchTutorial = MakeTutorialOverlay("DarkMatchTutorial", root, {-kGap, -330}, "Find the shadow with the same shape");
 }
 
 } // namespace game::game_area

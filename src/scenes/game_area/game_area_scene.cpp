@@ -171,15 +171,6 @@ void BuildGameAreaScene() {
         }
     };
     bindings.AddComponent<MenuLevelCaption>().caption = menuLevel;
-    // The normal board's caption is about linking pairs; the special boards carry their own.
-    struct BoardHintForStyle : Component {
-        void Start() override {
-            auto g = GameplayManager::instance;
-            GameObject* hint = GameObject::FindAnywhere("BoardHint");
-            if (g && hint && g->GameInProgress) hint->SetActive(g->CurrentMissionSet.myMissionType == MissionType::Normal);
-        }
-    };
-    bindings.AddComponent<BoardHintForStyle>();
 
     menu.SetActive(false);
     area.SetActive(false);

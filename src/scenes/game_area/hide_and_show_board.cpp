@@ -60,12 +60,13 @@ void BuildHideAndShowBoard(GameObject& area, EmojiButtonSpawnerManager& spawner)
     auto& root = MakeBoardRoot("HideAndShowStyleButtonHolderBase", area);
     spawner.HideAndShowStyleButtonHolderBase = root;
     for (int i = 0; i < 3; ++i) {
-        const float y = kRowGap - kRowGap * float(i) + 60;
+        // Centred on the board, so the top row stays clear of a tutorial's band.
+        const float y = kRowGap - kRowGap * float(i);
         spawner.HideAndShowEmojiButtonObjectsLeftSide.push_back(MakeCard("HideAndShowLeft" + std::to_string(i), root, {-kColumnX, y}));
         spawner.HideAndShowEmojiButtonObjectsRightSide.push_back(MakeCard("HideAndShowRight" + std::to_string(i), root, {kColumnX, y}));
     }
     MakeText("HideAndShowCaption", root, "Turn two cards over to find a pair", 40, {900, 80}, {0, -610}, Look::Ink);
-    spawner.HideAndShowTutorial = MakeTutorialOverlay("HideAndShowTutorial", root, {-kColumnX, kRowGap + 60}, "Tap a card to turn it over");
+    spawner.HideAndShowTutorial = MakeTutorialOverlay("HideAndShowTutorial", root, {-kColumnX, kRowGap}, "Tap a card to turn it over");
 }
 
 } // namespace game::game_area

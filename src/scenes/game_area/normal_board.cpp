@@ -70,12 +70,17 @@ GameObject& BuildNormalBoard(GameObject& area, EmojiButtonSpawnerManager& spawne
     board.transform().SetAnchoredPosition({0, -60});
     auto& lines = GameObject::Create("BoardLines", board);
     lines.transform().Stretch();
-    auto& holder = GameObject::Create("NormalStyleButtonHolderBase", board);
+    // The rows and the caption that explains them show only once a normal level is spawned, so a
+    // special board never carries this board's caption under its own, however its level was
+    // started.
+    auto& base = GameObject::Create("NormalStyleButtonHolderBase", board);
+    base.transform().Stretch();
+    spawner.NormalStyleButtonHolderBase = base;
+    auto& holder = GameObject::Create("NormalStyleRows", base);
     holder.transform().Stretch();
     // The rows in use sit in the middle of the board whatever their number.
     auto& rowsLayout = holder.AddComponent<VerticalLayoutGroup>();
     rowsLayout.childAlignment = TextAnchor::MiddleCenter;
-    spawner.NormalStyleButtonHolderBase = holder;
     for (int i = 0; i < kRows; ++i) {
         float y = (kRows - 1) / 2.0f * kRowGap - float(i) * kRowGap;
         auto& row = GameObject::Create("PairRow" + std::to_string(i), holder);
@@ -87,7 +92,9 @@ GameObject& BuildNormalBoard(GameObject& area, EmojiButtonSpawnerManager& spawne
         spawner.EmojiButtonPairObjects.push_back(pair);
         row.SetActive(false);
     }
-    MakeText("BoardHint", area, "Link each emoji on the left to its partner", 38, {420, 130}, {0, -800}, Look::Ink);
+    MakeText("BoardHint", base, "Link each emoji on the left to its partner", 38, {420, 130},
+             {0, -800 - board.transform().anchoredPosition().y}, Look::Ink);
+    base.SetActive(false);
     return lines;
 }
 

@@ -59,9 +59,11 @@ EmojiMatchShowCaseScript& MakeShowCase(const std::string& name, GameObject& pare
 
 GameObject& MakeTutorialOverlay(const std::string& name, GameObject& parent, Vector2 handAt, const std::string& caption) {
     auto& overlay = MakeRect(name, parent, {1080, 1500}, {0, 0});
-    auto& band = MakePanel("CaptionBand", overlay, {980, 130}, {0, 610}, Color(0.1f, 0.1f, 0.15f, 0.82f), 40);
+    // In the gap between the level's progress points and the top of every board, and narrow enough
+    // to leave the race timer under the points' right end in sight.
+    auto& band = MakePanel("CaptionBand", overlay, {700, 120}, {0, 577}, Color(0.1f, 0.1f, 0.15f, 0.82f), 40);
     band.raycastTarget = false;
-    auto& text = MakeText("Caption", band.gameObject(), caption, 46, {940, 120}, {0, 0}, Color::white());
+    auto& text = MakeText("Caption", band.gameObject(), caption, 44, {660, 110}, {0, 0}, Color::white());
     text.raycastTarget = false;
     auto& hand = MakeTappingHand("Hand", overlay, "👆", handAt, {18, -70}, {0, 24});
     for (auto* g : {hand.transform().Find("Picture")})
