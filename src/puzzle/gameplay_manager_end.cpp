@@ -9,6 +9,7 @@
 #include "puzzle/gameplay_manager.hpp"
 #include "rewards/ads2x_offer.hpp"
 #include "shell/game_data_handler.hpp"
+#include "shell/header_manager.hpp"
 #include "shell/mode_manager.hpp"
 #include "shell/vibration_manager.hpp"
 
@@ -47,6 +48,12 @@ void SetText(const Ref<Text>& t, int v) {
 int Balance() {
     auto data = GameDataHandler::instance;
     return data ? data->GetGoldValue() : 0;
+}
+// The scene may stay under a mode-unlock popup after the win screen pays, so the coin header
+// counts the coins in now rather than at the reload.
+void GrantWinReward(int coins) {
+    if (auto data = GameDataHandler::instance) data->GrantOwedReward(kLevelType, coins);
+    if (auto header = HeaderManager::instance) header->SetCashTextValues(true, coins);
 }
 int CurrentLevel() {
     auto data = GameDataHandler::instance;
@@ -154,7 +161,7 @@ void GameplayManager::OnBtnWin() {
     // a press of next meanwhile must not pay the level a second time.
     if (!m_winRewardGranted) {
         m_winRewardGranted = true;
-        if (auto data = GameDataHandler::instance) data->GrantOwedReward(kLevelType, TotalRewards);
+        GrantWinReward(TotalRewards);
     }
     Show(AllGameplayUiRefrences.WinScreen, false);
     LeaveWinScreen(0);
@@ -174,7 +181,7 @@ void GameplayManager::OnBtnWinClaim_Proceess() {
     TotalRewards = TotalRewards * multiplier;
     Log::Info("TotalRewards2 " + std::to_string(TotalRewards));
     SetText(AllGameplayUiRefrences.WinTotalText, AddSaturated(Balance(), TotalRewards));
-    if (auto data = GameDataHandler::instance) data->GrantOwedReward(kLevelType, TotalRewards);
+    GrantWinReward(TotalRewards);
     Invoke("setuifalse", kClaimReloadSeconds, [this] { setuifalse(); });
     LeaveWinScreen(kClaimReloadSeconds);
 }

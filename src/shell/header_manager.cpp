@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/core/saturating.hpp"
 #include "mediation/ad_requests.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "shell/audio_manager.hpp"
@@ -61,7 +62,7 @@ void HeaderManager::SetCashTextValues(bool IsValueAdded, int ValueAdded) {
     if (step < 1) step = 1;
     ValueAddingBy = step;
     const int balance = Balance();
-    StartCoroutine(CounterProcess(balance - ValueAdded, balance, step));
+    StartCoroutine(CounterProcess(SubSaturated(balance, ValueAdded), balance, step));
 }
 
 Task HeaderManager::CounterProcess(int OldValue, int NewValue, int step) {
@@ -69,7 +70,8 @@ Task HeaderManager::CounterProcess(int OldValue, int NewValue, int step) {
     while (shown < NewValue) {
         ShowOnAll(shown);
         co_await WaitForSeconds{CounterProcessDelay};
-        shown += step;
+        // A balance at the int limit must not wrap the count past it.
+        shown = AddSaturated(shown, step);
     }
     ShowOnAll(Balance());
     ValueAddingBy = -1;

@@ -189,6 +189,19 @@ TEST_F(ModeUnlocks, ThePopupShowsOnceRightAfterTheLevelThatReachesTheUnlockLevel
     EXPECT_TRUE(game::ModeManager::instance->Drag_PlayMode->IsUnlocked);
 }
 
+TEST_F(ModeUnlocks, TheCoinHeaderBehindTheNewModePopupShowsTheBalanceTheWinPaid) {
+    const int level = NormalLevelFrom(4);
+    ASSERT_GT(level, 0);
+    Server(level, 200, true);
+    Launch(level);
+    const int before = PlayerPrefs::GetInt("Gold_");
+    PlayAndWin(false);
+    ASSERT_TRUE(game.IsActive("ModeUnlockPopup"));
+    ASSERT_GT(PlayerPrefs::GetInt("Gold_"), before) << "the win paid nothing";
+    game.Seconds(4); // the counter's count-up
+    EXPECT_EQ(game.TextOf("HeaderCashText"), std::to_string(PlayerPrefs::GetInt("Gold_")));
+}
+
 TEST_F(ModeUnlocks, NoPopupWhenTurnedOffOrTheModeWasOpenedByVideo) {
     const int level = NormalLevelFrom(4);
     ASSERT_GT(level, 0);

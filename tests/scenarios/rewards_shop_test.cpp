@@ -208,6 +208,45 @@ TEST_F(Shop, TheBurstsCoinsReachTheCounterAndTheShownBalanceIsTheStoredOne) {
     EXPECT_TRUE(coins.front()->gameObject().activeSelf());
 }
 
+struct ShopBurst {
+    const char* name;
+    const char* button;
+};
+
+class ShopCoinsFlyToTheWrongCounter : public Shop, public ::testing::WithParamInterface<ShopBurst> {};
+
+TEST_P(ShopCoinsFlyToTheWrongCounter, TheyLandOnTheShopsOwnBalance) {
+    OpenMenu(1000);
+    OpenShop(true);
+    auto& burst = *game.Object(std::string(GetParam().name) + "Burst").GetComponent<game::CoinAnimCostum>();
+    const engine::Vector2 shop = game.CentreOf("ShopBalance"), behind = game.CentreOf("CoinPill");
+    game.Click(GetParam().button);
+    WatchToTheEnd();
+    game.Frames(1);
+    ASSERT_TRUE(burst.enabled());
+    // Where each coin was on the last frame before it hid on arrival.
+    const auto& coins = burst.transform().children();
+    std::vector<engine::Vector2> last(coins.size());
+    std::vector<bool> landed(coins.size(), false);
+    for (float t = 0; t < 2.5f; t += testing_support::TestGame::kFrame) {
+        for (size_t k = 0; k < coins.size(); ++k) {
+            if (coins[k]->gameObject().activeSelf()) last[k] = game.CentreOf(coins[k]->gameObject().Path());
+            else if (t > 0) landed[k] = true;
+        }
+        game.Frames(1);
+    }
+    for (size_t k = 0; k < coins.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(landed[k]);
+        EXPECT_LT((last[k] - shop).magnitude(), 40) << "the coin ended at " << last[k].x << "," << last[k].y;
+        EXPECT_GT((last[k] - behind).magnitude(), 200) << "the coin flew to the counter behind the shop";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bursts, ShopCoinsFlyToTheWrongCounter,
+                         ::testing::Values(ShopBurst{"FreeCoins", "FreeCoinsBuy"}, ShopBurst{"CoinPack01", "CoinPack01Buy"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Shop, OpensFromTheCoinCounterInsideALevel) {
     StartLevel(4, 1000);
     ASSERT_FALSE(game.IsActive("ShopScreen"));

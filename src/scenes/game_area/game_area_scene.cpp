@@ -141,7 +141,7 @@ void BuildGameAreaScene() {
 
     BuildModeUnlockPopup(canvas, modes, DragModeLook(), ConnectModeLook());
     // The shop opens from the menu and from the coin counter, over the menu and the level alike.
-    auto& shop = BuildShopScreen(canvas, header, coinPill);
+    auto& shop = BuildShopScreen(canvas, header);
     auto openShop = [shopRef = Ref<GameObject>(shop)] {
         if (shopRef) shopRef->SetActive(true);
     };

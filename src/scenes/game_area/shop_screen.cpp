@@ -80,7 +80,7 @@ GameObject& MakeCoinBurst(const std::string& name, GameObject& parent, GameObjec
     return root;
 }
 
-GameObject& BuildShopScreen(GameObject& canvas, HeaderManager& header, GameObject& coinTarget) {
+GameObject& BuildShopScreen(GameObject& canvas, HeaderManager& header) {
     auto& card = Popup("ShopScreen", canvas, kCard, "Shop", Look::Primary);
     auto& root = card.transform().parent()->gameObject();
     MakeCloseButton("BtnShopClose", card, kCard);
@@ -89,6 +89,8 @@ GameObject& BuildShopScreen(GameObject& canvas, HeaderManager& header, GameObjec
     balance.raycastTarget = false;
     MakeEmoji("Coin", balance.gameObject(), "🪙", {60, 60}, {-115, 0});
     header.headerUiItems.HeaderCashText.push_back(MakeText("ShopCash", balance.gameObject(), "0", 48, {230, 76}, {30, 0}));
+    // The shop's bursts fly here: the coin header lies dimmed behind the shop.
+    GameObject& coinTarget = balance.gameObject();
 
     auto& menu = card.AddComponent<CashShopMenuHandler>();
     const float tabsY = kCard.y / 2 - 350;

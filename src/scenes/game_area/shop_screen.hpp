@@ -5,9 +5,9 @@
 namespace game::game_area {
 
 /// The shop: a helps tab (hint and auto-solver packs for a video or for coins) and a coins tab
-/// (free coins and the coin packs counted in videos), with the coin bursts that fly to
-/// `coinTarget`. Hidden; returns its root.
-engine::GameObject& BuildShopScreen(engine::GameObject& canvas, HeaderManager& header, engine::GameObject& coinTarget);
+/// (free coins and the coin packs counted in videos), with the coin bursts that fly to the shop's
+/// own balance. Hidden; returns its root.
+engine::GameObject& BuildShopScreen(engine::GameObject& canvas, HeaderManager& header);
 
 /// A hidden burst of `coins` coin pictures under `parent` that flies to `target` when enabled.
 engine::GameObject& MakeCoinBurst(const std::string& name, engine::GameObject& parent, engine::GameObject& target,
