@@ -175,6 +175,7 @@ void PluginsInitializerScript::InitialzeGameAnalytics() {
         return;
     }
     platform::GameAnalytics::Initialize();
+    platform::GameAnalytics::SubscribeMaxImpressions();
     GameAnalyticsInitialization = InitializationProcess::Successfull;
 }
 
@@ -183,11 +184,19 @@ void PluginsInitializerScript::InitialzeAdjust() {
         AdjustInitialization = InitializationProcess::Failed;
         return;
     }
+    using Environment = platform::AdjustConfig::Environment;
     auto sdk = SDKManager::Instance;
-    const char* environment = sdk && sdk->InTestingMode ? "Sandbox" : "Production";
-    Print::Message({Print::SDKTag, "Adjust Environment", environment});
-    platform::Adjust::Start();
-    AdjustInitialization = InitializationProcess::Successfull;
+    if (!sdk) {
+        AdjustInitialization = InitializationProcess::Failed;
+        return;
+    }
+    sdk->adjust.environment = sdk->InTestingMode ? Environment::Sandbox : Environment::Production;
+    Print::Message({Print::SDKTag, "Adjust Environment",
+                    sdk->adjust.environment == Environment::Sandbox ? "Sandbox" : "Production"});
+    // Without its token the SDK does not start; saying it did would hide that attribution is off.
+    AdjustInitialization = platform::Adjust::Start({sdk->adjust.appToken, sdk->adjust.environment})
+                               ? InitializationProcess::Successfull
+                               : InitializationProcess::Failed;
 }
 
 void PluginsInitializerScript::InitialzeFirebase() {

@@ -6,6 +6,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "mediation/ad_types.hpp"
+#include "platform/adjust.hpp"
 
 namespace TorvexMediation {
 
@@ -38,6 +39,12 @@ public:
     /// The splash screen's loading bar, while the splash is up.
     engine::Ref<LoadingScript> loadingScript;
     AdsOrderScriptable adsOrderScriptable;
+    /// The attribution SDK's configuration: the project's app token (a setting, never in the
+    /// code) and the environment it was started in (sandbox in testing mode).
+    struct AdjustSettings {
+        std::string appToken;
+        platform::AdjustConfig::Environment environment = platform::AdjustConfig::Environment::Production;
+    } adjust;
     /// Start-up has finished: the no-internet watch may act.
     bool StartCheckingInternetConnection = false;
     /// Seconds one ad request of the loading sequence may take before it counts as timed out.

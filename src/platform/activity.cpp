@@ -18,6 +18,7 @@ namespace {
 // Lives with the service host, so a new world (an app restart) starts unpaused.
 struct ActivityState {
     int depth = 0;
+    engine::Event<bool> onPause;
 };
 ActivityState& State() { return ServiceHost::Get().State<ActivityState>(); }
 
@@ -37,15 +38,20 @@ void Activity::RunOnUiThread(const std::function<void()>& work) {
     if (work) work();
 }
 
+engine::Event<bool>& Activity::OnApplicationPause() { return State().onPause; }
+
 void Activity::OnPause() {
-    ++State().depth;
+    if (++State().depth > 1) return;
     ApplyPause(true);
+    State().onPause.Invoke(true);
 }
 
 void Activity::OnResume() {
     auto& s = State();
     if (s.depth == 0) return;
-    if (--s.depth == 0) ApplyPause(false);
+    if (--s.depth > 0) return;
+    ApplyPause(false);
+    State().onPause.Invoke(false);
 }
 
 bool Activity::IsPaused() { return Application::isPaused; }

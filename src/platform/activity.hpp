@@ -2,14 +2,21 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/event.hpp"
+
 namespace platform {
 
 /// The phone's current activity (stand-in): the game's own screen. The phone pauses it while a
 /// system dialog or another app's screen covers it and resumes it when that goes; covers nest, so
 /// the game comes back only when the last one has gone. While it is paused the game's scaled
-/// time stands still and its sound is silent (engine::Application::isPaused).
+/// time stands still and its sound is silent (engine::Application::isPaused). Its pause and
+/// resume are the app's background and foreground signal (a browser tab hidden and shown again
+/// is the same signal).
 class Activity {
 public:
+    /// Raised with true when the app goes to the background (the first cover comes), with false
+    /// when it is back in the foreground (the last cover went). Lives as long as the app.
+    static engine::Event<bool>& OnApplicationPause();
     /// The intent action of the phone's Wi-Fi settings screen.
     static constexpr std::string_view kWifiSettings = "android.settings.WIFI_SETTINGS";
 

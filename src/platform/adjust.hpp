@@ -32,12 +32,31 @@ struct AdjustThirdPartySharing {
     std::vector<Option> options;
 };
 
+/// How the app starts the attribution SDK: the project's app token (a setting) and the
+/// environment its records go to.
+struct AdjustConfig {
+    enum class Environment { Sandbox, Production };
+    AdjustConfig(std::string appToken, Environment environment)
+        : appToken(std::move(appToken)), environment(environment) {}
+    std::string appToken;
+    Environment environment;
+};
+
 /// The Adjust attribution SDK (stand-in): records are queued and delivered through
-/// AnalyticsDelivery under the service name "Adjust".
+/// AnalyticsDelivery under the service name "Adjust"; once started, each carries the environment
+/// it was started in ("sandbox" or "production"), never the token.
 class Adjust {
 public:
-    static void Start();
+    /// An app token is twelve letters and digits.
+    static bool IsValidAppToken(const std::string& token);
+    /// Starts the SDK; false (it stays unstarted, the reason logged) when the token is missing or
+    /// malformed, as the real SDK refuses such a configuration.
+    static bool Start(const AdjustConfig& config);
     static bool IsStarted();
+    /// The environment it was started in; Production before a start.
+    static AdjustConfig::Environment StartedEnvironment();
+    /// "sandbox" or "production".
+    static const char* EnvironmentName(AdjustConfig::Environment environment);
     static void trackAdRevenue(const AdjustAdRevenue& revenue);
     static void trackThirdPartySharing(const AdjustThirdPartySharing& sharing);
 };

@@ -1,6 +1,7 @@
 #include "platform/firebase_analytics.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "platform/analytics_delivery.hpp"
 #include "platform/service_host.hpp"
 #include "platform/partners.hpp"
@@ -20,10 +21,23 @@ void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
     s.enabled = enabled;
 }
 
+namespace {
+std::string ConsentKey(std::string_view kind) { return "firebase_consent_" + std::string(kind); }
+bool Denied(std::string_view kind) { return FirebaseAnalytics::Consent(kind) == "Denied"; }
+} // namespace
+
 void FirebaseAnalytics::SetConsent(const std::vector<std::pair<std::string, std::string>>& consent) {
     nlohmann::json map = nlohmann::json::array();
-    for (const auto& [kind, value] : consent) map.push_back({{"type", kind}, {"status", value}});
+    for (const auto& [kind, value] : consent) {
+        map.push_back({{"type", kind}, {"status", value}});
+        // A switched-off partner takes nothing, its consent answer included.
+        if (Partners::Enabled(Partner::Firebase)) engine::PlayerPrefs::SetString(ConsentKey(kind), value);
+    }
     AnalyticsDelivery::Record("Firebase", "consent", nlohmann::json{{"consent", std::move(map)}});
+}
+
+std::string FirebaseAnalytics::Consent(std::string_view kind) {
+    return engine::PlayerPrefs::GetString(ConsentKey(kind), "");
 }
 
 bool FirebaseAnalytics::IsAnalyticsCollectionEnabled() { return ServiceHost::Get().State<AnalyticsSwitch>().enabled; }
@@ -33,6 +47,9 @@ void FirebaseAnalytics::LogEvent(std::string name, std::vector<Parameter> parame
     if (!Partners::Enabled(Partner::Firebase)) return;
     auto& s = ServiceHost::Get().State<AnalyticsSwitch>();
     if (!s.enabled) return;
+    // Without consent to analytics storage the SDK keeps no analytics data at all.
+    if (Denied("AnalyticsStorage")) return;
+    if (Denied("AdPersonalization")) parameters.push_back({"_npa", 1.0});
     nlohmann::json fields = nlohmann::json::object();
     for (const auto& parameter : parameters)
         std::visit([&fields, &parameter](const auto& v) { fields[parameter.first] = v; }, parameter.second);

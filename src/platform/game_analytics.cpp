@@ -1,6 +1,7 @@
 #include "platform/game_analytics.hpp"
 
 #include "platform/analytics_delivery.hpp"
+#include "platform/max_sdk.hpp"
 #include "platform/service_host.hpp"
 
 namespace platform {
@@ -10,11 +11,30 @@ namespace {
 constexpr const char* kService = "GameAnalytics";
 struct GaState {
     bool initialized = false;
+    bool maxImpressions = false;
 };
+
+void MaxImpression(const std::string& unit, const max::AdInfo& info) {
+    AnalyticsDelivery::Record(kService, "impression",
+                              json{{"adNetwork", "max"},
+                                   {"impressionData",
+                                    {{"adUnitIdentifier", unit}, {"adFormat", info.AdFormat},
+                                     {"networkName", info.NetworkName}, {"revenue", info.Revenue}, {"currency", "USD"}}}});
+}
 } // namespace
 
 void GameAnalytics::Initialize() { ServiceHost::Get().State<GaState>().initialized = true; }
 bool GameAnalytics::IsInitialized() { return ServiceHost::Get().State<GaState>().initialized; }
+
+void GameAnalytics::SubscribeMaxImpressions() {
+    auto& s = ServiceHost::Get().State<GaState>();
+    if (s.maxImpressions) return;
+    s.maxImpressions = true;
+    using max::MaxSdk;
+    for (auto* ev : {&MaxSdk::Interstitial().OnAdRevenuePaidEvent, &MaxSdk::Rewarded().OnAdRevenuePaidEvent,
+                     &MaxSdk::Banner().OnAdRevenuePaidEvent, &MaxSdk::MRec().OnAdRevenuePaidEvent})
+        ev->Subscribe(MaxImpression);
+}
 
 const char* GameAnalytics::Name(GAProgressionStatus v) {
     switch (v) {

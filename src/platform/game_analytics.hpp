@@ -14,6 +14,10 @@ public:
 
     static void Initialize();
     static bool IsInitialized();
+    /// Hears every revenue event of the MAX SDK (interstitial, rewarded, banner, MRec) and sends
+    /// each as an "impression" event with the ad's network, unit, format and revenue, as the
+    /// SDK's impression-level revenue integration does. Once per run; a second call adds nothing.
+    static void SubscribeMaxImpressions();
     static void NewProgressionEvent(GAProgressionStatus status, const std::string& progression01);
     static void NewDesignEvent(const std::string& eventId);
     static void NewAdEvent(GAAdAction action, GAAdType adType, const std::string& adSdkName,

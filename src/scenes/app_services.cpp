@@ -46,6 +46,8 @@ void AddAdNetworks(GameObject& layer, TorvexMediation::FirebaseManager& firebase
     sdk.AdRequestTimeOutValue =
         int(settings.Number("adRequestTimeoutSeconds", SDKManager::kDefaultAdRequestTimeOut, 1, 600));
     sdk.InTestingMode = settings.Flag("testingMode", false);
+    // The project's attribution token, like the MAX key, comes from the settings.
+    sdk.adjust.appToken = settings.Text("adjustAppToken", "");
     sdk.InternetDialogue = settings.Flag("internetDialogue", true);
     // AdMob's formats and the two MAX views hear their answers from the start; MAX's interstitial
     // and rewarded handlers come a few seconds after MAX starts, so those two go last (the

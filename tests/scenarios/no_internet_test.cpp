@@ -52,6 +52,9 @@ protected:
         mediation["maxSdkKey"] = "test-key";
         if (!mediation.contains("internetCheckSeconds")) mediation["internetCheckSeconds"] = 5;
         more["mediation"] = mediation;
+        // Back in the game after the alert the app comes back to the foreground, where an
+        // app-open ad would show; these tests are about the alert, so none is ever loaded.
+        if (!more.contains("ads")) more["ads"] = {{"admob", {{"appOpen", {{"result", "noFill"}}}}}};
         platform::ServicesSettings::UseJson(more);
         platform::RemoteConfig::UseServerJson({{"AdTime", 1000}});
         StartLevel(7);

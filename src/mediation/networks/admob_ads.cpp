@@ -9,6 +9,7 @@
 #include "mediation/plugins_initializer_script.hpp"
 #include "mediation/print.hpp"
 #include "mediation/sdk_manager.hpp"
+#include "platform/activity.hpp"
 #include "platform/admob_mobile_ads.hpp"
 
 namespace TorvexMediation {
@@ -52,6 +53,10 @@ AdRequest Keyworded() { return AdRequest{{AdMobAds::kKeyword}}; }
 } // namespace
 
 void AdMobAds::Awake() { SimpleBannerIsShowing = SqaureBannerIsShowing = false; }
+
+void AdMobAds::Start() {
+    platform::Activity::OnApplicationPause().Subscribe(*this, [this](bool pause) { OnApplicationPause(pause); });
+}
 
 bool AdMobAds::ShowsBlocked() {
     auto sdk = SDKManager::Instance;

@@ -63,10 +63,13 @@ public:
     void LoadOpenAd();
     void DestroyAppOpenAd();
     void ShowOpenAd();
-    /// The app went to the background (true) or came back (false).
+    /// The app went to the background (true) or came back (false): back in the foreground with
+    /// no interstitial or rewarded video up, the app-open ad shows if one is available.
     void OnApplicationPause(bool pause);
 
     void Awake() override;
+    /// Listens to the phone's background and foreground signal.
+    void Start() override;
 
     /// The network's published test units, used in testing mode.
     static constexpr const char* kTestBannerUnit = "ca-app-pub-3940256099942544/6300978111";
