@@ -13,6 +13,10 @@ enum class Partner { AdMob, AppLovinMax, Firebase, GameAnalytics, Adjust };
 /// is what the game does.
 class Partners {
 public:
+    /// Whether this build's partner services are the companies' own SDKs, which send what they
+    /// are given over the network. Every build of this source tree serves each partner with a
+    /// stand-in inside the program that sends nothing anywhere, so none does.
+    static constexpr bool kTalksToPartners = false;
     static bool Enabled(Partner partner);
     /// Whether the analytics stand-in named `service` ("Firebase", "GameAnalytics", "Adjust")
     /// belongs to a partner switched on; a name that is no partner's is.

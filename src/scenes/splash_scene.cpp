@@ -2,19 +2,18 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "mediation/loading_script.hpp"
-#include "platform/partners.hpp"
 #include "scenes/app_objects.hpp"
 #include "scenes/exit_dialog.hpp"
 #include "scenes/ui_factory.hpp"
 #include "shell/audio_on_click.hpp"
 #include "shell/game_stater.hpp"
+#include "shell/privacy_notice.hpp"
 #include "shell/safe_area_script.hpp"
 
 namespace game {
@@ -52,32 +51,6 @@ void Decoration(GameObject& parent, const std::string& name, Vector2 size, Vecto
     blob.raycastTarget = false;
 }
 
-/// "A", "A and B", "A, B and C".
-std::string NamesInAList(const std::vector<platform::Partner>& partners) {
-    std::string out;
-    for (std::size_t i = 0; i < partners.size(); ++i) {
-        if (i > 0) out += i + 1 == partners.size() ? " and " : ", ";
-        out += platform::Partners::DisplayName(partners[i]);
-    }
-    return out;
-}
-
-/// What the player agrees to, naming exactly the partners this build works with.
-std::string PrivacyText() {
-    using platform::Partner;
-    const auto partners = platform::Partners::EnabledList();
-    bool ads = false, statistics = false;
-    for (Partner p : partners) (p == Partner::AdMob || p == Partner::AppLovinMax ? ads : statistics) = true;
-    std::string text = "Linkmoji keeps your progress and settings on this device.\n\n";
-    const std::string names = "(" + NamesInAList(partners) + "). ";
-    if (ads && statistics) text += "To stay free, the game shows ads and sends play statistics to our partners " + names;
-    else if (ads) text += "To stay free, the game shows ads from our partners " + names;
-    else if (statistics) text += "The game sends play statistics to our partners " + names;
-    else text += "Nothing about your play leaves this device. ";
-    if (!partners.empty()) text += "They may use your device's advertising ID to measure and personalise ads.";
-    return text + "\n\nTap Accept to agree to our Privacy Policy and start playing.";
-}
-
 GameObject& BuildPrivacyScreen(GameObject& canvas, GameStater& stater) {
     auto& root = GameObject::Create("PrivacyScreen", canvas);
     root.transform().Stretch();
@@ -85,7 +58,7 @@ GameObject& BuildPrivacyScreen(GameObject& canvas, GameStater& stater) {
     auto& card = MakePanel("Card", root, {940, 1360}, {0, 0}, Look::Card, 56).gameObject();
     MakeEmoji("PrivacyIcon", card, "🔒", {150, 150}, {0, 530});
     MakeText("Title", card, "Your privacy", 84, {860, 120}, {0, 400}, Look::Ink);
-    auto& body = MakeText("PolicyText", card, PrivacyText(), 42, {820, 600}, {0, 40}, Look::Ink);
+    auto& body = MakeText("PolicyText", card, PrivacyNoticeText(), 42, {820, 600}, {0, 40}, Look::Ink);
     body.fontStyle = FontStyle::Regular;
     body.lineSpacing = 1.15f;
 

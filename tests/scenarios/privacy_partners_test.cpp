@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "engine/core/world.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "mediation/plugins_initializer_script.hpp"
 #include "mediation/sdk_manager.hpp"
 #include "platform/analytics_delivery.hpp"
@@ -24,6 +28,11 @@ using TorvexMediation::InitializationProcess;
 class PrivacyPartners : public ::testing::Test {
 protected:
     void TearDown() override {
+        if (!folder.empty()) {
+            engine::World::Reset();
+            engine::PlayerPrefs::UseMemory();
+            std::filesystem::remove_all(folder);
+        }
         platform::ServicesSettings::UseDefaultFile();
         platform::RemoteConfig::UseDefaultServerFile();
         std::filesystem::remove_all(dir);
@@ -49,23 +58,42 @@ protected:
     static bool Has(const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     }
-    std::filesystem::path dir;
+    std::filesystem::path dir, folder;
     testing_support::TestGame game;
 };
 
-TEST_F(PrivacyPartners, SettingsWithoutSwitchesNameEveryPartner) {
+TEST_F(PrivacyPartners, ThePrivacyScreenSaysWhatThisBuildDoes) {
+    // On a data folder of its own, so the file the screen names is the one the events go to.
+    engine::World::Reset();
+    folder = std::filesystem::temp_directory_path() / ("linkmoji_privacy_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(engine::PlayerPrefs::UseFile(folder));
     Launch({{"mediation", {{"maxSdkKey", "test-key"}}}});
     const std::string text = game.TextOf("PolicyText");
-    EXPECT_NE(text.find("To stay free, the game shows ads and sends play statistics to our partners (Google AdMob, "
-                        "AppLovin MAX, Google Firebase, GameAnalytics and Adjust)."),
+    EXPECT_NE(text.find("In this build the ad and statistics partners are stand-ins inside the game: the ads are test "
+                        "ads, and nothing leaves this device."),
               std::string::npos)
         << text;
+    EXPECT_NE(text.find("Play statistics are written to analytics.jsonl in the game's data folder (" +
+                        platform::AnalyticsDelivery::Folder().string() + ")."),
+              std::string::npos)
+        << text;
+    for (const char* name : {"AdMob", "AppLovin", "Firebase", "GameAnalytics", "Adjust"})
+        EXPECT_EQ(text.find(name), std::string::npos) << "a stand-in build names " << name;
+
+    game.Click("BtnPrivacyAccept");
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("MainMenuArea"); }, 5));
+    game.Seconds(3);
+    ASSERT_FALSE(ServicesThatReceived().empty());
+    std::ifstream delivered(folder / "analytics.jsonl");
+    std::string line;
+    EXPECT_TRUE(std::getline(delivered, line)) << "the events are not where the screen says";
 }
 
 TEST_F(PrivacyPartners, APartnerSwitchedOffIsNeitherNamedNorStartedNorSentAnything) {
     Launch({{"mediation", {{"maxSdkKey", "test-key"}}}, {"partners", {{"applovinMax", false}, {"adjust", false}}}});
     const std::string text = game.TextOf("PolicyText");
-    EXPECT_NE(text.find("(Google AdMob, Google Firebase and GameAnalytics)."), std::string::npos) << text;
+    EXPECT_NE(text.find("the ad and statistics partners are stand-ins"), std::string::npos) << text;
     EXPECT_EQ(text.find("AppLovin"), std::string::npos);
     EXPECT_EQ(text.find("Adjust"), std::string::npos);
 
