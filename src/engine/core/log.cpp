@@ -31,6 +31,30 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (g_listener) g_listener(level, text);
 }
 
+std::string Log::Escaped(std::string_view value) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(value.size());
+    for (char ch : value) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7f) {
+                out += "\\x";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xf];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out;
+}
+
 void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
 void Log::SetEcho(bool echo) { g_echo = echo; }
 void Log::SetKeptLines(size_t lines) {

@@ -33,6 +33,11 @@ public:
     static int Count(std::string_view fragment);
     static void Clear();
 
+    /// An outside value made safe to put in a line: backslashes and control characters (a newline
+    /// that would start a forged line of its own, a carriage return, an escape sequence) written
+    /// as C escapes (\\, \n, \r, \t, \x1b), so the line stays one line and says what the value held.
+    static std::string Escaped(std::string_view value);
+
     /// Called with every line that passes the minimum level, after it is kept; one listener at
     /// a time (the test harness uses it to fail a test on an error it did not expect).
     using Listener = std::function<void(LogLevel, std::string_view)>;

@@ -67,18 +67,19 @@ const char* Application::lastOpenedUrl() { return g_lastUrl.c_str(); }
 bool Application::OpenURL(const char* url) {
     std::string u = url ? url : "";
     if (u.rfind("https://", 0) != 0 && u.rfind("http://", 0) != 0) {
-        Log::Warning("refused to open a link that is not http or https: \"" + u + "\"");
+        Log::Warning("refused to open a link that is not http or https: \"" + Log::Escaped(u) + "\"");
         return false;
     }
     g_lastUrl = u;
     ++openedUrlCount;
-    Log::Info("open link: " + u);
+    // Links come from the services file: a newline in one must not forge a log line of its own.
+    Log::Info("open link: " + Log::Escaped(u));
     if (isHeadless) return true;
     // The URL is passed as one argument to xdg-open, never through a shell.
     pid_t pid = 0;
     char* argv[] = {const_cast<char*>("xdg-open"), u.data(), nullptr};
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        Log::Warning("could not start xdg-open for " + u);
+        Log::Warning("could not start xdg-open for " + Log::Escaped(u));
         return false;
     }
     // Reaped off the frame loop: xdg-open may wait for the browser, and a child never waited for

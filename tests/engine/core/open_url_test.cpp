@@ -8,6 +8,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 
 namespace {
@@ -58,5 +59,43 @@ TEST(OpenUrl, TheLauncherIsReapedAndLeavesNoZombie) {
     ::setenv("PATH", oldPath.c_str(), 1);
     fs::remove_all(bin);
 }
+
+struct ForgedLink {
+    const char* name;
+    std::string url;
+    const char* logged; ///< what the one line says of it
+};
+
+void PrintTo(const ForgedLink& c, std::ostream* os) { *os << c.name; }
+
+class LinkWithControlCharacters : public ::testing::TestWithParam<ForgedLink> {};
+
+// A newline in a link from the services file started a second, forged line in the log; every
+// control character is written escaped, so the link takes one line that shows what it held.
+TEST_P(LinkWithControlCharacters, IsLoggedEscapedOnOneLine) {
+    const ForgedLink& c = GetParam();
+    const bool wasHeadless = engine::Application::isHeadless;
+    engine::Application::isHeadless = true;
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    engine::Application::OpenURL(c.url.c_str());
+    engine::Application::isHeadless = wasHeadless;
+    engine::Log::SetEcho(true);
+
+    ASSERT_EQ(engine::Log::Lines().size(), 1u);
+    const std::string& line = engine::Log::Lines().front();
+    EXPECT_NE(line.find(c.logged), std::string::npos) << line;
+    for (char ch : line) EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkWithControlCharacters,
+    ::testing::Values(ForgedLink{"Newline", "https://example.com/a\n[warning] forged", "https://example.com/a\\n[warning] forged"},
+                      ForgedLink{"CarriageReturn", "https://example.com/a\r[info] forged", "a\\r[info] forged"},
+                      ForgedLink{"EscapeSequence", "https://example.com/\x1b[2Kforged", "/\\x1b[2Kforged"},
+                      ForgedLink{"TabAndDelete", "https://example.com/\t\x7f", "/\\t\\x7f"},
+                      ForgedLink{"BackslashStaysReadable", "https://example.com/a\\n", "/a\\\\n"},
+                      ForgedLink{"RefusedSchemeToo", "javascript:x\n[info] forged", "javascript:x\\n[info] forged"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
