@@ -81,11 +81,51 @@ void EndWithNewline(const fs::path& file) {
     if (last != '\n') std::ofstream(file, std::ios::app | std::ios::binary) << '\n';
 }
 
+/// Cuts a last line that a kill left without its end, so the file holds whole lines only; the
+/// event it began is still queued and goes out again whole.
+void CutTornLastLine(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec || size == 0) return;
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(-1, std::ios::end);
+    char last = 0;
+    in.get(last);
+    if (last == '\n') return;
+    // Back from the end to the last line's start.
+    std::uintmax_t keep = 0;
+    const std::uintmax_t chunk = 4096;
+    for (std::uintmax_t end = size; end > 0 && keep == 0;) {
+        const std::uintmax_t begin = end > chunk ? end - chunk : 0;
+        std::string bytes(size_t(end - begin), '\0');
+        in.clear();
+        in.seekg(std::streamoff(begin));
+        in.read(bytes.data(), std::streamsize(bytes.size()));
+        if (const auto nl = bytes.rfind('\n'); nl != std::string::npos) keep = begin + nl + 1;
+        end = begin;
+    }
+    in.close();
+    fs::resize_file(file, keep, ec);
+    if (ec) Log::Warning("analytics: cannot cut the unfinished last line of " + file.string() + ": " + ec.message());
+    else Log::Warning("analytics: " + file.string() + " ended in an unfinished line (" + std::to_string(size - keep) +
+                      " bytes); it was cut away");
+}
+
+/// Whole lines or nothing: a write that fails part way (a full disk) is cut back to where it began.
 bool AppendLines(const fs::path& file, const std::vector<json>& events) {
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    for (const auto& e : events) out << e.dump() << '\n';
-    out.flush();
-    return bool(out);
+    std::error_code ec;
+    const bool existed = fs::exists(file, ec);
+    const std::uintmax_t before = existed ? fs::file_size(file, ec) : 0;
+    const bool sized = !ec;
+    bool ok = false;
+    {
+        std::ofstream out(file, std::ios::app | std::ios::binary);
+        for (const auto& e : events) out << e.dump() << '\n';
+        out.close();
+        ok = !out.fail();
+    }
+    if (!ok && sized) fs::resize_file(file, before, ec);
+    return ok;
 }
 
 /// The queue file rewritten whole through a temporary file, so a kill leaves the old or the new one.
@@ -111,8 +151,8 @@ void Load(DeliveryState& s) {
     const fs::path delivered = s.folder / AnalyticsDelivery::kDeliveredFile;
     const fs::path queue = s.folder / AnalyticsDelivery::kQueueFile;
     int badDelivered = 0, badQueued = 0;
+    CutTornLastLine(delivered);
     for (const auto& e : ReadLines(delivered, badDelivered)) s.lastDelivered = std::max(s.lastDelivered, SeqOf(e));
-    EndWithNewline(delivered);
     std::error_code ec;
     if (!fs::exists(queue, ec)) {
         s.nextSeq = s.lastDelivered + 1;

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +52,16 @@ protected:
             if (!line.empty() && !e.is_discarded()) out.push_back(std::move(e));
         }
         return out;
+    }
+    /// True when every line of analytics.jsonl is a whole JSON object, the last one ended too.
+    bool WholeLinesOfJson() {
+        std::ifstream in(dir / AnalyticsDelivery::kDeliveredFile, std::ios::binary);
+        std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!all.empty() && all.back() != '\n') return false;
+        std::istringstream lines(all);
+        for (std::string line; std::getline(lines, line);)
+            if (line.empty() || !json::accept(line)) return false;
+        return true;
     }
     static void Record(int i) { AnalyticsDelivery::Record("GameAnalytics", "design", json{{"eventId", "E" + std::to_string(i)}}); }
     fs::path dir;
@@ -150,6 +162,76 @@ TEST_F(Delivery, ADamagedQueueIsMovedAsideWithAMessageAndItsGoodEventsKept) {
     EXPECT_EQ(sent[1]["seq"], 2);
 }
 
+// The largest size a file of this process may grow to, for as long as the object lives: a disk
+// that fills up part way through a write. Going past it fails the write instead of raising SIGXFSZ.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit capped = m_old;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// A send cut short by a full disk left half a line in analytics.jsonl for good (the next launch
+// only ended it with a newline), which breaks a strict reader. A failed send leaves the file as it
+// was, and the events go out whole once there is room.
+TEST_F(Delivery, AFullDiskLeavesNoHalfWrittenLineAndTheEventsGoOutLater) {
+    Services({{"analytics", {{"batchSeconds", 1}, {"batchSize", 5}}}});
+    Launch();
+    for (int i = 0; i < 2; ++i) Record(i);
+    Run(1.5f);
+    ASSERT_EQ(DeliveredFile().size(), 2u);
+    for (int i = 2; i < 5; ++i) Record(i);
+    {
+        FullDisk full(fs::file_size(dir / AnalyticsDelivery::kDeliveredFile) + 40);
+        AnalyticsDelivery::Flush();
+    }
+    EXPECT_TRUE(WholeLinesOfJson());
+    EXPECT_EQ(DeliveredFile().size(), 2u) << "none of the batch was sent";
+    EXPECT_EQ(AnalyticsDelivery::PendingCount(), 3u);
+    EXPECT_TRUE(engine::Log::Contains("analytics: cannot write"));
+    Run(6);
+    EXPECT_TRUE(WholeLinesOfJson());
+    auto sent = DeliveredFile();
+    ASSERT_EQ(sent.size(), 5u);
+    for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(sent[i]["seq"], int(i) + 1) << "each once, in order";
+}
+
+// A kill in the middle of a send leaves its last line unfinished; the next launch cuts it away
+// (instead of ending it with a newline, which kept it for good) and the event goes out whole.
+TEST_F(Delivery, AnUnfinishedLastLineIsCutAwayAtLaunchAndItsEventSentWhole) {
+    Launch();
+    for (int i = 0; i < 3; ++i) Record(i);
+    Run(3);
+    Record(3); // still queued when the send below is cut short
+    std::ofstream(dir / AnalyticsDelivery::kDeliveredFile, std::ios::app | std::ios::binary)
+        << R"({"seq":4,"service":"GameAn)";
+    engine::World::Reset();
+    Launch();
+    EXPECT_EQ(AnalyticsDelivery::PendingCount(), 1u);
+    EXPECT_TRUE(WholeLinesOfJson());
+    EXPECT_TRUE(engine::Log::Contains("ended in an unfinished line"));
+    Record(4);
+    Run(3);
+    EXPECT_TRUE(WholeLinesOfJson());
+    auto sent = DeliveredFile();
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(sent[3]["seq"], 4);
+    EXPECT_EQ(sent[3]["fields"]["eventId"], "E3");
+    EXPECT_EQ(sent[4]["seq"], 5);
+}
+
 // A child process records and sends events as fast as it can and is killed with SIGKILL at a
 // random moment; after each kill a launch sends the rest. Across all kills every sequence number
 // reaches analytics.jsonl exactly once, in order, with no gap.
@@ -186,6 +268,7 @@ TEST_F(Delivery, KilledAtRandomMomentsLosesNoQueuedEventAndSendsNoneTwice) {
     engine::Log::Clear();
     Launch();
     while (AnalyticsDelivery::PendingCount() > 0) AnalyticsDelivery::Flush();
+    EXPECT_TRUE(WholeLinesOfJson()) << "a line a kill left unfinished is gone after the launch";
     auto sent = DeliveredFile();
     ASSERT_GT(sent.size(), 12u);
     std::set<int> seen;
