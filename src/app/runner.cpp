@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "app/auto_player.hpp"
 #include "app/challenge_auto_player.hpp"
@@ -15,6 +14,7 @@
 #include "app/scene_dump.hpp"
 #include "app/session.hpp"
 #include "challenge/challange_catalogue.hpp"
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
@@ -24,6 +24,8 @@
 
 namespace app {
 namespace {
+// An hour of a recording in the window is a few megabytes; its parsed steps take many times the bytes.
+constexpr std::uintmax_t kMaxReplayBytes = 16 * engine::FileText::kMegabyte;
 
 bool WriteFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
@@ -48,20 +50,19 @@ int Run(const RunOptions& o) {
     std::string replayName = o.replayFile;
     if (!o.replayFile.empty()) {
         std::error_code ec;
-        std::ifstream in(o.replayFile, std::ios::binary);
+        const engine::FileText::Result file = engine::FileText::Read(o.replayFile, kMaxReplayBytes);
+        if (file.status == engine::FileText::Status::TooLarge) {
+            std::fprintf(stderr, "linkmoji: %s\n",
+                         engine::FileText::TooLargeMessage("the replay", o.replayFile, file.size, kMaxReplayBytes).c_str());
+            return 2;
+        }
         // A folder opens as a stream on Linux and reads as nothing: a replay that plays nothing.
-        if (!in || !std::filesystem::is_regular_file(o.replayFile, ec)) {
+        if (file.status != engine::FileText::Status::Read) {
             std::fprintf(stderr, "linkmoji: cannot read the replay %s: %s\n", o.replayFile.c_str(),
-                         in && std::filesystem::is_directory(o.replayFile, ec) ? "it is a folder" : "not a readable file");
+                         std::filesystem::is_directory(o.replayFile, ec) ? "it is a folder" : "not a readable file");
             return 2;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        if (in.bad()) {
-            std::fprintf(stderr, "linkmoji: cannot read the replay %s\n", o.replayFile.c_str());
-            return 2;
-        }
-        auto parsed = ParseReplay(ss.str(), o.replayFile);
+        auto parsed = ParseReplay(file.text, o.replayFile);
         if (auto* err = std::get_if<std::string>(&parsed)) {
             std::fprintf(stderr, "linkmoji: %s\n", err->c_str());
             return 2;

@@ -1,9 +1,8 @@
 #include "platform/remote_config.hpp"
 
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "platform/network.hpp"
@@ -38,16 +37,20 @@ std::optional<json> ServerDocument() {
     const ServerSource& s = Server();
     if (s.values) return *s.values;
     std::filesystem::path file = s.file.value_or(RemoteConfig::DefaultServerFile());
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const engine::FileText::Result read = engine::FileText::Read(file, RemoteConfig::kMaxFileBytes);
+    if (read.status == engine::FileText::Status::TooLarge) {
+        Log::Error(engine::FileText::TooLargeMessage("remote configuration: the server values", file.string(), read.size,
+                                                     RemoteConfig::kMaxFileBytes) +
+                   "; the server answers with no values");
+        return std::nullopt;
+    }
+    if (read.status != engine::FileText::Status::Read) {
         Log::Warning("remote configuration: cannot read the server values " + file.string() +
                      "; the server answers with no values");
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     try {
-        return engine::Resources::ParseJson(ss.str(), file.string());
+        return engine::Resources::ParseJson(read.text, file.string());
     } catch (const engine::ContentError& e) {
         Log::Error(std::string("remote configuration: ") + e.what() + "; the server answers with no values");
         return std::nullopt;
@@ -219,6 +222,8 @@ std::filesystem::path RemoteConfig::DefaultServerFile() {
 std::optional<std::string> RemoteConfig::UseServerFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return "cannot read the remote configuration " + file.string();
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileBytes)
+        return engine::FileText::TooLargeMessage("the remote configuration", file.string(), size, kMaxFileBytes);
     ServerSource& s = Server();
     s.file = file;
     s.values.reset();

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -45,6 +46,8 @@ struct FetchResult {
 class RemoteConfig {
 public:
     using Defaults = std::vector<std::pair<std::string, ConfigDefault>>;
+    /// The largest file of server values read: a real project's whole template stays far below it.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
     /// The default instance; it lives as long as the app (the service host).
     static RemoteConfig& DefaultInstance();

@@ -1,9 +1,9 @@
 #include "platform/services_settings.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 
@@ -31,15 +31,19 @@ std::string Shown(const json& v) {
 }
 
 json LoadRoot(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const engine::FileText::Result read = engine::FileText::Read(file, ServicesSettings::kMaxFileBytes);
+    if (read.status == engine::FileText::Status::TooLarge) {
+        Log::Error(engine::FileText::TooLargeMessage("services settings", file.string(), read.size,
+                                                     ServicesSettings::kMaxFileBytes) +
+                   "; every service behaves as a healthy one");
+        return json::object();
+    }
+    if (read.status != engine::FileText::Status::Read) {
         Log::Warning("services settings: cannot read " + file.string() + "; every service behaves as a healthy one");
         return json::object();
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     try {
-        json root = engine::Resources::ParseJson(ss.str(), file.string());
+        json root = engine::Resources::ParseJson(read.text, file.string());
         if (!root.is_object()) {
             Log::Error("services settings: " + file.string() + ": expected an object of sections, found " + Shown(root) +
                        "; every service behaves as a healthy one");
@@ -149,6 +153,8 @@ std::filesystem::path ServicesSettings::DefaultFile() {
 std::optional<std::string> ServicesSettings::UseFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return "cannot read the services settings " + file.string();
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileBytes)
+        return engine::FileText::TooLargeMessage("the services settings", file.string(), size, kMaxFileBytes);
     Store& s = TheStore();
     s.file = file;
     s.root.reset();

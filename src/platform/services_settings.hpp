@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -48,6 +49,8 @@ private:
 /// A file that is missing or malformed is logged and reads as empty: every service is healthy.
 class ServicesSettings {
 public:
+    /// The largest settings file read: a hundred times the shipped one.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
     /// The file used unless another is chosen: content/services.json.
     static std::filesystem::path DefaultFile();
     /// Reads settings from `file` from now on; the message when the file does not exist.

@@ -101,6 +101,52 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<ContentFile, Dama
 INSTANTIATE_TEST_SUITE_P(EveryFile, BadContent, ::testing::Combine(::testing::ValuesIn(kFiles), ::testing::ValuesIn(kDamages)),
                          CaseName);
 
+class OversizedContent : public ::testing::TestWithParam<ContentFile> {};
+
+// Every file the game reads, made one byte larger than its kind's cap (the connect level file
+// too): it is refused unread with one line naming it and the cap, never read into memory whole.
+TEST_P(OversizedContent, IsRefusedNamingTheFileAndItsCap) {
+    const ContentFile& file = GetParam();
+    const bool settings = std::string(file.path) == "services.json" || std::string(file.path) == "remote_config.json";
+    const std::uintmax_t cap = settings ? 1u << 20 : 16u << 20;
+    TempFolder folder("oversized_content");
+    const fs::path content = folder.Path() / "content";
+    fs::create_directories(content);
+    CopyContent(content);
+    fs::resize_file(content / file.path, cap + 1); // sparse: the size is what counts
+
+    const ChildResult r = ChildProcess::Run({"--headless", "--content-dir", content.string(), "--data-dir",
+                                             (folder.Path() / "data").string(), "--scene", std::to_string(file.scene),
+                                             "--seconds", "3"},
+                                            std::chrono::seconds(kSanitized ? 120 : 30));
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.signal, 0) << r.err;
+    EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.exitCode << "\n" << r.err;
+    const std::string size = std::to_string(cap + 1) + " bytes";
+    const std::string mb = std::to_string(cap >> 20) + " MB";
+    bool named = false;
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);)
+        named |= line.find(file.path) != std::string::npos && line.find(size) != std::string::npos &&
+                 line.find(mb) != std::string::npos;
+    EXPECT_TRUE(named) << "one line names the file, its size and the cap\n" << r.err;
+}
+
+const ContentFile kEveryFileAndTheConnectLevels[] = {
+    {"levels/pictures.json", 1},          {"levels/picture_sets.json", 1},  {"levels/missions.json", 1},
+    {"levels/background_colors.json", 1}, {"challenges/pictures.json", 1}, {"challenges/challenges.json", 1},
+    {"Prebuilds/01_pegs.json", 2},        {"services.json", 0},            {"remote_config.json", 0},
+    {"Config/G00301", 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, OversizedContent, ::testing::ValuesIn(kEveryFileAndTheConnectLevels),
+                         [](const auto& info) {
+                             std::string name = info.param.path;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
 // The connect level file has no scene reading it yet; its reader gets the same damage.
 TEST(BadConnectLevelFile, EachDamageKeepsNoLevelAndNamesTheFile) {
     const std::string original = Read(engine::Resources::ContentRoot() / "Config/G00301");

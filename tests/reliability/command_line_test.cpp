@@ -70,6 +70,42 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"SecondsBeyondTheLimit", {"--seconds", "1e8"}, "", 2, "--seconds needs a number of seconds from 0 to 10000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct OversizedInput {
+    const char* name;
+    const char* option;
+    std::uintmax_t cap;
+    const char* message; ///< what the one line calls the file
+};
+
+void PrintTo(const OversizedInput& c, std::ostream* os) { *os << c.name; }
+
+class OversizedInputs : public ::testing::TestWithParam<OversizedInput> {};
+
+// Outside files were read whole whatever their size (a 100 MB replay needed 3.4 GB, a 1 GB
+// services file 5.3 GB); one past its cap is refused before it is read, naming it and the cap.
+TEST_P(OversizedInputs, AreRefusedWithAMessageNamingTheFileAndTheCap) {
+    const OversizedInput& c = GetParam();
+    TempFolder folder("oversized");
+    const fs::path file = folder.Path() / "input";
+    std::ofstream(file) << "{}\n";
+    fs::resize_file(file, c.cap + 1); // sparse: the size is what counts
+    const ChildResult r = ChildProcess::Run(
+        {"--headless", "--data-dir", (folder.Path() / "data").string(), c.option, file.string(), "--frames", "3"});
+    EXPECT_EQ(r.signal, 0) << r.err;
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find(std::string(c.message) + " " + file.string() + " is " + std::to_string(c.cap + 1) + " bytes; at most " +
+                         std::to_string(c.cap / (1024 * 1024)) + " MB is read"),
+              std::string::npos)
+        << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OversizedInputs,
+                         ::testing::Values(OversizedInput{"Replay", "--replay", 16u << 20, "the replay"},
+                                           OversizedInput{"ServicesSettings", "--services", 1u << 20, "the services settings"},
+                                           OversizedInput{"RemoteConfiguration", "--remote-config", 1u << 20,
+                                                          "the remote configuration"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Asked for one challenge more than the catalogue holds, the challenge auto-player played them all
 // and then reported itself stuck; it is refused before anything is played.
 TEST(ChallengeAutoPlayerCount, MoreChallengesThanTheCatalogueHoldsAreRefused) {

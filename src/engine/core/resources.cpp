@@ -1,9 +1,10 @@
 #include "engine/core/resources.hpp"
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <sstream>
+
+#include "engine/core/file_text.hpp"
+#include "engine/core/log.hpp"
 
 namespace engine {
 namespace {
@@ -32,20 +33,32 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view relative) 
     return std::nullopt;
 }
 
+namespace {
+FileText::Result ReadContent(std::string_view relative) {
+    auto path = Resources::Find(relative);
+    if (!path) return {};
+    return FileText::Read(*path, Resources::kMaxFileBytes);
+}
+} // namespace
+
 std::optional<std::string> Resources::LoadText(std::string_view relative) {
-    auto path = Find(relative);
-    if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    FileText::Result file = ReadContent(relative);
+    if (file.status == FileText::Status::TooLarge)
+        Log::Error(FileText::TooLargeMessage("content file", std::string(relative), file.size, kMaxFileBytes) +
+                   "; it is left out");
+    if (file.status != FileText::Status::Read) return std::nullopt;
+    return std::move(file.text);
 }
 
 nlohmann::json Resources::LoadJson(std::string_view relative) {
-    auto text = LoadText(relative);
-    if (!text) throw ContentError(std::string(relative), "the file itself", "a readable file under " + g_root.string());
-    return ParseJson(*text, relative);
+    FileText::Result file = ReadContent(relative);
+    if (file.status == FileText::Status::TooLarge)
+        throw ContentError(std::string(relative), "the file itself",
+                           "at most " + std::to_string(kMaxFileBytes / FileText::kMegabyte) + " MB, not " +
+                               std::to_string(file.size) + " bytes");
+    if (file.status != FileText::Status::Read)
+        throw ContentError(std::string(relative), "the file itself", "a readable file under " + g_root.string());
+    return ParseJson(file.text, relative);
 }
 
 namespace {

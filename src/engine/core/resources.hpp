@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -30,7 +31,11 @@ public:
     static const std::filesystem::path& ContentRoot();
     /// Full path of a content file; the name may omit its extension (.json, .txt are tried).
     static std::optional<std::filesystem::path> Find(std::string_view relative);
-    /// The whole text of a content file, or empty when it does not exist or cannot be read.
+    /// The largest content file read: over thirty times the largest the game ships (a 440 KB
+    /// sound), room for a catalogue of tens of thousands of challenges.
+    static constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+    /// The whole text of a content file, or empty when it does not exist, cannot be read or is
+    /// larger than kMaxFileBytes (logged, naming it).
     static std::optional<std::string> LoadText(std::string_view relative);
     /// Parses a content file as JSON; throws ContentError naming the file and the place.
     static nlohmann::json LoadJson(std::string_view relative);
