@@ -1,6 +1,8 @@
 // The special level styles played in the real game scene, as a player would.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -233,6 +235,15 @@ protected:
         game.ClickAt(At(t->gameObject()));
         game.Frames(3);
     }
+    /// An arrow level played on `grid` instead of its authored one.
+    void PlayGrid(const EmojiButtonArrowOpenShowDataScriptable& grid) {
+        const int level = LevelOf(MissionType::SpecialArrowEmojiOpen, false);
+        MissionDataManager::instance->AllMissionsSet[size_t(level - 1)].LevelData.EmojiArrowOpenSetToUse = grid;
+        GameDataHandler::instance->SetCurrentLevel(level);
+        GameplayManager::ShouldStartGameplay = true;
+        game.LoadScene(kGameArea);
+        game.Frames(3);
+    }
 };
 
 TEST_F(ArrowPlay, BlockedTileShakesAndStaysFreeTileLeavesLastTileWins) {
@@ -277,15 +288,10 @@ TEST_F(ArrowPlay, GuideStepsThroughThreeTapsAndHidesAtTheFourth) {
 
 TEST_F(ArrowPlay, ATileBlockedByTwoStaysBlockedUntilBothHaveLeft) {
     using D = ArrowDirectionType;
-    const int level = LevelOf(MissionType::SpecialArrowEmojiOpen, false);
     // The bottom-left tile looks up past two tiles that point left, out of its way one by one.
     EmojiButtonArrowOpenShowDataScriptable grid;
     for (auto first : {D::Left, D::Left, D::Up}) grid.ColumnData.push_back({{first, D::Right, D::Right}});
-    MissionDataManager::instance->AllMissionsSet[size_t(level - 1)].LevelData.EmojiArrowOpenSetToUse = grid;
-    GameDataHandler::instance->SetCurrentLevel(level);
-    GameplayManager::ShouldStartGameplay = true;
-    game.LoadScene(kGameArea);
-    game.Frames(3);
+    PlayGrid(grid);
     auto tiles = Tiles();
     ASSERT_EQ(tiles.size(), 9u);
     EmojiArrowOpenButtonData *top = tiles[0], *middle = tiles[3], *bottom = tiles[6];
@@ -301,6 +307,49 @@ TEST_F(ArrowPlay, ATileBlockedByTwoStaysBlockedUntilBothHaveLeft) {
     EXPECT_TRUE(bottom->IsFrontClear) << "a tile that has been sent flying no longer blocks";
     Tap(bottom);
     EXPECT_TRUE(bottom->IsMoving);
+}
+
+// Where the arrow's white ink lies in a tile as drawn, from the tile's centre (y up): an arrow's
+// head carries more ink than its tail, so this points the way the arrow is drawn.
+Vector2 InkDirection(SDL_Surface& shot, Vector2 centre, float half) {
+    double sx = 0, sy = 0;
+    long n = 0;
+    for (int dy = -int(half); dy <= int(half); ++dy)
+        for (int dx = -int(half); dx <= int(half); ++dx) {
+            const int x = int(std::lround(centre.x)) + dx, y = int(std::lround(1920 - centre.y)) - dy;
+            if (x < 0 || y < 0 || x >= shot.w || y >= shot.h) continue;
+            const auto* p = static_cast<const Uint8*>(shot.pixels) + y * shot.pitch + x * 4;
+            if (p[0] > 235 && p[1] > 235 && p[2] > 235) sx += dx, sy += dy, ++n;
+        }
+    return n ? Vector2{float(sx / double(n)), float(sy / double(n))} : Vector2{0, 0};
+}
+
+TEST_F(ArrowPlay, ArrowsPointTheWayTheirTilesFlyInTheSoftwareRenderer) {
+    using D = ArrowDirectionType;
+    // Four tiles, each with a free way out: one of every direction.
+    EmojiButtonArrowOpenShowDataScriptable grid;
+    grid.ColumnData = {{{D::Up, D::Right}}, {{D::Left, D::Down}}};
+    PlayGrid(grid);
+    auto tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 4u);
+    auto shot = game.Picture();
+    ASSERT_TRUE(shot);
+    const float half = EmojiButtonSpawnerManager::MakeCellSize(2) * 0.2f;
+    std::vector<Vector2> drawn, start;
+    for (auto* t : tiles) {
+        drawn.push_back(InkDirection(*shot, At(t->gameObject()), half));
+        start.push_back(At(t->gameObject()));
+    }
+    for (auto* t : tiles) Tap(t);
+    game.Frames(4);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const Vector2 flight = At(tiles[i]->gameObject()) - start[i];
+        ASSERT_GT(flight.magnitude(), 20.0f) << tiles[i]->gameObject().name << " flies";
+        ASSERT_GT(drawn[i].magnitude(), 2.0f) << tiles[i]->gameObject().name << " shows an arrow";
+        EXPECT_GT(Vector2::Dot(drawn[i].normalized(), flight.normalized()), 0.9f)
+            << tiles[i]->gameObject().name << " is drawn pointing (" << drawn[i].x << ", " << drawn[i].y << ") but flies ("
+            << flight.x << ", " << flight.y << ")";
+    }
 }
 
 // Every authored grid is cleared on the board itself, tapping only tiles the board calls free:

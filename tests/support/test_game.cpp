@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/core/log.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/event_system.hpp"
@@ -113,6 +115,12 @@ bool TestGame::Screenshot(const std::filesystem::path& file) {
     if (!Renderer::isOpen() && !Renderer::OpenOffscreen()) return false;
     Renderer::Render();
     return Renderer::SavePng(file.string());
+}
+
+std::shared_ptr<SDL_Surface> TestGame::Picture() {
+    if (!Renderer::isOpen() && !Renderer::OpenOffscreen()) return nullptr;
+    Renderer::Render();
+    return {Renderer::Capture(), SDL_FreeSurface};
 }
 
 } // namespace testing_support

@@ -1,10 +1,13 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/session.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+
+struct SDL_Surface;
 
 namespace testing_support {
 
@@ -52,6 +55,8 @@ public:
 
     /// Draws the current frame offscreen and writes a PNG.
     bool Screenshot(const std::filesystem::path& file);
+    /// Draws the current frame offscreen: its RGBA32 pixels (rows top-down), or null.
+    std::shared_ptr<SDL_Surface> Picture();
 
     app::Session& session() { return m_session; }
 

@@ -107,19 +107,88 @@ struct Space {
     }
 };
 
+// A quad's corners on the screen (y down) from the top-left clockwise, with the picture's
+// coordinates (v down).
+struct Corners {
+    SDL_Vertex tl, tr, br, bl;
+    bool aligned = false; ///< along the pixel grid: upright, mirrored or turned by quarter turns
+    bool upright = false;
+};
+
+Corners CornersOf(const Space& sp, Rect r, Rect uv, SDL_Color c) {
+    Corners q{{sp({r.xMin(), r.yMax()}), c, {uv.xMin(), uv.yMin()}},
+              {sp({r.xMax(), r.yMax()}), c, {uv.xMax(), uv.yMin()}},
+              {sp({r.xMax(), r.yMin()}), c, {uv.xMax(), uv.yMax()}},
+              {sp({r.xMin(), r.yMin()}), c, {uv.xMin(), uv.yMax()}}};
+    const SDL_FPoint tl = q.tl.position, tr = q.tr.position, bl = q.bl.position;
+    auto same = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
+    const bool level = same(tl.y, tr.y) && same(tl.x, bl.x), quarter = same(tl.x, tr.x) && same(tl.y, bl.y);
+    q.aligned = level || quarter;
+    q.upright = level && tr.x > tl.x && bl.y > tl.y;
+    // Edges on whole pixels: both renderers then cover the same pixels and sample a picture drawn
+    // at its own size texel for texel (a picture's corners share their fraction, so it keeps its
+    // size).
+    if (q.aligned)
+        for (SDL_Vertex* corner : {&q.tl, &q.tr, &q.br, &q.bl})
+            corner->position = {std::round(corner->position.x), std::round(corner->position.y)};
+    return q;
+}
+
+// SDL's software renderer redraws two triangles that cover a screen-aligned rectangle as a
+// rectangle copy. That copy can only mirror a picture, never turn it (a quarter-turned arrow came
+// out mirrored: pointing down instead of right), and it is exact only for corners given from the
+// top-left clockwise (in another order it stretched pictures by a pixel). So an upright quad goes
+// in that order, and any other as four triangles around its centre, which no renderer takes for
+// a rectangle.
+void AddQuad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, const Corners& q) {
+    const int base = int(v.size());
+    v.insert(v.end(), {q.tl, q.tr, q.br, q.bl});
+    if (q.upright) {
+        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        return;
+    }
+    const SDL_FPoint mid{(q.tl.position.x + q.br.position.x) / 2, (q.tl.position.y + q.br.position.y) / 2};
+    v.push_back({mid, q.tl.color, {(q.tl.tex_coord.x + q.br.tex_coord.x) / 2, (q.tl.tex_coord.y + q.br.tex_coord.y) / 2}});
+    const int centre = base + 4;
+    idx.insert(idx.end(), {base, base + 1, centre, base + 1, base + 2, centre, base + 2, base + 3, centre, base + 3, base, centre});
+}
+
 void AddQuad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, const Space& sp, Rect r, Rect uv, SDL_Color c) {
-    int base = int(v.size());
-    v.push_back({sp({r.xMin(), r.yMin()}), c, {uv.xMin(), uv.yMax()}});
-    v.push_back({sp({r.xMin(), r.yMax()}), c, {uv.xMin(), uv.yMin()}});
-    v.push_back({sp({r.xMax(), r.yMax()}), c, {uv.xMax(), uv.yMin()}});
-    v.push_back({sp({r.xMax(), r.yMin()}), c, {uv.xMax(), uv.yMax()}});
-    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    AddQuad(v, idx, CornersOf(sp, r, uv, c));
+}
+
+// A picture turned by quarter turns or mirrored goes through SDL's turned copy, which both
+// renderers draw texel for texel (the software renderer's triangles sample half a pixel off).
+bool CopyTurned(SDL_Texture* tex, const Corners& q, Rect uv) {
+    int tw = 0, th = 0;
+    if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
+    const SDL_FPoint e1{q.tr.position.x - q.tl.position.x, q.tr.position.y - q.tl.position.y};
+    const SDL_FPoint e2{q.bl.position.x - q.tl.position.x, q.bl.position.y - q.tl.position.y};
+    const float w = std::hypot(e1.x, e1.y), h = std::hypot(e2.x, e2.y);
+    const float cx = (q.tl.position.x + q.br.position.x) / 2, cy = (q.tl.position.y + q.br.position.y) / 2;
+    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    const SDL_Rect src{int(std::lround(uv.xMin() * float(tw))), int(std::lround(uv.yMin() * float(th))),
+                       int(std::lround(uv.width * float(tw))), int(std::lround(uv.height * float(th)))};
+    // The picture's v axis runs against the turned u axis in a mirrored quad.
+    const bool mirrored = e1.x * e2.y - e1.y * e2.x < 0;
+    // Whole quarter turns, which SDL's software renderer turns texel for texel.
+    const double angle = 90.0 * std::round(double(std::atan2(e1.y, e1.x) * Mathf::Rad2Deg) / 90.0);
+    const SDL_Color c = q.tl.color;
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    const bool ok = SDL_RenderCopyExF(g_renderer, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) == 0;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    ++g_drawCalls;
+    return ok;
 }
 
 void DrawQuad(SDL_Texture* tex, const Space& sp, Rect r, Rect uv, Color c) {
+    const Corners q = CornersOf(sp, r, uv, ToSdl(c));
+    if (tex && q.aligned && !q.upright && CopyTurned(tex, q, uv)) return;
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;
-    AddQuad(v, idx, sp, r, uv, ToSdl(c));
+    AddQuad(v, idx, q);
     Geometry(tex, v, idx);
 }
 
@@ -264,8 +333,9 @@ void DrawMesh(const MeshRenderer& m, const Space& sp, float widthScale) {
     for (size_t i = 0; i < m.vertices.size(); ++i) {
         SDL_FPoint p = sp(m.vertices[i]);
         // The software rasterizer can leave hairline gaps between triangles whose shared edge falls
-        // between pixels; whole-pixel corners give every shared edge the same pixels.
-        if (g_target) p = {std::round(p.x), std::round(p.y)};
+        // between pixels; whole-pixel corners give every shared edge the same pixels, and the
+        // accelerated renderer the same edges as the software one.
+        p = {std::round(p.x), std::round(p.y)};
         v.push_back({p, i < m.colors.size() ? ToSdl(m.colors[i]) : c, {0, 0}});
     }
     std::vector<int> idx;
@@ -482,11 +552,12 @@ bool Renderer::OpenWindow(const std::string& title, int width, int height, bool 
 
 bool Renderer::OpenOffscreen() {
     if (g_renderer) return true;
-    g_target = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    g_target = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!g_target) {
         Log::Error(std::string("cannot create an offscreen image: ") + SDL_GetError());
         return false;
     }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     g_renderer = SDL_CreateSoftwareRenderer(g_target);
     if (!g_renderer) {
         Log::Error(std::string("cannot draw offscreen: ") + SDL_GetError());
@@ -539,10 +610,10 @@ void Renderer::Present() {
     if (g_renderer && g_window) SDL_RenderPresent(g_renderer);
 }
 
-bool Renderer::SavePng(const std::string& path) {
+SDL_Surface* Renderer::Capture() {
     if (!g_renderer) {
         Log::Error("no picture to save: nothing was drawn");
-        return false;
+        return nullptr;
     }
     SDL_Surface* shot = nullptr;
     if (g_target) {
@@ -551,8 +622,6 @@ bool Renderer::SavePng(const std::string& path) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(g_renderer, &w, &h);
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Rect vp;
-        SDL_RenderGetViewport(g_renderer, &vp);
         if (shot && SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
             SDL_FreeSurface(shot);
             shot = nullptr;
@@ -560,7 +629,7 @@ bool Renderer::SavePng(const std::string& path) {
     }
     if (!shot) {
         Log::Error(std::string("cannot read the picture: ") + SDL_GetError());
-        return false;
+        return nullptr;
     }
     // Screenshots are opaque, as the screen is.
     SDL_LockSurface(shot);
@@ -569,6 +638,12 @@ bool Renderer::SavePng(const std::string& path) {
         for (int x = 0; x < shot->w; ++x) row[x * 4 + 3] = 255;
     }
     SDL_UnlockSurface(shot);
+    return shot;
+}
+
+bool Renderer::SavePng(const std::string& path) {
+    SDL_Surface* shot = Capture();
+    if (!shot) return false;
     std::string error;
     const bool ok = PngFile::Write(shot, path, error);
     if (!ok) Log::Error("cannot write " + path + ": " + error);

@@ -5,6 +5,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -30,6 +31,8 @@ public:
     static void Render();
     /// Shows the drawn frame in the window.
     static void Present();
+    /// What was last drawn, opaque RGBA32 (the caller frees it); null with a log line on failure.
+    static SDL_Surface* Capture();
     /// Writes what was last drawn as a PNG; false with a log line on failure.
     static bool SavePng(const std::string& path);
     /// Converts a mouse event position (SDL gives logical pixels, y down) to screen coordinates (y up).
