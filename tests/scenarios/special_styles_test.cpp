@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/audio/audio.hpp"
+#include "engine/audio/null/null_audio_backend.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/event_system.hpp"
 #include "puzzle/styles/emoji_arrow_open_button_data.hpp"
@@ -15,6 +17,7 @@
 #include "puzzle/styles/emoji_match_button_data.hpp"
 #include "puzzle/styles/emoji_match_show_case_script.hpp"
 #include "scenarios/main_mode_fixture.hpp"
+#include "platform/haptics.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/mission_data_manager.hpp"
 #include "support/hit_areas.hpp"
@@ -185,6 +188,93 @@ TEST_F(SpecialStyles, ACardReleasedAwayFromEveryAreaOnlyGlidesBack) {
     EXPECT_FALSE(card.IsUsed);
     EXPECT_EQ(Gm().PairsLeftToMake, 3);
     EXPECT_TRUE(Gm().GameInProgress);
+}
+
+class MatchDrops : public SpecialStyles {
+protected:
+    engine::NullAudioBackend* sound = nullptr;
+    void Listen() { sound = &engine::Audio::UseNull(); }
+    int Right() {
+        return sound->CountPlays("CorrectPairedSound1") + sound->CountPlays("CorrectPairedSound2") +
+               sound->CountPlays("CorrectPairedSound3");
+    }
+    int Wrong() { return sound->CountPlays("WrongPairedSound1") + sound->CountPlays("WrongPairedSound2"); }
+    int WrongBuzzes() { return platform::Haptics::PlayedCount(platform::HapticPattern::Selection); }
+    /// Carries a card fast through the given screen points, lifting the finger at the last: each
+    /// move outruns the card, so the pointer is over what lies under it, not over the card.
+    void CarryThrough(EmojiMatchButtonData& card, std::vector<Vector2> points) {
+        Vector2 from = At(card.gameObject());
+        game.PressAt(from);
+        for (Vector2 to : points) {
+            for (int i = 1; i <= 2; ++i) game.MoveTo(from + (to - from) * (float(i) / 2));
+            from = to;
+        }
+        game.ReleaseAt(from);
+        game.Frames(2);
+    }
+    EmojiMatchAreaScript& RowOf(int id) {
+        for (auto& a : Spawner().RowMatchStyleArea)
+            if (a->myAreaId == id) return *a;
+        return *Spawner().RowMatchStyleArea[0];
+    }
+    EmojiMatchButtonData* NextRowCard() {
+        for (auto& c : Spawner().RowMatchButtonEmojiButtonObjects)
+            if (!c->IsUsed && c->gameObject().activeInHierarchy()) return c.get();
+        return nullptr;
+    }
+};
+
+TEST_F(MatchDrops, ACardCarriedAcrossAnotherRowIsJudgedOnlyWhereItIsLetGo) {
+    Play(MissionType::SpecialMatchEmojisInRow);
+    Listen();
+    // Place cards until the next one belongs to the row beyond the other one, seen from the cards.
+    EmojiMatchButtonData* card = nullptr;
+    for (int placed = 0; placed < 2; ++placed) {
+        card = NextRowCard();
+        ASSERT_NE(card, nullptr);
+        const float own = At(RowOf(card->myId).gameObject()).y, other = At(RowOf(1 - card->myId).gameObject()).y;
+        const float from = At(card->gameObject()).y;
+        if (std::fabs(own - from) > std::fabs(other - from)) break;
+        Carry(*card, At(RowOf(card->myId).gameObject()));
+        ASSERT_TRUE(card->IsUsed);
+        card = nullptr;
+    }
+    ASSERT_NE(card, nullptr) << "rows alternate, so one of two cards goes to the far row";
+    const int right = Right(), wrong = Wrong(), buzzes = WrongBuzzes(), left = Gm().PairsLeftToMake;
+    CarryThrough(*card, {At(RowOf(1 - card->myId).gameObject()), At(RowOf(card->myId).gameObject())});
+    EXPECT_TRUE(card->IsUsed);
+    EXPECT_EQ(Gm().PairsLeftToMake, left - 1);
+    EXPECT_EQ(Right(), right + 1);
+    EXPECT_EQ(Wrong(), wrong) << "the row it only passed over judged it";
+    EXPECT_EQ(WrongBuzzes(), buzzes);
+
+    // Across a row and let go away from both: no drop at all.
+    card = NextRowCard();
+    ASSERT_NE(card, nullptr);
+    CarryThrough(*card, {At(RowOf(0).gameObject()), At(RowOf(1).gameObject()), {540, 1750}});
+    EXPECT_FALSE(card->IsUsed);
+    EXPECT_EQ(Right(), right + 1);
+    EXPECT_EQ(Wrong(), wrong);
+}
+
+TEST_F(MatchDrops, AfterAWrongDropTheCardIsStillInHandAndAFingerLetGoOverItsAreaPlacesIt) {
+    Play(MissionType::SpecialMatchEmojisInDark);
+    Listen();
+    auto& card = *Spawner().DarkMatchButtonEmojiButtonObjects[0];
+    EmojiMatchAreaScript *own = nullptr, *other = nullptr;
+    for (auto& a : Spawner().DarkMatchStyleArea) (a->myAreaId == card.myId ? own : other) = a.get();
+    ASSERT_TRUE(own && other);
+    Carry(card, At(other->gameObject()));
+    EXPECT_EQ(Wrong(), 1);
+    EXPECT_FALSE(card.IsUsed);
+    game.Seconds(1);
+    const Vector2 area = At(own->gameObject());
+    game.PressAt(area);
+    game.ReleaseAt(area);
+    game.Frames(2);
+    EXPECT_TRUE(card.IsUsed);
+    EXPECT_EQ(Right(), 1);
+    EXPECT_EQ(Gm().PairsLeftToMake, 2);
 }
 
 // ---- hide and show

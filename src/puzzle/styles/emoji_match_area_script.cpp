@@ -4,29 +4,28 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/pointer_event_data.hpp"
 #include "puzzle/gameplay_manager.hpp"
-#include "puzzle/styles/emoji_match_button_data.hpp"
 #include "puzzle/touch_input_manager.hpp"
 
 namespace game {
-using engine::GameObject;
 
-EmojiMatchAreaScript::EmojiMatchAreaScript() { engine::Component::HandlePointer(engine::PointerEnter | engine::PointerExit); }
+// Pressed itself, the area hears the finger lifted over it: after a wrong drop the card is still
+// in hand, and a finger let go over its own area places it.
+EmojiMatchAreaScript::EmojiMatchAreaScript() { HandlePointer(engine::PointerDown | engine::PointerUp); }
 
-void EmojiMatchAreaScript::OnPointerExit(engine::PointerEventData&) {
-    if (m_judgedThisVisit) {
-        m_judgedThisVisit = false;
-        return;
-    }
-    // Only a card being carried is judged; a mouse merely passing over the board drops nothing.
-    GameObject* held = engine::EventSystem::pointer().pointerPress.get();
-    if (held && held->GetComponent<EmojiMatchButtonData>()) CheckDrop(false);
+void EmojiMatchAreaScript::OnPointerUp(engine::PointerEventData& e) { JudgeDropAt(e.position); }
+
+void EmojiMatchAreaScript::JudgeDropAt(engine::Vector2 screenPoint) {
+    for (engine::Graphic* g : engine::EventSystem::RaycastAll(screenPoint))
+        if (auto* area = g->gameObject().GetComponent<EmojiMatchAreaScript>(); area && area->isActiveAndEnabled()) {
+            area->CheckDrop();
+            return;
+        }
 }
 
-void EmojiMatchAreaScript::CheckDrop(bool lifted) {
+void EmojiMatchAreaScript::CheckDrop() {
     auto tim = TouchInputManager::instance;
     auto gm = GameplayManager::instance;
     if (!tim || !gm || !gm->GameInProgress || tim->InHandEmojiMatchButtonId == -1 || !AreaCanCheck) return;
-    if (lifted) m_judgedThisVisit = true;
     // The in-hand id is only cleared when a card is used up.
     gm->MatchCallMatch(tim->InHandEmojiMatchButtonId == myAreaId, myAreaId);
 }

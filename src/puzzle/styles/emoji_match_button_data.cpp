@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
-#include "engine/ui/event_system.hpp"
 #include "engine/ui/pointer_event_data.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
 #include "puzzle/styles/emoji_match_area_script.hpp"
@@ -51,14 +50,8 @@ void EmojiMatchButtonData::OnPointerUp(PointerEventData& e) {
     MuteBoxArea(false);
     if (myShowImage) myShowImage->raycastTarget = true;
     CanLerp = true;
-    // A finger lifted over an area leaves it: that is the drop. With a mouse the pointer stays
-    // over the area, so the area is told now and does not judge the same visit again.
-    for (Graphic* g : EventSystem::RaycastAll(e.position)) {
-        if (auto* area = g->gameObject().GetComponent<EmojiMatchAreaScript>()) {
-            area->CheckDrop(true);
-            break;
-        }
-    }
+    // The drop: the area under the finger as it lets go judges the card, and only that one.
+    EmojiMatchAreaScript::JudgeDropAt(e.position);
 }
 
 } // namespace game
