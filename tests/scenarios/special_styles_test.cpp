@@ -224,6 +224,26 @@ protected:
     }
 };
 
+TEST_F(MatchDrops, RowMatchShowsOnlyTheNextCardInOrderAndPlacesTheCardDropped) {
+    Play(MissionType::SpecialMatchEmojisInRow);
+    auto& cards = Spawner().RowMatchButtonEmojiButtonObjects;
+    ASSERT_EQ(cards.size(), 6u);
+    int filled[2] = {0, 0};
+    for (size_t k = 0; k < cards.size(); ++k) {
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < cards.size(); ++i)
+            if (!cards[i]->IsUsed && cards[i]->gameObject().activeInHierarchy()) shown.push_back(i);
+        ASSERT_EQ(shown, std::vector<size_t>{k}) << "only card " << k << " is in play";
+        EmojiMatchButtonData& card = *cards[k];
+        const auto picture = card.myShowImage->sprite;
+        Carry(card, At(RowOf(card.myId).gameObject()));
+        ASSERT_TRUE(card.IsUsed) << "card " << k;
+        auto& slots = card.myId ? Spawner().RowMatchShowEmojiObjects1 : Spawner().RowMatchShowEmojiObjects0;
+        EXPECT_EQ(slots[size_t(++filled[card.myId])]->ToMatchObject0->sprite, picture) << "the row shows the card dropped";
+    }
+    EXPECT_TRUE(Won());
+}
+
 TEST_F(MatchDrops, ACardCarriedAcrossAnotherRowIsJudgedOnlyWhereItIsLetGo) {
     Play(MissionType::SpecialMatchEmojisInRow);
     Listen();

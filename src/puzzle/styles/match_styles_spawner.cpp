@@ -99,6 +99,9 @@ void EmojiButtonSpawnerManager::SpawnEmojiRowMatch(int N, const MissionDataSetIn
         const size_t g = size_t(i % 2);
         card.myId = int(g);
         if (card.myShowImage && g < S.size()) ShowPicture(*card.myShowImage, PictureOf(S[g].ToUse, next[g]++));
+        // Only the next card in order is in play: a right drop takes the first unused card of
+        // its row, which is then always the card in hand.
+        card.gameObject().SetActive(i == 0);
     }
     Enable(RowMatchToUseLayoutBehaviorToTurnOff, false);
     if (record.ShowSpecialTutorial && RowMatchTutorial) RowMatchTutorial->SetActive(true);
@@ -107,18 +110,18 @@ void EmojiButtonSpawnerManager::SpawnEmojiRowMatch(int N, const MissionDataSetIn
 void EmojiButtonSpawnerManager::SpawnNextUseToRowMatch(int areaId) {
     Enable(RowMatchToUseLayoutBehaviorToTurnOff, true);
     SpritePtr placed;
-    bool took = false;
-    for (auto& card : RowMatchButtonEmojiButtonObjects) {
+    size_t took = RowMatchButtonEmojiButtonObjects.size();
+    for (size_t i = 0; i < RowMatchButtonEmojiButtonObjects.size(); ++i) {
+        auto& card = RowMatchButtonEmojiButtonObjects[i];
         if (!card || card->IsUsed || card->myId != areaId) continue;
         placed = card->myShowImage ? card->myShowImage->sprite : nullptr;
         UseUp(*card);
-        took = true;
+        took = i;
         break;
     }
-    if (took) {
-        // Keep the same number of cards in reach: the first one still waiting comes out.
-        for (auto& card : RowMatchButtonEmojiButtonObjects)
-            if (card && !card->IsUsed && !card->gameObject().activeSelf()) {
+    if (took < RowMatchButtonEmojiButtonObjects.size()) {
+        for (size_t i = took + 1; i < RowMatchButtonEmojiButtonObjects.size(); ++i)
+            if (auto& card = RowMatchButtonEmojiButtonObjects[i]; card && !card->IsUsed) {
                 card->gameObject().SetActive(true);
                 break;
             }

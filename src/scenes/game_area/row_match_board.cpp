@@ -11,7 +11,7 @@ namespace {
 constexpr int kSlots = 4; // the header and three places
 constexpr float kSlotSize = 190, kSlotGap = 225;
 constexpr float kRowY[] = {380, 110};
-constexpr float kCardSize = 190, kCardGap = 280;
+constexpr float kCardSize = 210, kCardsY = -360;
 } // namespace
 
 void BuildRowMatchBoard(GameObject& area, EmojiButtonSpawnerManager& spawner) {
@@ -33,12 +33,15 @@ void BuildRowMatchBoard(GameObject& area, EmojiButtonSpawnerManager& spawner) {
     spawner.ToHideShowCase.push_back(Sprite::Emoji("❔"));
     MakeText("RowMatchCaption", root, "Drag each emoji into the row it belongs to", 40, {900, 80}, {0, -60}, Look::Ink);
 
-    auto& cards = MakeRect("RowMatchCards", root, {1000, 500}, {0, -380});
-    for (int i = 0; i < 6; ++i)
-        spawner.RowMatchButtonEmojiButtonObjects.push_back(MakeMatchCard(
-            "RowMatchCard" + std::to_string(i), cards, {-kCardGap + kCardGap * float(i % 3), i < 3 ? 110.0f : -120.0f}, kCardSize));
+    // One card is in play at a time, the next in order, so all of them wait in one place.
+    auto& cards = MakeRect("RowMatchCards", root, {1000, 500}, {0, kCardsY});
+    for (int i = 0; i < 6; ++i) {
+        auto& card = MakeMatchCard("RowMatchCard" + std::to_string(i), cards, {0, 0}, kCardSize);
+        if (Transform* rest = i > 0 ? card.transform().parent()->Find("Rest") : nullptr) rest->gameObject().SetActive(false);
+        spawner.RowMatchButtonEmojiButtonObjects.push_back(card);
+    }
 
-    spawner.RowMatchTutorial = MakeTutorialOverlay("RowMatchTutorial", root, {-kCardGap, -270}, "Drag each emoji into its row");
+    spawner.RowMatchTutorial = MakeTutorialOverlay("RowMatchTutorial", root, {0, kCardsY}, "Drag each emoji into its row");
 }
 
 } // namespace game::game_area
