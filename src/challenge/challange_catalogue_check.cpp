@@ -34,6 +34,12 @@ std::vector<std::string> CheckChallangeCatalogue(const ChallangeList& challanges
     if (mainMode) {
         AddMainModeLinks(mainMode->AllMissionsSet, links);
         AddMainModeLinks(mainMode->AllRepatingMissionsSet, links);
+        // The whole stock too: the catalogue tool may deal any of it to a level.
+        for (auto& p : mainMode->AllPairs) links.insert(Unordered(p.LeftSide.emoji, p.RightSide.emoji));
+        for (auto& c : mainMode->AllChains) {
+            links.insert(Unordered(c.LeftSide.emoji, c.MidSide.emoji));
+            links.insert(Unordered(c.MidSide.emoji, c.RightSide.emoji));
+        }
     }
     for (auto& c : challanges) {
         if (!c || !c->Playable()) continue;

@@ -49,6 +49,59 @@ struct Reader {
         return g->at(name.get<std::string>());
     }
 
+    // The reason is for the content's auditors; the checker reports one that is missing, so a
+    // set without one still plays.
+    std::string Reason(const json& s, const std::string& sp) const {
+        if (!s.is_object() || !s.contains("Reason")) return "";
+        if (!s["Reason"].is_string()) throw ContentError(File("picture_sets.json"), sp + ".Reason", "a short text saying why");
+        return s["Reason"].get<std::string>();
+    }
+
+    EmojiButtonShowDataScriptable PairSet(const json& name, const std::string& file, const std::string& place) const {
+        const json& s = Set("Pairs", name, file, place);
+        const std::string sp = "Pairs." + name.get<std::string>(), sf = File("picture_sets.json");
+        return {name.get<std::string>(),
+                Picture(Field(s, "LeftSide", sf, sp, "the left picture"), sf, sp + ".LeftSide"),
+                Picture(Field(s, "RightSide", sf, sp, "the right picture"), sf, sp + ".RightSide"), Reason(s, sp)};
+    }
+
+    EmojiButtonMatchShowDataScriptable MatchSet(const json& name, const std::string& file, const std::string& place) const {
+        const json& s = Set("MatchSets", name, file, place);
+        const std::string sp = "MatchSets." + name.get<std::string>(), sf = File("picture_sets.json");
+        return {name.get<std::string>(), PictureList(Field(s, "ToShowOnly", sf, sp, "the target pictures"), sf, sp + ".ToShowOnly"),
+                PictureList(Field(s, "ToUse", sf, sp, "the pictures to move"), sf, sp + ".ToUse"), Reason(s, sp)};
+    }
+
+    EmojiButton3ConnectShowDataScriptable ChainSet(const json& name, const std::string& file, const std::string& place) const {
+        const json& s = Set("Chains", name, file, place);
+        const std::string sp = "Chains." + name.get<std::string>(), sf = File("picture_sets.json");
+        return {name.get<std::string>(), Picture(Field(s, "LeftSide", sf, sp, "a picture"), sf, sp + ".LeftSide"),
+                Picture(Field(s, "MidSide", sf, sp, "a picture"), sf, sp + ".MidSide"),
+                Picture(Field(s, "RightSide", sf, sp, "a picture"), sf, sp + ".RightSide"), Reason(s, sp)};
+    }
+
+    // Every defined set, for the checker's audit of the whole stock; one that cannot be read is
+    // named, and a level that uses it is skipped on its own.
+    template <class T, class Read>
+    void AllOf(const char* group, Read read, std::vector<T>& out, std::vector<std::string>& skipped) const {
+        if (!sets.contains(group)) return;
+        const json& g = sets.at(group);
+        const std::string sf = File("picture_sets.json");
+        if (!g.is_object()) {
+            skipped.push_back(ContentError(sf, std::string("field ") + group, "an object of set name to set").what());
+            return;
+        }
+        for (auto& [name, value] : g.items()) {
+            try {
+                out.push_back((this->*read)(json(name), sf, std::string(group) + "." + name));
+            } catch (const ContentError& e) {
+                skipped.push_back(e.what());
+            } catch (const json::exception& e) {
+                skipped.push_back(ContentError(sf, std::string(group) + "." + name, engine::Resources::ExpectedOf(e.what())).what());
+            }
+        }
+    }
+
     std::vector<EmojiPicture> PictureList(const json& j, const std::string& file, const std::string& place) const {
         if (!j.is_array()) throw ContentError(file, place, "a list of picture names");
         std::vector<EmojiPicture> out;
@@ -103,14 +156,8 @@ struct Reader {
         switch (d.myMissionType) {
         case MissionType::Normal: {
             const json& v = list("EmojiSetsToUse");
-            for (size_t i = 0; i < v.size(); ++i) {
-                std::string p = at + " field EmojiSetsToUse[" + std::to_string(i) + "]";
-                const json& s = Set("Pairs", v[i], file, p);
-                std::string sp = "Pairs." + v[i].get<std::string>();
-                d.EmojiSetsToUse.push_back({v[i].get<std::string>(),
-                                            Picture(Field(s, "LeftSide", File("picture_sets.json"), sp, "the left picture"), File("picture_sets.json"), sp + ".LeftSide"),
-                                            Picture(Field(s, "RightSide", File("picture_sets.json"), sp, "the right picture"), File("picture_sets.json"), sp + ".RightSide")});
-            }
+            for (size_t i = 0; i < v.size(); ++i)
+                d.EmojiSetsToUse.push_back(PairSet(v[i], file, at + " field EmojiSetsToUse[" + std::to_string(i) + "]"));
             break;
         }
         case MissionType::SpecialMatchEmojisInBox:
@@ -118,29 +165,14 @@ struct Reader {
         case MissionType::SpecialMatchEmojisInDark:
         case MissionType::SpecialHideAndShowEmoji: {
             const json& v = list("EmojiMatchSetToUse");
-            for (size_t i = 0; i < v.size(); ++i) {
-                std::string p = at + " field EmojiMatchSetToUse[" + std::to_string(i) + "]";
-                const json& s = Set("MatchSets", v[i], file, p);
-                std::string sp = "MatchSets." + v[i].get<std::string>();
-                std::string sf = File("picture_sets.json");
-                d.EmojiMatchSetToUse.push_back({v[i].get<std::string>(),
-                                                PictureList(Field(s, "ToShowOnly", sf, sp, "the target pictures"), sf, sp + ".ToShowOnly"),
-                                                PictureList(Field(s, "ToUse", sf, sp, "the pictures to move"), sf, sp + ".ToUse")});
-            }
+            for (size_t i = 0; i < v.size(); ++i)
+                d.EmojiMatchSetToUse.push_back(MatchSet(v[i], file, at + " field EmojiMatchSetToUse[" + std::to_string(i) + "]"));
             break;
         }
         case MissionType::Special3ConnectEmoji: {
             const json& v = list("Emoji3ConnectSetToUse");
-            for (size_t i = 0; i < v.size(); ++i) {
-                std::string p = at + " field Emoji3ConnectSetToUse[" + std::to_string(i) + "]";
-                const json& s = Set("Chains", v[i], file, p);
-                std::string sp = "Chains." + v[i].get<std::string>();
-                std::string sf = File("picture_sets.json");
-                d.Emoji3ConnectSetToUse.push_back({v[i].get<std::string>(),
-                                                   Picture(Field(s, "LeftSide", sf, sp, "a picture"), sf, sp + ".LeftSide"),
-                                                   Picture(Field(s, "MidSide", sf, sp, "a picture"), sf, sp + ".MidSide"),
-                                                   Picture(Field(s, "RightSide", sf, sp, "a picture"), sf, sp + ".RightSide")});
-            }
+            for (size_t i = 0; i < v.size(); ++i)
+                d.Emoji3ConnectSetToUse.push_back(ChainSet(v[i], file, at + " field Emoji3ConnectSetToUse[" + std::to_string(i) + "]"));
             break;
         }
         case MissionType::SpecialArrowEmojiOpen: {
@@ -242,6 +274,10 @@ LevelCatalogue LevelCatalogue::Load(const std::string& folder) {
         for (auto& message : bad) engine::Log::Error(message);
         cat.SkippedLevels.insert(cat.SkippedLevels.end(), bad.begin(), bad.end());
     }
+
+    r.AllOf("Pairs", &Reader::PairSet, cat.AllPairs, cat.SkippedSets);
+    r.AllOf("Chains", &Reader::ChainSet, cat.AllChains, cat.SkippedSets);
+    r.AllOf("MatchSets", &Reader::MatchSet, cat.AllMatchSets, cat.SkippedSets);
 
     json colours = r.Load("background_colors.json");
     std::string cf = r.File("background_colors.json");

@@ -16,6 +16,13 @@ struct LevelCatalogue {
     /// One message per level record that could not be read (file, record, what was expected);
     /// those levels are left out of their list.
     std::vector<std::string> SkippedLevels;
+    /// Every set the picture-set file defines, used by a level or not, by name, so
+    /// the whole stock can be audited.
+    std::vector<EmojiButtonShowDataScriptable> AllPairs;
+    std::vector<EmojiButton3ConnectShowDataScriptable> AllChains;
+    std::vector<EmojiButtonMatchShowDataScriptable> AllMatchSets;
+    /// One message per defined set that could not be read; no level may use it.
+    std::vector<std::string> SkippedSets;
 
     /// Reads the catalogue under `folder` (relative to the content root). A level record that
     /// cannot be played is logged and left out; a file that cannot be read, or a list with no

@@ -29,22 +29,25 @@ struct EmojiPicture {
     std::shared_ptr<engine::Sprite> sprite() const;
 };
 
-/// Two pictures that belong together.
+/// Two pictures that belong together, and why (for whoever audits the content; never shown).
 struct EmojiButtonShowDataScriptable {
     std::string name;
     EmojiPicture LeftSide, RightSide;
+    std::string Reason;
 };
 
-/// Pictures shown as a target and pictures the player moves.
+/// Pictures shown as a target and pictures the player moves; the reason says what they share.
 struct EmojiButtonMatchShowDataScriptable {
     std::string name;
     std::vector<EmojiPicture> ToShowOnly, ToUse;
+    std::string Reason;
 };
 
-/// Three pictures of one chain.
+/// Three pictures of one chain, and why each step follows.
 struct EmojiButton3ConnectShowDataScriptable {
     std::string name;
     EmojiPicture LeftSide, MidSide, RightSide;
+    std::string Reason;
 };
 
 struct MultiLayerdData {

@@ -149,7 +149,8 @@ TEST_P(MainModePair, IsAmbiguousOnlyAcrossTwoChainsInNeighbouringColumns) {
     LevelDataScriptable level;
     level.LevelData.EmojiSetsToUse.push_back({"pair",
                                               {GetParam().left, kPictures[GetParam().left].get<std::string>()},
-                                              {GetParam().right, kPictures[GetParam().right].get<std::string>()}});
+                                              {GetParam().right, kPictures[GetParam().right].get<std::string>()},
+                                              "a link elsewhere"});
     main.AllMissionsSet.push_back(level);
     auto problems = CheckChallangeCatalogue(Read({FourChain("Board")}), &main);
     EXPECT_EQ(!problems.empty(), GetParam().ambiguous) << ::testing::PrintToString(problems);

@@ -8,6 +8,7 @@
 #include "engine/core/resources.hpp"
 #include "shell/level_catalogue.hpp"
 #include "shell/level_catalogue_check.hpp"
+#include "shell/level_catalogue_figures.hpp"
 #include "support/error_rule.hpp"
 
 using namespace game;
@@ -171,6 +172,88 @@ TEST_F(CatalogueFiles, TheCheckerHoldsSpecialBoardsAndTheStyleMixToTheirRules) {
     EXPECT_TRUE(has("AllMissionsSet[3] (Tiny2): the same special style twice in a row"));
     EXPECT_TRUE(has("from level 10 on only 0 of 7 levels are special"));
     EXPECT_FALSE(has("Tiny2): the first level")) << "a level after the first of its style needs no tutorial";
+}
+
+} // namespace
+
+namespace {
+
+// One small catalogue that breaks each stock and variety rule once.
+class VarietyRules : public CatalogueFiles {
+protected:
+    void SetUp() override {
+        CatalogueFiles::SetUp();
+        Write("pictures.json", R"({"dog":"🐶","bone":"🦴","cat":"🐱","fish":"🐟","mouse":"🐭","cheese":"🧀","egg":"🥚",
+            "chick":"🐣","hen":"🐔","sun":"☀️","moon":"🌙","star":"⭐","tree":"🌳","apple":"🍎","car":"🚗","bus":"🚌","box":"x"})");
+        Write("picture_sets.json", R"({"Pairs":{
+            "a":{"LeftSide":"dog","RightSide":"bone","Reason":"dogs chew bones"},
+            "b":{"LeftSide":"cat","RightSide":"fish","Reason":"cats eat fish"},
+            "m":{"LeftSide":"mouse","RightSide":"cheese"},
+            "d":{"LeftSide":"bone","RightSide":"dog","Reason":"the same pair turned round"},
+            "e":{"LeftSide":"cat","RightSide":"bone","Reason":"makes a board with a and b ambiguous"},
+            "f":{"LeftSide":"dog","RightSide":"nothing","Reason":"no such picture"},
+            "g":{"LeftSide":"sun","RightSide":"box","Reason":"not an emoji"},
+            "s":{"LeftSide":"sun","RightSide":"moon","Reason":"day and night"},
+            "t":{"LeftSide":"tree","RightSide":"apple","Reason":"apples grow on trees"},
+            "u":{"LeftSide":"car","RightSide":"bus","Reason":"both on the road"}},
+          "Chains":{"c1":{"LeftSide":"egg","MidSide":"chick","RightSide":"hen","Reason":"hatch and grow"},
+                    "c2":{"LeftSide":"egg","MidSide":"chick","RightSide":"hen"}},
+          "MatchSets":{"k1":{"ToShowOnly":["sun","moon"],"ToUse":["star"]},
+                       "k2":{"ToShowOnly":["tree","apple"],"ToUse":["car"],"Reason":"odd, but given"},
+                       "k3":{"ToShowOnly":["dog","cat"],"ToUse":["mouse"],"Reason":"animals"}}})");
+        Write("missions.json", R"({"AllMissionsSet":[
+            {"name":"One","myMissionType":0,"EmojiSetsToUse":["a","m"]},
+            {"name":"Two","myMissionType":0,"EmojiSetsToUse":["a","s"]},
+            {"name":"Same","myMissionType":0,"EmojiSetsToUse":["d","t"]},
+            {"name":"Box","myMissionType":1,"ShowSpecialTutorial":true,"EmojiMatchSetToUse":["k1","k2","k3"]},
+            {"name":"Ambiguous","myMissionType":0,"EmojiSetsToUse":["b","a"]}],
+          "AllRepatingMissionsSet":[
+            {"name":"R0","myMissionType":0,"EmojiSetsToUse":["b","u"]},
+            {"name":"R1","myMissionType":0,"EmojiSetsToUse":["u","t"]},
+            {"name":"R2","myMissionType":0,"EmojiSetsToUse":["s","m"]}]})");
+    }
+};
+
+TEST_F(VarietyRules, EachBrokenRuleIsNamed) {
+    const auto problems = CheckLevelCatalogue(LevelCatalogue::Load());
+    auto has = [&](const std::string& s) {
+        for (auto& p : problems)
+            if (p.find(s) != std::string::npos) return true;
+        return false;
+    };
+    struct Case {
+        const char* rule;
+        const char* says;
+    } cases[] = {
+        {"reuse by name", "AllMissionsSet[1] (Two): pair 🐶 🦴 was already used by AllMissionsSet[0] (One)"},
+        {"reuse under another name", "AllMissionsSet[2] (Same): pair 🐶 🦴 was already used by AllMissionsSet[0] (One)"},
+        {"two ways to link", "AllMissionsSet[4] (Ambiguous): \"cat\" (🐱) could as well go to \"bone\" (🦴)"},
+        {"box set without reason", "AllMissionsSet[3] (Box): match set \"k1\" has no reason"},
+        {"repeats played in a row", "AllRepatingMissionsSet[0] (R0) and the next one played, AllRepatingMissionsSet[1] (R1): both use pair 🚌 🚗"},
+        {"last authored then first repeat",
+         "AllMissionsSet[4] (Ambiguous) and the repeating level played after it, AllRepatingMissionsSet[0] (R0): both use pair 🐟 🐱"},
+        {"pair without reason", "Pairs.m: no reason given for the pair"},
+        {"chain without reason", "Chains.c2: no reason given for the chain"},
+        {"duplicate pair", "Pairs.d has the same pictures as Pairs.a"},
+        {"duplicate chain", "Chains.c2 has the same pictures as Chains.c1"},
+        {"unreadable set", "unreadable set: "},
+        {"undrawable set picture", "Pairs.g: picture \"box\" (x) does not draw as a colour emoji"},
+    };
+    for (auto& c : cases) EXPECT_TRUE(has(c.says)) << c.rule << "\n" << ::testing::PrintToString(problems);
+    EXPECT_TRUE(has("Pairs.f.RightSide")) << "the unreadable set is named";
+    EXPECT_FALSE(has("R2) and the next one played")) << "R2 and R0 share nothing";
+    EXPECT_FALSE(has("(Two): \"")) << "a board whose rows the content links no other way is clear";
+    EXPECT_FALSE(has("match set \"k2\" has no reason"));
+}
+
+TEST_F(VarietyRules, FiguresCountThePicturesNotTheNames) {
+    const auto f = LevelCatalogueFigures::Of(LevelCatalogue::Load());
+    EXPECT_EQ(f.distinctPairs, 8u) << "d is a turned round, f cannot be read";
+    EXPECT_EQ(f.distinctChains, 1u);
+    EXPECT_EQ(f.distinctMatchSets, 3u);
+    EXPECT_EQ(f.pairsInAuthoredLevels, 5u);
+    EXPECT_EQ(f.largestAuthoredPairReuse, 4) << "a, and d which is a";
+    EXPECT_EQ(f.shortestRepeatingPairDistance, 1) << "u in R0 and R1";
 }
 
 } // namespace

@@ -1,109 +1,175 @@
 #!/usr/bin/env python3
-"""Writes the main mode's level lists and the special styles' picture sets.
+"""Writes the main mode's pictures, picture sets and level lists from the authored text files.
 
-The normal levels authored by hand (the first list's normal records and the repeating list) are
-kept in their order; the special levels are placed between them: each style's first level shows
-its tutorial, all six appear by level 30, and from level 10 on every third level is special with
-no style twice in a row. Arrow grids are drawn at random and kept only when clearing them by the
-game's blocking rule succeeds. Run from the repository root; seeded, so the output is the same
-every time:  python3 tools/catalogue/make_catalogue.py
+pairs.txt, chains.txt and sets.txt beside this script hold every pair, three-connect chain and
+match-style set with the reason it is there. The level lists are placed from them: no pair, chain
+or set is used twice in the 200 authored levels, and the repeating list that follows never uses a
+pair twice within one turn of its cycle. A board never shows a picture twice nor a picture that
+the content links, somewhere else, to a partner of another row on the same board: a player would
+be right to try that link. Special levels come in as before: each style's first level shows its
+tutorial, all six appear by level 30, and from level 29 on every third level is special with no
+style twice in a row. Arrow grids are drawn at random and kept only when clearing them by the
+game's blocking rule succeeds.
+
+Run from the repository root; seeded, so the output is the same every time:
+    python3 tools/catalogue/make_catalogue.py
 """
 import json
+import os
 import random
+import re
 
+HERE = os.path.dirname(os.path.abspath(__file__)) + "/"
 LEVELS = "content/levels/"
-rng = random.Random(20261223)
-
-NEW_PICTURES = {
-    "egg": "🥚", "chick": "🐣", "hen": "🐔", "seedling": "🌱", "tree": "🌳", "apple": "🍎",
-    "wheat": "🌾", "bread": "🍞", "sandwich": "🥪", "blossom": "🌸", "cloud": "☁️", "snowman": "⛄",
-    "sushi": "🍣", "log": "🪵", "house": "🏠", "corn": "🌽", "baby": "👶", "child": "🧒", "adult": "🧑",
-    "moon": "🌙", "star": "⭐", "sleeping": "😴", "trophy": "🏆", "guitar": "🎸", "dancer": "💃",
-    "car": "🚗", "fuel": "⛽", "road": "🛣️", "luggage": "🧳", "island": "🏝️", "books": "📚",
-    "glasses": "👓", "owl": "🦉", "door": "🚪", "alarm": "⏰", "bed": "🛏️", "coffee": "☕", "fire": "🔥",
-    "grin": "😁", "tulip": "🌷", "bouquet": "💐", "globe": "🌍", "full_moon": "🌕", "rainbow": "🌈",
-    "banana2": "🍌", "grapes": "🍇", "strawberry": "🍓", "taxi": "🚕", "bus": "🚌", "basketball": "🏀",
-    "football": "🏈", "tennis": "🎾", "piano": "🎹", "drum": "🥁", "pig": "🐖", "octopus": "🐙",
-    "crab": "🦀", "hammer": "🔨", "screwdriver": "🪛", "cake": "🍰", "doughnut": "🍩", "cookie": "🍪",
-    "tshirt": "👕", "jeans": "👖", "rose": "🌹", "sunflower": "🌻", "ladybug": "🐞", "grinning": "😀",
-    "joy": "😂", "heart_eyes": "😍", "juice": "🧃", "red_heart": "❤️", "blue_heart": "💙",
-    "green_heart": "💚", "duck": "🦆", "parrot": "🦜", "broccoli": "🥦", "eggplant": "🍆",
-    "helicopter": "🚁", "top_hat": "🎩", "cap": "🧢", "sun_hat": "👒", "heels": "👠", "boot": "🥾",
-    "fox": "🦊", "bear": "🐻", "ice_cream": "🍦", "beach": "🏖️", "knife": "🔪", "spoon": "🥄",
-    "fork_knife": "🍴", "toolbox": "🧰", "stadium": "🏟️", "bicycle": "🚲", "parachute": "🪂",
-    "sunrise": "🌅", "rooster": "🐓", "school": "🏫", "pencil": "✏️", "backpack": "🎒",
-    "hospital": "🏥", "pill": "💊", "ambulance": "🚑", "bat": "🦇", "hamster": "🐹", "lion": "🦁",
-    "tiger": "🐯", "giraffe": "🦒", "elephant": "🐘", "turtle": "🐢", "cactus": "🌵", "dinosaur": "🦕",
-    "mushroom": "🍄", "snail": "🐌", "flamingo": "🦩", "anchor": "⚓", "scissors": "✂️", "horse": "🐎",
-    "whale": "🐳", "umbrella2": "☂️", "teddy": "🧸", "unicorn": "🦄", "panda": "🐼", "koala": "🐨",
-    "frog": "🐸", "chicken_leg": "🍗", "lemon": "🍋", "cherries": "🍒", "peach": "🍑", "watermelon": "🍉",
-    "pineapple": "🍍", "avocado": "🥑", "bell": "🔔", "crown": "👑", "magnet": "🧲", "lightning": "⚡",
-    "volcano": "🌋", "sailboat": "⛵", "train": "🚆", "tractor2": "🚜", "snake": "🐍", "squid": "🦑",
-    "shark": "🦈", "sloth": "🦥", "peacock": "🦚", "hedgehog": "🦔", "rocket2": "🚀",
-}
-
-# Three pictures of one chain, left to right.
-CHAINS = {
-    "egg_chick_hen": ("egg", "chick", "hen"), "seed_tree_apple": ("seedling", "tree", "apple"),
-    "cow_milk_cheese": ("cow", "milk", "cheese"), "wheat_bread_sandwich": ("wheat", "bread", "sandwich"),
-    "blossom_bee_honey": ("blossom", "bee", "honey"), "cloud_rain_umbrella": ("cloud", "rain", "umbrella"),
-    "snow_snowman_scarf": ("snowflake", "snowman", "scarf"), "rod_fish_sushi": ("fishing_pole", "pond_fish", "sushi"),
-    "tree_log_house": ("tree", "log", "house"), "corn_popcorn_film": ("corn", "popcorn", "clapper"),
-    "baby_child_adult": ("baby", "child", "adult"), "moon_star_sleep": ("moon", "star", "sleeping"),
-    "ball_goal_trophy": ("soccer_ball", "goal_net", "trophy"), "guitar_note_dancer": ("guitar", "musical_note", "dancer"),
-    "car_fuel_road": ("car", "fuel", "road"), "plane_luggage_island": ("airplane", "luggage", "island"),
-    "books_glasses_owl": ("books", "glasses", "owl"), "key_door_house": ("key", "door", "house"),
-    "alarm_bed_coffee": ("alarm", "bed", "coffee"), "fire_truck_firefighter": ("fire", "fire_engine", "firefighter"),
-    "tooth_brush_grin": ("tooth", "toothbrush", "grin"), "seedling_tulip_bouquet": ("seedling", "tulip", "bouquet"),
-    "sheep_yarn_scarf": ("sheep", "yarn", "scarf"), "rocket_moon_astronaut": ("rocket", "full_moon", "astronaut"),
-    "caterpillar_butterfly_blossom": ("caterpillar", "butterfly", "blossom"), "rain_rainbow_sun": ("rain", "rainbow", "sun"),
-    "letter_mailbox_house": ("envelope", "postbox", "house"), "camera_picture_frame": ("camera", "framed_picture", "bouquet"),
-}
-
-# Box match: two pictures shown and the one that completes the group.
-BOX_GROUPS = {
-    "fruit": (["apple", "banana2"], "grapes"), "vehicles": (["car", "taxi"], "bus"),
-    "balls": (["soccer_ball", "basketball"], "football"), "weather": (["sun", "rain"], "snowflake"),
-    "instruments": (["guitar", "piano"], "drum"), "farm": (["cow", "pig"], "sheep"),
-    "sea": (["pond_fish", "octopus"], "crab"), "tools": (["hammer", "wrench"], "screwdriver"),
-    "sweets": (["cake", "doughnut"], "cookie"), "clothes": (["tshirt", "jeans"], "socks"),
-    "flowers": (["rose", "tulip"], "sunflower"), "space": (["globe", "full_moon"], "star"),
-    "insects": (["bee", "ladybug"], "butterfly"), "faces": (["grinning", "joy"], "heart_eyes"),
-    "drinks": (["coffee", "hot_tea"], "juice"), "hearts": (["red_heart", "blue_heart"], "green_heart"),
-    "birds": (["duck", "owl"], "parrot"), "vegetables": (["carrot", "broccoli"], "eggplant"),
-    "flying": (["airplane", "helicopter"], "rocket"), "hats": (["top_hat", "cap"], "sun_hat"),
-    "shoes": (["sneaker", "heels"], "boot"), "summer_fruit": (["watermelon", "pineapple"], "peach"),
-}
-
-# Row match: a header picture for the row's theme and its three pictures; two rows a level.
-ROW_PAIRS = [
-    (("sea", "water_wave", ["pond_fish", "octopus", "crab"]), ("forest", "tree", ["fox", "bear", "owl"])),
-    (("winter", "snowflake", ["snowman", "scarf", "gloves"]), ("summer", "sun", ["sunglasses", "beach", "ice_cream"])),
-    (("kitchen", "cook", ["knife", "spoon", "frying_pan"]), ("toolbox", "toolbox", ["hammer", "wrench", "screwdriver"])),
-    (("music", "musical_note", ["guitar", "piano", "drum"]), ("sport", "stadium", ["basketball", "tennis", "football"])),
-    (("fruit", "apple", ["banana2", "grapes", "strawberry"]), ("vegetables", "carrot", ["broccoli", "corn", "eggplant"])),
-    (("road", "road", ["bus", "taxi", "bicycle"]), ("sky", "cloud", ["helicopter", "parachute", "balloon"])),
-    (("night", "moon", ["star", "owl", "sleeping"]), ("morning", "sunrise", ["coffee", "rooster", "alarm"])),
-    (("school", "school", ["books", "pencil", "backpack"]), ("hospital", "hospital", ["pill", "stethoscope", "ambulance"])),
-    (("party", "party_popper", ["balloon", "gift", "cake"]), ("halloween", "jack_o_lantern", ["ghost", "bat", "spider_web"])),
-    (("pets", "dog", ["cat", "hamster", "rabbit"]), ("wild", "lion", ["tiger", "giraffe", "elephant"])),
-]
-
-# Dark match: pictures whose shapes tell them apart in the dark.
-DARK = ["elephant", "giraffe", "turtle", "guitar", "bicycle", "cactus", "airplane", "butterfly", "octopus",
-        "banana2", "snowman", "key", "dinosaur", "rabbit", "umbrella2", "mushroom", "snail", "crab", "rocket",
-        "top_hat", "penguin", "flamingo", "kite", "anchor", "moon", "scissors", "horse", "whale", "teddy",
-        "lightning", "sailboat", "snake", "bell", "crown"]
-
-# Memory: three pictures a board.
-MEMORY = ["dog", "cat", "panda", "koala", "frog", "unicorn", "lion", "tiger", "fox", "bear", "penguin", "owl",
-          "apple", "cherries", "lemon", "peach", "watermelon", "avocado", "pineapple", "strawberry",
-          "rocket", "sailboat", "train", "bicycle", "crown", "bell", "magnet", "gift", "balloon", "trophy",
-          "hedgehog", "sloth", "peacock", "shark", "squid", "volcano", "rainbow", "cactus", "mushroom", "snail"]
+SEED = 20270104
 
 STYLES = ["Special3ConnectEmoji", "SpecialMatchEmojisInBox", "SpecialHideAndShowEmoji",
           "SpecialMatchEmojisInRow", "SpecialMatchEmojisInDark", "SpecialArrowEmojiOpen"]
+FIRST_AT = {11: 0, 14: 1, 17: 2, 20: 3, 23: 4, 26: 5}
+AUTHORED, REPEATING = 200, 40
+# Pairs a normal level shows: a gentle start, five a level while the player learns the game's
+# pictures, then three and four in turn.
+OPENING_COUNTS = [2, 2, 3, 3, 3, 3, 4, 4, 3, 4, 4, 3]
 UP, DOWN, RIGHT, LEFT = 0, 1, 2, 3
+
+
+class Fail(SystemExit):
+    pass
+
+
+class Pictures:
+    """Picture names: the first name an emoji gets is its name; a later name for it is an alias."""
+
+    def __init__(self):
+        self.name_of = {}   # emoji -> name
+        self.emoji_of = {}  # name or alias -> emoji
+
+    def add(self, name, emoji, where):
+        if name in self.emoji_of and self.emoji_of[name] != emoji:
+            raise Fail("%s: \"%s\" names %s and %s" % (where, name, self.emoji_of[name], emoji))
+        self.emoji_of[name] = emoji
+        if emoji not in self.name_of:
+            self.name_of[emoji] = name
+        return self.name_of[emoji]
+
+    def token(self, text, where):
+        name, sep, emoji = text.partition("=")
+        if not sep or not re.fullmatch(r"\w+", name) or not emoji:
+            raise Fail("%s: \"%s\" is not name=emoji" % (where, text))
+        return self.add(name, emoji, where)
+
+    def table(self):
+        return {name: emoji for emoji, name in self.name_of.items()}
+
+
+def lines_of(file):
+    for n, line in enumerate(open(HERE + file, encoding="utf-8"), 1):
+        line = line.strip()
+        if line and not line.startswith("#"):
+            yield "%s:%d" % (file, n), line
+
+
+def read_pairs(pics):
+    pattern = re.compile(r"^(\w+) (\S+) > (\w+) (\S+) : (.+)$")
+    pairs, seen = {}, {}
+    for where, line in lines_of("pairs.txt"):
+        m = pattern.match(line)
+        if not m:
+            raise Fail(where + ": expected  left emoji > right emoji : reason")
+        left, right = pics.add(m[1], m[2], where), pics.add(m[3], m[4], where)
+        key = frozenset((m[2], m[4]))
+        if len(key) < 2:
+            raise Fail(where + ": a pair of one picture")
+        if key in seen:
+            raise Fail("%s: the same two pictures as %s" % (where, seen[key]))
+        seen[key] = where
+        name = left + "_" + right
+        while name in pairs:
+            name += "_2"
+        pairs[name] = {"LeftSide": left, "RightSide": right, "Reason": m[5]}
+    return pairs
+
+
+def read_chains(pics):
+    chains, seen = {}, {}
+    for where, line in lines_of("chains.txt"):
+        body, sep, reason = line.partition(" : ")
+        steps = [s.strip() for s in body.split(" > ")]
+        if not sep or len(steps) != 3:
+            raise Fail(where + ": expected  a=emoji > b=emoji > c=emoji : reason")
+        names = [pics.token(s, where) for s in steps]
+        key = tuple(names)
+        if key in seen or len(set(names)) < 3:
+            raise Fail("%s: a chain repeated or with a picture twice" % where)
+        seen[key] = where
+        chains["_".join(names)] = {"LeftSide": names[0], "MidSide": names[1], "RightSide": names[2], "Reason": reason}
+    return chains
+
+
+def read_sets(pics):
+    """Returns the match sets by style, each a dict: name, family, record."""
+    sets = {"box": [], "row": [], "dark": [], "memory": []}
+    for where, line in lines_of("sets.txt"):
+        kind, _, rest = line.partition(" ")
+        if kind in ("box", "row"):
+            head, sep, reason = rest.partition(" : ")
+            body, sep2, reason = reason.partition(" : ")
+            parts = head.split()
+            if not sep or not sep2 or len(parts) != 2 or "|" not in body:
+                raise Fail(where + ": expected  %s NAME FAMILY : pictures | pictures : reason" % kind)
+            shown, use = (side.split() for side in body.split("|"))
+            shown = [pics.token(t, where) for t in shown]
+            use = [pics.token(t, where) for t in use]
+            want = (2, 1) if kind == "box" else (1, 3)
+            if (len(shown), len(use)) != want:
+                raise Fail("%s: a %s set shows %d and moves %d pictures" % (where, kind, *want))
+            sets[kind].append({"name": kind + "_" + parts[0], "family": parts[1],
+                               "record": {"ToShowOnly": shown, "ToUse": use, "Reason": reason}})
+        elif kind in ("dark", "memory"):
+            names = [pics.token(t, where) for t in rest.lstrip(": ").split()]
+            if kind == "dark":
+                for n in names:
+                    sets["dark"].append({"name": "dark_" + n, "family": n, "record": {"ToShowOnly": [n], "ToUse": [n]}})
+            else:
+                if len(names) != 3:
+                    raise Fail(where + ": a memory board has three pictures")
+                sets["memory"].append({"name": "memory_%d" % len(sets["memory"]), "family": "",
+                                       "record": {"ToShowOnly": [], "ToUse": names}})
+        else:
+            raise Fail(where + ": a line starts with box, row, dark or memory")
+    for kind, group in sets.items():
+        names = [s["name"] for s in group]
+        if len(names) != len(set(names)):
+            raise Fail("sets.txt: two %s sets of one name" % kind)
+    return sets
+
+
+class Links:
+    """Every two pictures the content links, either way round: a pair or a chain's step."""
+
+    def __init__(self, pairs, chains):
+        self.links = set()
+        for p in pairs.values():
+            self.links.add(frozenset((p["LeftSide"], p["RightSide"])))
+        for c in chains.values():
+            self.links.add(frozenset((c["LeftSide"], c["MidSide"])))
+            self.links.add(frozenset((c["MidSide"], c["RightSide"])))
+
+    def linked(self, a, b):
+        return frozenset((a, b)) in self.links
+
+
+def fits_row(rows, new, links, columns):
+    """A row (pair or chain) fits a board when it brings no picture already there and none of its
+    pictures is linked elsewhere to the next column of another row."""
+    used = {p for r in rows for p in r}
+    if used & set(new) or len(set(new)) < len(new):
+        return False
+    for r in rows:
+        for c in range(columns - 1):
+            if links.linked(new[c], r[c + 1]) or links.linked(r[c], new[c + 1]):
+                return False
+    return True
 
 
 def clears(grid):
@@ -127,7 +193,13 @@ def clears(grid):
     return True
 
 
-def arrow_grid(n):
+def blocked(grid, r, c):
+    n = len(grid)
+    dr, dc = {UP: (-1, 0), DOWN: (1, 0), RIGHT: (0, 1), LEFT: (0, -1)}[grid[r][c]]
+    return 0 <= r + dr < n and 0 <= c + dc < n
+
+
+def arrow_grid(rng, n):
     while True:
         grid = [[rng.randrange(4) for _ in range(n)] for _ in range(n)]
         # A grid where most tiles are free at once is no puzzle.
@@ -135,124 +207,149 @@ def arrow_grid(n):
             return grid
 
 
-def blocked(grid, r, c):
-    n = len(grid)
-    dr, dc = {UP: (-1, 0), DOWN: (1, 0), RIGHT: (0, 1), LEFT: (0, -1)}[grid[r][c]]
-    rr, cc = r + dr, c + dc
-    return 0 <= rr < n and 0 <= cc < n
+class Dealer:
+    """Hands out pairs, chains and sets: each once while fresh ones last, then the ones used
+    longest ago. `keep` is the turn after which a used item may come back (None: never)."""
+
+    def __init__(self, names, rng):
+        self.fresh = list(names)
+        rng.shuffle(self.fresh)
+        self.used = []  # (turn, name), oldest first
+
+    def deal(self, count, fits, turn, keep):
+        chosen = []
+        for pool in (self.fresh, [n for t, n in self.used if keep is not None and t <= keep]):
+            for name in pool:
+                if len(chosen) == count:
+                    break
+                if name not in chosen and fits(chosen, name):
+                    chosen.append(name)
+        if len(chosen) < count:
+            return None
+        for name in chosen:
+            if name in self.fresh:
+                self.fresh.remove(name)
+            self.used = [(t, n) for t, n in self.used if n != name]
+            self.used.append((turn, name))
+        return chosen
 
 
-def special(style, k, tutorial):
-    rec = {"myMissionType": style}
-    if tutorial:
-        rec["ShowSpecialTutorial"] = True
-    if style == "Special3ConnectEmoji":
-        rec["Emoji3ConnectSetToUse"] = pick_disjoint(list(CHAINS), 3, lambda s: CHAINS[s], k)
-    elif style == "SpecialMatchEmojisInBox":
-        rec["EmojiMatchSetToUse"] = ["box_" + g for g in pick_disjoint(list(BOX_GROUPS), 3, lambda g: BOX_GROUPS[g][0] + [BOX_GROUPS[g][1]], k)]
-    elif style == "SpecialMatchEmojisInRow":
-        a, b = ROW_PAIRS[k % len(ROW_PAIRS)]
-        rec["EmojiMatchSetToUse"] = ["row_" + a[0], "row_" + b[0]] if k % 2 == 0 else ["row_" + b[0], "row_" + a[0]]
-    elif style == "SpecialMatchEmojisInDark":
-        rec["EmojiMatchSetToUse"] = ["dark_" + d for d in rng.sample(DARK, 3)]
-    elif style == "SpecialHideAndShowEmoji":
-        rec["EmojiMatchSetToUse"] = ["memory_%d" % (k % len(MEMORY_SETS))]
-    else:
-        n = 3 if tutorial else [3, 4, 4, 5, 5, 6][k % 6]
-        rec["EmojiArrowOpenSetToUse"] = {"ColumnData": arrow_grid(n)}
-    return rec
+def pair_count(n, normal_index):
+    if normal_index < len(OPENING_COUNTS):
+        return OPENING_COUNTS[normal_index]
+    if n <= 85:
+        return 4 if normal_index % 4 == 3 else 5
+    return 3 + n % 2
 
 
-def pick_disjoint(names, count, pictures, k):
-    for _ in range(1000):
-        chosen = rng.sample(names, count)
-        seen = [p for s in chosen for p in pictures(s)]
-        if len(seen) == len(set(seen)):
-            return chosen
-    raise SystemExit("no disjoint sets")
+def build(seed, pairs, chains, sets, starters):
+    rng = random.Random(seed)
+    links = Links(pairs, chains)
+    pair_rows = {n: (p["LeftSide"], p["RightSide"]) for n, p in pairs.items()}
+    chain_rows = {n: (c["LeftSide"], c["MidSide"], c["RightSide"]) for n, c in chains.items()}
+    # The first levels show the game's classic pairs.
+    pair_dealer = Dealer([n for n in pairs if n not in starters], rng)
+    opening = [n for n in pairs if n in starters]
+    rng.shuffle(opening)
+    pair_dealer.fresh = opening + pair_dealer.fresh
+    chain_dealer = Dealer(chains, rng)
+    set_dealers = {k: Dealer([s["name"] for s in v], rng) for k, v in sets.items()}
+    set_by_name = {s["name"]: s for v in sets.values() for s in v}
 
+    def fits_pairs(chosen, name):
+        return fits_row([pair_rows[c] for c in chosen], pair_rows[name], links, 2)
 
-MEMORY_SETS = [MEMORY[i:i + 3] for i in range(0, len(MEMORY) - 2, 3)]
+    def fits_chains(chosen, name):
+        return fits_row([chain_rows[c] for c in chosen], chain_rows[name], links, 3)
+
+    def fits_sets(chosen, name):
+        mine = set_by_name[name]
+        pictures = lambda s: set(s["record"]["ToShowOnly"]) | set(s["record"]["ToUse"])
+        return all(set_by_name[c]["family"] != mine["family"] and not (pictures(set_by_name[c]) & pictures(mine))
+                   for c in chosen)
+
+    def special(style, k, tutorial, turn, keep):
+        rec = {"myMissionType": style}
+        if tutorial:
+            rec["ShowSpecialTutorial"] = True
+        if style == "Special3ConnectEmoji":
+            rec["Emoji3ConnectSetToUse"] = chain_dealer.deal(3, fits_chains, turn, keep)
+            return rec if rec["Emoji3ConnectSetToUse"] else None
+        if style == "SpecialArrowEmojiOpen":
+            n = 3 if tutorial else [3, 4, 4, 5, 5, 6][k % 6]
+            rec["EmojiArrowOpenSetToUse"] = {"ColumnData": arrow_grid(rng, n)}
+            return rec
+        kind, count = {"SpecialMatchEmojisInBox": ("box", 3), "SpecialMatchEmojisInRow": ("row", 2),
+                       "SpecialMatchEmojisInDark": ("dark", 3), "SpecialHideAndShowEmoji": ("memory", 1)}[style]
+        rec["EmojiMatchSetToUse"] = set_dealers[kind].deal(count, fits_sets, turn, keep)
+        return rec if rec["EmojiMatchSetToUse"] else None
+
+    levels, count, last, nxt, normals = [], {s: 0 for s in STYLES}, None, 0, 0
+    for n in range(1, AUTHORED + 1):
+        style = None
+        if n in FIRST_AT:
+            style = STYLES[FIRST_AT[n]]
+        elif n >= 29 and n % 3 == 2:
+            style = STYLES[nxt % len(STYLES)]
+            nxt += 1
+            if style == last:
+                style = STYLES[nxt % len(STYLES)]
+                nxt += 1
+        if style:
+            rec = special(style, count[style], count[style] == 0, n, None)
+            count[style] += 1
+            last = style
+        else:
+            chosen = pair_dealer.deal(pair_count(n, normals), fits_pairs, n, None)
+            normals += 1
+            rec = {"myMissionType": "Normal", "EmojiSetsToUse": chosen} if chosen else None
+        if rec is None:
+            return None
+        levels.append({"name": "Level %d" % n, **rec})
+
+    # The repeating list is played in a cycle: within one turn of it nothing comes back, and what
+    # it takes from the authored levels is what the player met longest ago.
+    repeating = []
+    for i in range(REPEATING):
+        turn = AUTHORED + 1 + i
+        if i % 3 == 1:
+            style = STYLES[(i // 3) % len(STYLES)]
+            rec = special(style, count[style], False, turn, AUTHORED)
+            count[style] += 1
+        else:
+            chosen = pair_dealer.deal(3 + i % 3, fits_pairs, turn, AUTHORED)
+            rec = {"myMissionType": "Normal", "EmojiSetsToUse": chosen} if chosen else None
+        if rec is None:
+            return None
+        repeating.append({"name": "Repeat %d" % i, **rec})
+    return levels, repeating
 
 
 def main():
-    pictures = json.load(open(LEVELS + "pictures.json"))
-    for k, v in NEW_PICTURES.items():
-        if k in pictures and pictures[k] != v:
-            raise SystemExit("picture name taken: " + k)
-        pictures.setdefault(k, v)
-    by_emoji = {}
-    for k, v in pictures.items():
-        by_emoji.setdefault(v, k)
-    sets = json.load(open(LEVELS + "picture_sets.json"))
-    sets["Chains"] = {name: {"LeftSide": l, "MidSide": m, "RightSide": r} for name, (l, m, r) in CHAINS.items()}
-    ms = {}
-    for g, (shown, use) in BOX_GROUPS.items():
-        ms["box_" + g] = {"ToShowOnly": shown, "ToUse": [use]}
-    for pair in ROW_PAIRS:
-        for name, header, members in pair:
-            ms["row_" + name] = {"ToShowOnly": [header], "ToUse": members}
-    for d in DARK:
-        ms["dark_" + d] = {"ToShowOnly": [d], "ToUse": [d]}
-    for i, m in enumerate(MEMORY_SETS):
-        ms["memory_%d" % i] = {"ToShowOnly": [], "ToUse": m}
-    sets["MatchSets"] = ms
-    for s in [*sets["Chains"].values(), *ms.values()]:
-        for p in [*(s.get("ToShowOnly", [])), *(s.get("ToUse", [])), s.get("LeftSide"), s.get("MidSide"), s.get("RightSide")]:
-            if p is not None and p not in pictures:
-                raise SystemExit("unknown picture " + p)
-
-    orig = json.load(open(LEVELS + "missions.json"))
-    normals = [m for m in orig["AllMissionsSet"] if m["myMissionType"] == "Normal"]
-    pair_names = list(sets["Pairs"])
-    first_at = {11: 0, 14: 1, 17: 2, 20: 3, 23: 4, 26: 5}
-    levels, count, last = [], {s: 0 for s in STYLES}, None
-    order = list(STYLES)
-    nxt = 0
-    for n in range(1, 201):
-        style = None
-        if n in first_at:
-            style = STYLES[first_at[n]]
-        elif n >= 29 and n % 3 == 2:
-            style = order[nxt % len(order)]
-            nxt += 1
-            if style == last:
-                style = order[nxt % len(order)]
-                nxt += 1
-        if style:
-            rec = special(style, count[style], count[style] == 0)
-            count[style] += 1
-            last = style
-            rec = {"name": "Level %d" % n, **rec}
-        else:
-            if normals:
-                rec = dict(normals.pop(0))
-            else:
-                rec = {"myMissionType": "Normal", "EmojiSetsToUse": normal_pairs(sets, pair_names, 3 + (n % 3))}
-            rec["name"] = "Level %d" % n
-        levels.append(rec)
-    repeating = []
-    for i in range(40):
-        if i % 3 == 1:
-            style = STYLES[(i // 3) % len(STYLES)]
-            rec = special(style, count[style], False)
-            count[style] += 1
-        else:
-            rec = {"myMissionType": "Normal", "EmojiSetsToUse": normal_pairs(sets, pair_names, 3 + (i % 3))}
-        repeating.append({"name": "Repeat %d" % i, **rec})
-    json.dump(pictures, open(LEVELS + "pictures.json", "w"), ensure_ascii=False, indent=1)
-    json.dump(sets, open(LEVELS + "picture_sets.json", "w"), ensure_ascii=False, indent=1)
-    json.dump({"AllMissionsSet": levels, "AllRepatingMissionsSet": repeating}, open(LEVELS + "missions.json", "w"),
-              ensure_ascii=False, indent=1)
-
-
-def normal_pairs(sets, names, count):
-    for _ in range(1000):
-        chosen = rng.sample(names, count)
-        pics = [p for s in chosen for p in (sets["Pairs"][s]["LeftSide"], sets["Pairs"][s]["RightSide"])]
-        if len(pics) == len(set(pics)):
-            return chosen
-    raise SystemExit("no disjoint pairs")
+    pics = Pictures()
+    pairs = read_pairs(pics)
+    chains = read_chains(pics)
+    sets = read_sets(pics)
+    try:
+        old = json.load(open(LEVELS + "picture_sets.json", encoding="utf-8"))["Pairs"]
+        starters = {n for n in old if n in pairs}
+    except (OSError, ValueError, KeyError):
+        starters = set()
+    for attempt in range(50):
+        built = build(SEED + attempt, pairs, chains, sets, starters)
+        if built:
+            break
+    else:
+        raise Fail("no way found to deal the pairs and sets over the levels; add some")
+    levels, repeating = built
+    match_sets = {s["name"]: s["record"] for kind in ("box", "row", "dark", "memory") for s in sets[kind]}
+    out = {"Pairs": pairs, "MatchSets": match_sets, "Chains": chains}
+    json.dump(pics.table(), open(LEVELS + "pictures.json", "w", encoding="utf-8"), ensure_ascii=False, indent=1)
+    json.dump(out, open(LEVELS + "picture_sets.json", "w", encoding="utf-8"), ensure_ascii=False, indent=1)
+    json.dump({"AllMissionsSet": levels, "AllRepatingMissionsSet": repeating},
+              open(LEVELS + "missions.json", "w", encoding="utf-8"), ensure_ascii=False, indent=1)
+    print("%d pictures, %d pairs, %d chains, %d match sets (seed %d)" %
+          (len(pics.name_of), len(pairs), len(chains), len(match_sets), SEED + attempt))
 
 
 if __name__ == "__main__":
