@@ -116,6 +116,10 @@ public:
     void LoadScene();
 
 private:
+    /// Fills a list with every challenge's button; `inGame` for the level screen's.
+    void SpwaningUiBtnsIn(engine::GameObject* list, bool inGame);
+    /// One button, its unlock key already read as `stored`.
+    void MakeChallangeUiBtn(engine::GameObject* ParentToUse, int i, int currentLevel, bool IsGameBtn, int stored);
     void SetupAllUiButtons();
     void CheckIfCanRestart_Coins();
     void LayOut(bool five, const std::vector<int>& shifts);

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "challenge/challange_data_info.hpp"
 #include "challenge/challange_gameplay_manager.hpp"
@@ -29,33 +30,56 @@ void ForEachButton(GameObject* list, const std::function<void(ChallangeDataInfo&
     for (Transform* child : list->transform().children())
         if (auto* info = child->gameObject().GetComponent<ChallangeDataInfo>()) fn(*info);
 }
+
+// Every challenge's unlock value, each key read once; the keys a first launch lacks are written
+// as one commit (0): one committed and synced write a button made start-up take seconds with a
+// thousand challenges and minutes with ten thousand.
+std::vector<int> ReadUnlockValues(int count) {
+    std::vector<int> values(size_t(count), 0);
+    std::vector<PrefChange> missing;
+    for (int i = 0; i < count; ++i) {
+        std::string key = ChallangeGameplayManager::UnlockKey(i);
+        values[size_t(i)] = PlayerPrefs::GetInt(key, -1);
+        if (values[size_t(i)] == -1) {
+            values[size_t(i)] = 0;
+            missing.push_back({std::move(key), 0});
+        }
+    }
+    if (!missing.empty()) PlayerPrefs::Apply(missing);
+    return values;
+}
 } // namespace
 
-void ChallangeGameplayManager::SpwaningUiBtns() {
-    auto catalogue = ChallangeMissionDataManager::instance;
-    ToSpwanBtns = catalogue ? catalogue->GetTotalNumberOfChallanges() : 0;
-    if (ToSpwanBtns <= 0) return;
-    for (int i = 0; i < ToSpwanBtns; ++i) SpawnChallangeUiBtn(ChallangeBtnSpwanParent.get(), i, CurrentLevel(), false);
-}
+void ChallangeGameplayManager::SpwaningUiBtns() { SpwaningUiBtnsIn(ChallangeBtnSpwanParent.get(), false); }
 
-void ChallangeGameplayManager::SpwaningUiBtnsInGame() {
+void ChallangeGameplayManager::SpwaningUiBtnsInGame() { SpwaningUiBtnsIn(ChallangeBtnInGameSpwanParent.get(), true); }
+
+void ChallangeGameplayManager::SpwaningUiBtnsIn(GameObject* list, bool inGame) {
     auto catalogue = ChallangeMissionDataManager::instance;
     ToSpwanBtns = catalogue ? catalogue->GetTotalNumberOfChallanges() : 0;
     if (ToSpwanBtns <= 0) return;
-    for (int i = 0; i < ToSpwanBtns; ++i)
-        SpawnChallangeUiBtn(ChallangeBtnInGameSpwanParent.get(), i, CurrentLevel(), true);
+    const std::vector<int> stored = ReadUnlockValues(ToSpwanBtns);
+    const int level = CurrentLevel();
+    for (int i = 0; i < ToSpwanBtns; ++i) MakeChallangeUiBtn(list, i, level, inGame, stored[size_t(i)]);
 }
 
 void ChallangeGameplayManager::SpawnChallangeUiBtn(GameObject* ParentToUse, int i, int currentLevel, bool IsGameBtn) {
+    const std::string key = UnlockKey(i);
+    int stored = PlayerPrefs::GetInt(key, -1);
+    if (stored == -1) {
+        PlayerPrefs::SetInt(key, 0);
+        stored = 0;
+    }
+    MakeChallangeUiBtn(ParentToUse, i, currentLevel, IsGameBtn, stored);
+}
+
+void ChallangeGameplayManager::MakeChallangeUiBtn(GameObject* ParentToUse, int i, int currentLevel, bool IsGameBtn,
+                                                  int stored) {
     if (!ParentToUse || !ChallangeBtnTemplate) return;
     ChallangeDataInfo& info = ChallangeBtnTemplate(*ParentToUse);
     GameObject& button = info.gameObject();
     button.name = "BtnChallange_" + std::to_string(i);
     button.transform().SetSiblingIndex(i);
-
-    const std::string key = UnlockKey(i);
-    if (PlayerPrefs::GetInt(key, -1) == -1) PlayerPrefs::SetInt(key, 0);
-    const int stored = PlayerPrefs::GetInt(key, 0);
 
     auto catalogue = ChallangeMissionDataManager::instance;
     auto challange = catalogue ? catalogue->GetChallangeDataByIndex(i) : nullptr;

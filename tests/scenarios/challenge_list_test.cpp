@@ -210,6 +210,38 @@ TEST_F(ChallengeList, WithNoChallengesNoButtonIsMade) {
     ChallangeMissionDataManager::instance->Use(keep);
 }
 
+// Start-up grew faster than the catalogue (one synced store write a button); the lists are now
+// made with the missing unlock keys written together. Whatever the length, both lists hold every
+// challenge in order with its own fee and unlock, a stored unlock is kept and the others are 0.
+TEST_F(ChallengeList, ALongCatalogueGetsEveryButtonInOrderInBothListsAndEveryMissingKeyWritten) {
+    Launch(1, 10000);
+    auto keep = ChallangeMissionDataManager::instance->AllChallanges;
+    ChallangeList longer;
+    for (size_t i = 0; longer.size() < 600; ++i) longer.push_back(keep[i % keep.size()]);
+    ChallangeMissionDataManager::instance->Use(longer);
+    for (int i = 0; i < 600; ++i) PlayerPrefs::DeleteKey(ChallangeGameplayManager::UnlockKey(i));
+    PlayerPrefs::SetInt(ChallangeGameplayManager::UnlockKey(299), 1);
+    game::GameplayManager::ShouldStartGameplay = true; // a level at once: the level screen's list too
+    game.LoadScene(kGameArea);
+    game.Frames(2);
+
+    for (bool inGame : {false, true}) {
+        SCOPED_TRACE(inGame ? "level screen's list" : "menu's list");
+        ASSERT_EQ(Cards(inGame), 600);
+        for (int i = 0; i < 600; ++i) {
+            auto& c = Card(i, inGame);
+            ASSERT_EQ(c.myBtnId, i);
+            ASSERT_EQ(c.gameObject().name, "BtnChallange_" + std::to_string(i));
+            ASSERT_EQ(c.playNowCoinText->text, std::to_string(100 + 50 * i));
+            ASSERT_EQ(c.myUnlockLevelValue, 10 * (i + 1));
+            ASSERT_EQ(c.IsUnlocked, i == 299) << i;
+        }
+    }
+    for (int i = 0; i < 600; ++i)
+        ASSERT_EQ(PlayerPrefs::GetInt(ChallangeGameplayManager::UnlockKey(i), -1), i == 299 ? 1 : 0) << i;
+    ChallangeMissionDataManager::instance->Use(keep);
+}
+
 TEST_F(ChallengeList, ABrokenChallengeIsNamedShownAsBrokenAndCannotBeStartedWhileTheOthersPlay) {
     Launch(500, 10000);
     const nlohmann::json pictures = {{"a", "🌱"}, {"b", "🌿"}, {"c", "🌳"},    {"d", "🍎"},    {"e", "🥚"}, {"f", "🐣"},

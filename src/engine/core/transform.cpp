@@ -77,6 +77,9 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (m_parent) {
         auto& v = m_parent->m_children;
+        // Already there (a new child put where it was made, as each of a long list's buttons is):
+        // nothing moves, and the search of every sibling is skipped.
+        if (const int at = std::clamp(index, 0, int(v.size()) - 1); v[size_t(at)] == this) return;
         std::erase(v, this);
         index = std::clamp(index, 0, int(v.size()));
         v.insert(v.begin() + index, this);
