@@ -96,7 +96,7 @@ TEST_F(NoBannerCoversAControl, OnTheMenuAndEveryScreenThatOpensOverIt) {
     Close("BtnSettingsClose", "SettingsScreen");
 
     Open("BtnLevelMap", "LevelMapScreen");
-    if (!testing_support::BannerRects().empty()) ExpectControlsClearOfTheBanner("level map");
+    ExpectControlsClearOfTheBanner("level map");
     Close("BtnLevelMapClose", "LevelMapScreen");
 
     engine::Input::QueueKey(engine::KeyCode::Escape);
