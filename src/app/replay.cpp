@@ -1,6 +1,6 @@
 #include "app/replay.hpp"
 
-#include <charconv>
+#include "engine/core/std_compat.hpp"
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -111,12 +111,12 @@ std::variant<std::vector<ReplayStep>, std::string> ParseReplay(const std::string
     return steps;
 }
 
-std::optional<std::string> PlayReplay(const std::vector<ReplayStep>& steps, const ReplayHost& host, const std::string& fileName) {
+FrameSteps ReplayFrames(const std::vector<ReplayStep>& steps, ReplayHost host, std::string fileName) {
     const auto quit = [] { return engine::Application::QuitRequested(); };
     for (const ReplayStep& s : steps) {
         auto where = [&](const std::string& what) { return fileName + " line " + std::to_string(s.line) + ": " + what; };
         // A replay that goes on after the game has quit plays against a game that is gone.
-        if (quit()) return where("the game quit before this line; the rest of the replay was not played");
+        if (quit()) co_return where("the game quit before this line; the rest of the replay was not played");
         auto resolve = [&](const std::string& name, Vector2 pos, Vector2& out) -> std::optional<std::string> {
             if (name.empty()) {
                 out = FromTopLeft(pos);
@@ -134,65 +134,77 @@ std::optional<std::string> PlayReplay(const std::vector<ReplayStep>& steps, cons
         switch (s.kind) {
         case ReplayStep::Kind::Wait: {
             const long n = std::lround(s.seconds / host.frameSeconds());
-            for (long i = 0; i < n && !quit(); ++i) host.stepFrame();
+            for (long i = 0; i < n && !quit(); ++i) co_yield FrameSteps::kFrame;
             break;
         }
         case ReplayStep::Kind::Frames:
-            for (int i = 0; i < s.frames && !quit(); ++i) host.stepFrame();
+            for (int i = 0; i < s.frames && !quit(); ++i) co_yield FrameSteps::kFrame;
             break;
         case ReplayStep::Kind::Down:
         case ReplayStep::Kind::Move:
         case ReplayStep::Kind::Up:
-            if (auto e = resolve(s.target, s.pos, a)) return e;
+            if (auto e = resolve(s.target, s.pos, a)) co_return e;
             if (s.kind == ReplayStep::Kind::Down) engine::Input::QueuePointerDown(a);
             else if (s.kind == ReplayStep::Kind::Move) engine::Input::QueuePointerMove(a);
             else engine::Input::QueuePointerUp(a);
-            host.stepFrame();
+            co_yield FrameSteps::kFrame;
             break;
         case ReplayStep::Kind::Click:
-            if (auto e = resolve(s.target, s.pos, a)) return e;
+            if (auto e = resolve(s.target, s.pos, a)) co_return e;
             engine::Input::QueuePointerDown(a);
-            host.stepFrame();
+            co_yield FrameSteps::kFrame;
             engine::Input::QueuePointerUp(a);
-            host.stepFrame();
+            co_yield FrameSteps::kFrame;
             break;
         case ReplayStep::Kind::Drag: {
-            if (auto e = resolve(s.target, s.pos, a)) return e;
+            if (auto e = resolve(s.target, s.pos, a)) co_return e;
             engine::Input::QueuePointerDown(a);
-            host.stepFrame();
-            if (auto e = resolve(s.target2, s.pos2, b)) return e;
+            co_yield FrameSteps::kFrame;
+            if (auto e = resolve(s.target2, s.pos2, b)) co_return e;
             const long n = std::max(2L, std::lround(s.seconds / host.frameSeconds()));
             for (long i = 1; i <= n; ++i) {
                 engine::Input::QueuePointerMove(a + (b - a) * (float(i) / float(n)));
-                host.stepFrame();
+                co_yield FrameSteps::kFrame;
             }
             engine::Input::QueuePointerUp(b);
-            host.stepFrame();
+            co_yield FrameSteps::kFrame;
             break;
         }
         case ReplayStep::Kind::Key:
             engine::Input::QueueKey(s.key);
-            host.stepFrame();
+            co_yield FrameSteps::kFrame;
             break;
         case ReplayStep::Kind::Network:
             platform::Network::SetOffline(s.offline);
             break;
         case ReplayStep::Kind::Screenshot:
-            if (!host.screenshot(s.file)) return where("cannot write the screenshot " + s.file);
+            if (!host.screenshot(s.file)) co_return where("cannot write the screenshot " + s.file);
             break;
         case ReplayStep::Kind::Dump:
-            if (!host.dump(s.file)) return where("cannot write the scene dump " + s.file);
+            if (!host.dump(s.file)) co_return where("cannot write the scene dump " + s.file);
             break;
         }
     }
-    return std::nullopt;
+    co_return std::nullopt;
 }
+
+std::optional<std::string> PlayReplay(const std::vector<ReplayStep>& steps, const ReplayHost& host, const std::string& fileName) {
+    FrameSteps frames = ReplayFrames(steps, host, fileName);
+    while (frames.Next()) host.stepFrame();
+    return frames.result();
+}
+
 
 bool ReplayRecorder::Open(const std::string& path) {
     m_file = std::fopen(path.c_str(), "w");
     if (!m_file) return false;
     std::fputs("# Linkmoji replay: positions are logical pixels from the top-left corner\n", m_file);
     return true;
+}
+
+void ReplayRecorder::Sync() {
+    Flush();
+    if (m_file) std::fflush(m_file);
 }
 
 void ReplayRecorder::Flush() {

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/frame_steps.hpp"
 #include "engine/core/math.hpp"
 #include "engine/ui/input.hpp"
 
@@ -35,7 +36,11 @@ struct ReplayHost {
     std::function<bool(const std::string&)> dump;             ///< writes the scene as JSON
 };
 
-/// Plays the steps; returns an error naming the line when an object is missing or a file fails.
+/// The steps as a frame script (the host's stepFrame is not called: the script suspends where a
+/// frame is due); its result is an error naming the line when an object is missing or a file fails.
+/// `steps` must outlive the script.
+FrameSteps ReplayFrames(const std::vector<ReplayStep>& steps, ReplayHost host, std::string fileName);
+/// Plays the steps, stepping frames back to back; returns what ReplayFrames ends with.
 std::optional<std::string> PlayReplay(const std::vector<ReplayStep>& steps, const ReplayHost& host, const std::string& fileName);
 
 /// Writes what the player does in the window as a script (frames between events).
@@ -53,6 +58,9 @@ public:
     /// The maintainers' network key: takes no frame of its own, as in the window.
     void Network(bool offline);
     void Close();
+    /// Writes out what is pending (the frames since the last event) so the file can be read
+    /// while recording goes on.
+    void Sync();
 
 private:
     void Flush();

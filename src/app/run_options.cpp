@@ -1,6 +1,6 @@
 #include "app/run_options.hpp"
 
-#include <charconv>
+#include "engine/core/std_compat.hpp"
 #include <cmath>
 #include <limits>
 

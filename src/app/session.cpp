@@ -166,8 +166,7 @@ void Session::DeliverOneInput() {
 
 void Session::Step() {
     if (m_headless) {
-        engine::World::Get().Step(kTickSeconds);
-        ++m_ticks;
+        Tick();
         return;
     }
     using clock = std::chrono::steady_clock;
@@ -178,16 +177,31 @@ void Session::Step() {
     if (m_due > now) std::this_thread::sleep_until(m_due);
     m_due += std::chrono::duration_cast<clock::duration>(kTick);
 
-    PumpWindowEvents();
-    DeliverOneInput();
-    engine::World::Get().Step(kTickSeconds);
-    m_recorder.Frame();
-    ++m_ticks;
+    Tick();
     if (clock::now() < m_due || ++m_undrawn >= kMaxCatchUpTicks) {
-        engine::Renderer::Render();
-        engine::Renderer::Present();
+        Draw();
         m_undrawn = 0;
     }
+}
+
+void Session::Tick() {
+    if (!m_headless) {
+        PumpWindowEvents();
+        DeliverOneInput();
+    }
+    engine::World::Get().Step(kTickSeconds);
+    if (!m_headless) m_recorder.Frame();
+    ++m_ticks;
+}
+
+void Session::Draw() {
+    engine::Renderer::Render();
+    engine::Renderer::Present();
+}
+
+void Session::SetNetworkOffline(bool offline) {
+    platform::Network::SetOffline(offline);
+    m_recorder.Network(offline);
 }
 
 void Session::Shutdown() {

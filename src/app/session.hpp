@@ -40,6 +40,16 @@ public:
     /// One game tick. In the window it first waits for the tick's time, takes the window's
     /// input (one event a tick, as a replay line delivers it), and draws unless behind.
     void Step();
+    /// One game tick without waiting or drawing: the window's input, the world, the recording.
+    /// The browser's frame loop calls it for each tick due, then Draw once.
+    void Tick();
+    /// Draws the current frame to the window.
+    void Draw();
+    /// The stand-in phone's network as the platform reports it (the browser's online and
+    /// offline events), recorded so a replay plays the same.
+    void SetNetworkOffline(bool offline);
+    /// Writes out the recording so far (the browser's page reads it while the game goes on).
+    void SyncRecording() { m_recorder.Sync(); }
     /// Ends the world, input and recording, closes the store and lets go of the data folder; the
     /// fonts, renderer and sound stay (ReleaseDevices).
     void Shutdown();

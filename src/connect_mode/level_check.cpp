@@ -1,7 +1,7 @@
 #include "connect_mode/level_check.hpp"
 
 #include <algorithm>
-#include <charconv>
+#include "engine/core/std_compat.hpp"
 #include <cstddef>
 #include <cstdlib>
 

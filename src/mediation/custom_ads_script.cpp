@@ -1,7 +1,7 @@
 #include "mediation/custom_ads_script.hpp"
 
 #include <array>
-#include <charconv>
+#include "engine/core/std_compat.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"

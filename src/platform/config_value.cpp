@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include "engine/core/std_compat.hpp"
 #include <cmath>
 #include <limits>
 #include <set>

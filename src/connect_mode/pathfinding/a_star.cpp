@@ -1,7 +1,7 @@
 #include "connect_mode/pathfinding/a_star.hpp"
 
 #include <algorithm>
-#include <bit>
+#include "engine/core/std_compat.hpp"
 #include <cmath>
 #include <cstddef>
 #include <utility>

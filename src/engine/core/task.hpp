@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "engine/core/std_compat.hpp"
 #include <exception>
 #include <functional>
 #include <utility>

@@ -1,5 +1,7 @@
 #include "engine/prefs/sqlite_prefs_backend.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -13,6 +15,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/prefs/data_folder.hpp"
+#include "engine/prefs/store_medium.hpp"
 
 namespace engine {
 namespace {
@@ -25,6 +28,12 @@ constexpr int kSchemaVersion = 1;
 // Our transactions take microseconds; a lock held longer than this belongs to someone stuck, and the
 // frame loop should not wait on it.
 constexpr int kBusyTimeoutMs = 1000;
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+           });
+}
 
 enum Kind { kKindInt = 0, kKindFloat = 1, kKindString = 2 };
 
@@ -146,9 +155,14 @@ Opened OpenChecked(const fs::path& file) {
     }
 
     std::string mode;
-    if ((rc = QueryOne(db, "PRAGMA journal_mode=WAL", nullptr, &mode)) != SQLITE_OK) return Classified(db, rc);
-    if (mode != "wal")
-        Log::Warning("preference store: " + file.string() + " cannot use a WAL journal, using " + mode);
+    const std::string wanted = StoreMedium::JournalMode();
+    if ((rc = QueryOne(db, ("PRAGMA journal_mode=" + wanted).c_str(), nullptr, &mode)) != SQLITE_OK)
+        return Classified(db, rc);
+    if (!EqualsIgnoringCase(mode, wanted))
+        Log::Warning("preference store: " + file.string() + " cannot use a " + wanted + " journal, using " + mode);
+    // Every commit, the autocommitted single writes included, tells the medium (the browser's
+    // storage writes its copy back after it).
+    sqlite3_commit_hook(db, [](void*) { StoreMedium::Committed(); return 0; }, nullptr);
     // FULL syncs the WAL at each commit: a write survives a power cut, not only a killed process.
     if ((rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return Classified(db, rc);

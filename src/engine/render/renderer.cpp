@@ -597,7 +597,9 @@ void Renderer::Render() {
     g_drawCalls = 0;
     Camera* cam = Camera::main();
     SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::black());
-    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    // The bars around the portrait screen (a window or a page of another shape) take the
+    // screen's own background colour.
+    SDL_SetRenderDrawColor(g_renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(g_renderer);
     SDL_Rect all{0, 0, kLogicalWidth, kLogicalHeight};
     SDL_SetRenderDrawColor(g_renderer, bg.r, bg.g, bg.b, 255);

@@ -1,0 +1,60 @@
+#include "app/main_loop.hpp"
+#include "app/web/current_run.hpp"
+
+#include <emscripten.h>
+
+namespace app {
+namespace {
+
+// The run lives on the heap: main() returns while the browser goes on calling Frame.
+std::unique_ptr<ProgramRun> g_run;
+double g_due = -1; // page clock (seconds) at which the next tick is due
+bool g_drawn = false;
+bool g_wasReplaying = false;
+
+void End() {
+    emscripten_cancel_main_loop();
+    const int code = g_run->Finish();
+    g_run.reset();
+    EM_ASM({ if (Module.linkmojiEnded) Module.linkmojiEnded($0); }, code);
+}
+
+// One animation frame: the fixed ticks that fell due since the last one (as many as the
+// desktop window would catch up, the rest of a stall dropped), then one drawing.
+void Frame() {
+    constexpr double tick = Session::kTickSeconds;
+    const double now = emscripten_get_now() / 1000.0;
+    if (g_due < 0 || now - g_due > tick * Session::kMaxCatchUpTicks) g_due = now;
+    int ticks = 0;
+    // A quarter tick early still counts: animation frames at 60 a second land a hair before or
+    // after each tick, and waiting for the next frame would stutter.
+    while (ticks < Session::kMaxCatchUpTicks && g_due <= now + tick / 4) {
+        if (!g_run->NextTick()) return End();
+        g_run->Tick();
+        g_due += tick;
+        ++ticks;
+    }
+    if (ticks == 0) return;
+    g_run->session().Draw();
+    if (!g_drawn) {
+        g_drawn = true;
+        EM_ASM({ if (Module.linkmojiFirstFrame) Module.linkmojiFirstFrame(); });
+    }
+    const bool replaying = g_run->replaying();
+    if (g_wasReplaying && !replaying) EM_ASM({ if (Module.linkmojiReplayDone) Module.linkmojiReplayDone(); });
+    g_wasReplaying = replaying;
+}
+
+} // namespace
+
+int RunMainLoop(std::unique_ptr<ProgramRun> run) {
+    g_run = std::move(run);
+    g_wasReplaying = g_run->replaying() || !g_run->options().replayFile.empty();
+    // 0: the browser's animation frames; false: main() returns and the page keeps the game.
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}
+
+ProgramRun* CurrentRun() { return g_run.get(); }
+
+} // namespace app
