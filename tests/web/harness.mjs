@@ -138,7 +138,7 @@ export async function winNormalLevel(page) {
   const ids = {};
   const shown = new Set(dump.objects.filter((o) => o.active).map((o) => o.path));
   for (const o of dump.objects) {
-    const m = o.path.match(/NormalStyleButtonHolderBase\/PairRow\d+\/(Left|Right)(\d+)\/Id$/);
+    const m = o.path.match(/NormalStyleButtonHolderBase\/(?:.*\/)?PairRow\d+\/(Left|Right)(\d+)\/Id$/);
     if (m && shown.has(o.path.slice(0, -'/Id'.length))) ids[m[1] + m[2]] = o.text;
   }
   const lefts = Object.keys(ids).filter((k) => k.startsWith('Left'));
