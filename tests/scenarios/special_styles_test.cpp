@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/null/null_audio_backend.hpp"
@@ -135,6 +138,10 @@ TEST_F(SpecialStyles, BoxMatchWrongCardGlidesBackAndTheRightOnesWinInOrder) {
     EXPECT_TRUE(game.IsActive("BoxMatchTutorial"));
     auto& cards = Spawner().BoxMatchButtonEmojiButtonObjects;
     auto& area = Spawner().BoxMatchStyleArea->gameObject();
+    engine::Transform* hand = Spawner().BoxMatchTutorial->transform().Find("Hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_LT((At(hand->gameObject()) - At(cards[0]->gameObject())).magnitude(), 5.0f)
+        << "the guide points at the card the box takes first, wherever the level put it";
     Vector2 home = At(cards[1]->gameObject());
     Carry(*cards[1], At(area));
     EXPECT_FALSE(game.IsActive("BoxMatchTutorial"));
@@ -593,4 +600,76 @@ INSTANTIATE_TEST_SUITE_P(
                       InstructionCase{MissionType::SpecialMatchEmojisInDark, false},
                       InstructionCase{MissionType::SpecialMatchEmojisInRow, false}),
     InstructionCaseName);
+// ---- where the answers sit
+
+// Where a level's answers sit on its board, as a player sees them: which card goes where.
+class AnswerPlaces : public SpecialStyles, public ::testing::WithParamInterface<MissionType> {
+protected:
+    /// Ranks of the objects by screen x (or by height, top first).
+    template <class Refs> std::vector<int> Ranks(const Refs& refs, bool byHeight) {
+        std::vector<float> keys;
+        for (auto& r : refs) keys.push_back(byHeight ? -At(r->gameObject()).y : At(r->gameObject()).x);
+        std::vector<int> rank;
+        for (float k : keys) rank.push_back(int(std::count_if(keys.begin(), keys.end(), [k](float o) { return o < k; })));
+        return rank;
+    }
+    std::string Answers() {
+        std::string out;
+        auto& s = Spawner();
+        switch (GetParam()) {
+        case MissionType::SpecialMatchEmojisInBox: // left to right, the order the box takes the cards
+            for (int r : Ranks(s.BoxMatchButtonEmojiButtonObjects, false)) out += char('0' + r);
+            break;
+        case MissionType::SpecialMatchEmojisInDark: { // the place of the card each area takes, areas left to right
+            auto cards = Ranks(s.DarkMatchButtonEmojiButtonObjects, false), areas = Ranks(s.DarkMatchStyleArea, false);
+            out.assign(3, '?');
+            for (size_t a = 0; a < 3; ++a) out[size_t(areas[a])] = char('0' + cards[size_t(s.DarkMatchStyleArea[a]->myAreaId)]);
+            break;
+        }
+        case MissionType::SpecialMatchEmojisInRow: // the row the first card goes to: top or bottom
+            out = Ranks(s.RowMatchStyleArea, true)[size_t(s.RowMatchButtonEmojiButtonObjects[0]->myId)] ? "bottom" : "top";
+            break;
+        case MissionType::SpecialHideAndShowEmoji: { // for each left card, top first, the height of its twin
+            auto left = Ranks(s.HideAndShowEmojiButtonObjectsLeftSide, true), right = Ranks(s.HideAndShowEmojiButtonObjectsRightSide, true);
+            out.assign(3, '?');
+            for (size_t l = 0; l < 3; ++l)
+                for (size_t r = 0; r < 3; ++r)
+                    if (s.HideAndShowEmojiButtonObjectsRightSide[r]->myId == s.HideAndShowEmojiButtonObjectsLeftSide[l]->myId)
+                        out[size_t(left[l])] = char('0' + right[r]);
+            break;
+        }
+        default: break;
+        }
+        return out;
+    }
+};
+
+TEST_P(AnswerPlaces, ChangeFromLevelToLevelAndStayPutOnTheSameLevel) {
+    engine::World::Reset();
+    game.LoadScene(kGameArea);
+    game.Frames(1);
+    std::vector<int> levels;
+    const auto& list = MissionDataManager::instance->AllMissionsSet;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].LevelData.myMissionType == GetParam()) levels.push_back(int(i) + 1);
+    ASSERT_GE(levels.size(), 4u);
+    std::map<int, std::string> answers;
+    std::set<std::string> seen;
+    for (int level : levels) {
+        StartLevel(level);
+        answers[level] = Answers();
+        seen.insert(answers[level]);
+    }
+    EXPECT_GE(seen.size(), 2u) << "every level of the style has its answers in the same places: " << *seen.begin();
+    for (int level : {levels.front(), levels.back()}) {
+        StartLevel(level);
+        EXPECT_EQ(Answers(), answers[level]) << "level " << level << " played again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, AnswerPlaces,
+                         ::testing::Values(MissionType::SpecialMatchEmojisInBox, MissionType::SpecialMatchEmojisInRow,
+                                           MissionType::SpecialMatchEmojisInDark, MissionType::SpecialHideAndShowEmoji),
+                         StyleName);
+
 } // namespace scenario

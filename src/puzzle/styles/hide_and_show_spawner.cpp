@@ -1,6 +1,7 @@
 // The spawner's part of the memory board.
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "puzzle/styles/board_seats.hpp"
 #include "puzzle/styles/show_picture.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
 #include "puzzle/styles/emoji_hide_and_show_button_data.hpp"
@@ -27,6 +28,9 @@ void EmojiButtonSpawnerManager::SpawnEmojiHidAndShow(int N, const MissionDataSet
     }
     for (auto& layout : HideAndShowStyleLayoutsToTurnOff)
         if (layout) layout->SetEnabled(false);
+    // Each column's cards change places from level to level, so no pairing can be learnt by heart.
+    BoardSeats::SeatAll(HideAndShowEmojiButtonObjectsLeftSide, BoardSeats::Board::HideAndShowLeft);
+    BoardSeats::SeatAll(HideAndShowEmojiButtonObjectsRightSide, BoardSeats::Board::HideAndShowRight);
     if (record.ShowSpecialTutorial && HideAndShowTutorial) HideAndShowTutorial->SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/sprite.hpp"
+#include "puzzle/styles/board_seats.hpp"
 #include "puzzle/styles/show_picture.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
 #include "puzzle/styles/emoji_match_area_script.hpp"
@@ -31,6 +32,13 @@ void UseUp(EmojiMatchButtonData& card) {
     if (auto tim = TouchInputManager::instance) tim->InHandEmojiMatchButtonId = -1;
 }
 
+// Cards move to the level's own places, and glide back to those.
+void SeatCards(const std::vector<Ref<EmojiMatchButtonData>>& cards, BoardSeats::Board board) {
+    BoardSeats::SeatAll(cards, board);
+    for (auto& card : cards)
+        if (card) card->IniPosition = card->transform().position();
+}
+
 // The dark picture of an area: the emoji's shape in one deep colour.
 SpritePtr Dark(const EmojiPicture& p) { return Sprite::Silhouette(p.emoji, 40, 36, 64); }
 } // namespace
@@ -55,6 +63,8 @@ void EmojiButtonSpawnerManager::SpawnEmojiBoxMatch(int N, const MissionDataSetIn
         if (card.myShowImage && size_t(i) < S.size()) ShowPicture(*card.myShowImage, PictureOf(S[size_t(i)].ToUse, 0));
     }
     Enable(BoxMatchToUseLayoutBehaviorToTurnOff, false);
+    // The cards are taken in a fixed order, so their places change from level to level.
+    SeatCards(BoxMatchButtonEmojiButtonObjects, BoardSeats::Board::BoxCards);
     if (record.ShowSpecialTutorial && BoxMatchTutorial) BoxMatchTutorial->SetActive(true);
 }
 
@@ -104,6 +114,8 @@ void EmojiButtonSpawnerManager::SpawnEmojiRowMatch(int N, const MissionDataSetIn
         card.gameObject().SetActive(i == 0);
     }
     Enable(RowMatchToUseLayoutBehaviorToTurnOff, false);
+    // The cards alternate rows in a fixed order, so the rows change places from level to level.
+    BoardSeats::SeatAll(RowMatchStyleArea, BoardSeats::Board::RowAreas);
     if (record.ShowSpecialTutorial && RowMatchTutorial) RowMatchTutorial->SetActive(true);
 }
 
@@ -150,6 +162,9 @@ void EmojiButtonSpawnerManager::SpawnEmojiDarkMatch(int N, const MissionDataSetI
         }
     }
     Enable(DarkMatchToUseLayoutBehaviorToTurnOff, false);
+    // Each area takes the card after its own, so cards and areas change places from level to level.
+    SeatCards(DarkMatchButtonEmojiButtonObjects, BoardSeats::Board::DarkCards);
+    BoardSeats::SeatAll(DarkMatchStyleArea, BoardSeats::Board::DarkAreas);
     if (record.ShowSpecialTutorial && DarkMatchTutorial) DarkMatchTutorial->SetActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.hpp"
 #include "puzzle/styles/emoji_match_area_script.hpp"
+#include "puzzle/styles/emoji_match_button_data.hpp"
 #include "scenes/game_area/match_boards.hpp"
 #include "scenes/game_area/special_board_widgets.hpp"
 #include "scenes/ui_factory.hpp"
@@ -11,6 +12,21 @@ namespace {
 constexpr int kShowCases = 3; // two shown pictures and the box to fill
 constexpr float kCaseSize = 250, kCaseGap = 300;
 constexpr float kCardSize = 210;
+
+/// Points the guide's hand at the card the box takes next, wherever the level has put it.
+class BoxGuideHand : public Component {
+public:
+    Ref<GameObject> hand;
+    void LateUpdate() override {
+        auto spawner = EmojiButtonSpawnerManager::instance;
+        if (!spawner || !hand || !spawner->BoxMatchStyleArea) return;
+        for (auto& card : spawner->BoxMatchButtonEmojiButtonObjects)
+            if (card && !card->IsUsed && card->myId == spawner->BoxMatchStyleArea->myAreaId) {
+                hand->transform().SetPosition(card->IniPosition);
+                return;
+            }
+    }
+};
 } // namespace
 
 void BuildBoxMatchBoard(GameObject& area, EmojiButtonSpawnerManager& spawner) {
@@ -35,8 +51,9 @@ void BuildBoxMatchBoard(GameObject& area, EmojiButtonSpawnerManager& spawner) {
         spawner.BoxMatchButtonEmojiButtonObjects.push_back(
             MakeMatchCard("BoxMatchCard" + std::to_string(i), cards, {-kCaseGap + kCaseGap * float(i), 0}, kCardSize));
 
-    spawner.BoxMatchTutorial =
-        MakeTutorialOverlay("BoxMatchTutorial", root, {-kCaseGap, -330}, "Drag the missing emoji into the yellow box");
+    auto& guide = MakeTutorialOverlay("BoxMatchTutorial", root, {-kCaseGap, -330}, "Drag the missing emoji into the yellow box");
+    if (Transform* hand = guide.transform().Find("Hand")) guide.AddComponent<BoxGuideHand>().hand = hand->gameObject();
+    spawner.BoxMatchTutorial = guide;
 }
 
 } // namespace game::game_area
