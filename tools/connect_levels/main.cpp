@@ -1,13 +1,18 @@
 // Writes the connect mode's level file: random full-board path covers from 5 × 5 to 10 × 10, each
-// checked to have exactly one solution that fills the board, easy to hard. The same seed always
-// writes the same file.
+// checked to have exactly one solution that fills the board, easy to hard. Difficulty is the
+// solver's search effort; over each block of 20 levels its mean never falls by more than a tenth
+// from one block to the next. The same seed always writes the same file. `--check FILE` solves a
+// level file again and holds it to the same rules, printing each block's difficulty.
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "board_shape.hpp"
 #include "connect_mode/level_check.hpp"
@@ -22,22 +27,22 @@ namespace {
 constexpr int kFirstId = 30001;
 constexpr long long kSolverBudget = 4'000'000;
 constexpr int kTriesPerLevel = 3000;
+constexpr std::size_t kBlock = 20;
+constexpr double kMostFall = 0.10;
 
-struct Tier {
+// Levels of each size, in blocks of 20 so that no block mixes two sizes, and the colour counts
+// its boards are drawn with (within a size, more colours means shorter paths and an easier board).
+// Each size draws more boards than it keeps, so that its easiest kept block can start no easier
+// than the smaller size ended. 400 levels with the guide's board first.
+struct SizePlan {
     int side;
-    int colours;
     int levels;
+    std::vector<int> colours;
+    int drawn;
 };
-
-// Within a size, more colours means shorter paths and an easier board.
-// With the guide's board first, 200 levels.
-const std::vector<Tier> kPlan = {
-    {5, 5, 10}, {5, 4, 10},
-    {6, 6, 10}, {6, 5, 10}, {6, 4, 8},
-    {7, 7, 10}, {7, 6, 10}, {7, 5, 10},
-    {8, 8, 11}, {8, 7, 11}, {8, 6, 10},
-    {9, 10, 11}, {9, 9, 11}, {9, 8, 10}, {9, 7, 8},
-    {10, 12, 10}, {10, 11, 12}, {10, 10, 12}, {10, 9, 10}, {10, 8, 5},
+const std::vector<SizePlan> kPlan = {
+    {5, 40, {5, 4}, 60},          {6, 60, {6, 5, 4}, 120},       {7, 60, {7, 6, 5}, 130},
+    {8, 80, {8, 7, 6}, 180},      {9, 80, {10, 9, 8, 7}, 190},   {10, 80, {12, 11, 10, 9, 8}, 200},
 };
 
 // The game cycles through the table and never replays its first level after the first pass, so
@@ -88,6 +93,77 @@ std::vector<int> DotsOf(const std::string& maps) {
     return dots;
 }
 
+Made Solve(int side, int colours, const std::string& maps) {
+    BoardShape shape(side, side);
+    FlowSolver solver(shape, DotsOf(maps), colours);
+    const auto r = solver.Count(2, kSolverBudget);
+    return {side, colours, maps, r.nodes, r.solutions == 1 && !r.exhausted};
+}
+
+double Mean(const std::vector<Made>& levels, std::size_t from, std::size_t to) {
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) sum += double(levels[i].nodes);
+    return to > from ? sum / double(to - from) : 0.0;
+}
+
+// Prints each block's difficulty; returns the problems: a level without exactly one solution, a
+// size outside 5 x 5 … 10 x 10, a size smaller than the one before it, a block easier by more
+// than a tenth than the block before.
+std::vector<std::string> Review(const std::vector<Made>& levels) {
+    std::vector<std::string> problems;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Made& m = levels[i];
+        if (!m.unique) problems.push_back("level " + std::to_string(i + 1) + " has not exactly one solution");
+        if (m.side < 5 || m.side > 10) problems.push_back("level " + std::to_string(i + 1) + " is not 5 x 5 to 10 x 10");
+        if (i > 0 && m.side < levels[i - 1].side) problems.push_back("level " + std::to_string(i + 1) + " is smaller than the one before");
+    }
+    double before = 0;
+    for (std::size_t b = 0; b * kBlock < levels.size(); ++b) {
+        const std::size_t from = b * kBlock, to = std::min(levels.size(), from + kBlock);
+        const double mean = Mean(levels, from, to);
+        std::printf("  block %2zu  levels %3zu-%3zu  %dx%d to %dx%d  difficulty %.0f solver steps a level\n", b + 1, from + 1, to,
+                    levels[from].side, levels[from].side, levels[to - 1].side, levels[to - 1].side, mean);
+        if (b > 0 && mean < before * (1.0 - kMostFall))
+            problems.push_back("block " + std::to_string(b + 1) + " is easier than block " + std::to_string(b) + " by more than a tenth");
+        before = mean;
+    }
+    return problems;
+}
+
+// Of the boards drawn for one size, sorted easy to hard, the easiest run whose first block is no
+// easier than the block before it allows; nothing when none is.
+std::vector<Made> Window(const std::vector<Made>& drawn, std::size_t keep, double before) {
+    for (std::size_t start = 0; start + keep <= drawn.size(); ++start) {
+        const std::vector<Made> run(drawn.begin() + std::ptrdiff_t(start), drawn.begin() + std::ptrdiff_t(start + keep));
+        if (Mean(run, 0, std::min(kBlock, run.size())) >= before * (1.0 - kMostFall)) return run;
+    }
+    return {};
+}
+
+int Check(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<Made> levels;
+    try {
+        for (const auto& j : nlohmann::json::parse(text.str())) {
+            const auto m = j.get<game::LevelModel>();
+            if (m.Row != m.Col) {
+                std::fprintf(stderr, "%s: level %d is not square\n", file.c_str(), m.Level);
+                return 1;
+            }
+            levels.push_back(Solve(m.Row, m.Target, m.Maps));
+        }
+    } catch (const nlohmann::json::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
+        return 1;
+    }
+    const auto problems = Review(levels);
+    for (const auto& p : problems) std::fprintf(stderr, "%s: %s\n", file.c_str(), p.c_str());
+    std::printf("%s: %zu levels, %zu problems\n", file.c_str(), levels.size(), problems.size());
+    return problems.empty() && levels.size() >= kFewestLevels ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -97,65 +173,57 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--seed" && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
         else if (a == "--out" && i + 1 < argc) out = argv[++i];
+        else if (a == "--check" && i + 1 < argc) return Check(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s [--seed N] [--out FILE]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seed N] [--out FILE] | --check FILE\n", argv[0]);
             return 2;
         }
     }
 
     Rng rng(seed);
-    std::vector<Made> levels;
-
-    {
-        BoardShape shape(5, 5);
-        FlowSolver solver(shape, DotsOf(kGuideMaps), 4);
-        const auto r = solver.Count(2, kSolverBudget);
-        levels.push_back({5, 4, kGuideMaps, r.nodes, r.solutions == 1 && !r.exhausted});
-    }
-
-    for (std::size_t t = 0; t < kPlan.size();) {
-        const int side = kPlan[t].side;
-        std::vector<Made> sized;
-        for (; t < kPlan.size() && kPlan[t].side == side; ++t) {
-            const Tier& tier = kPlan[t];
-            BoardShape shape(side, side);
-            std::vector<Made> tierLevels;
-            int tries = 0;
-            while (int(tierLevels.size()) < tier.levels && tries < kTriesPerLevel * tier.levels) {
+    std::vector<Made> levels{Solve(5, 4, kGuideMaps)};
+    for (const SizePlan& plan : kPlan) {
+        BoardShape shape(plan.side, plan.side);
+        std::vector<Made> drawn;
+        for (std::size_t c = 0; c < plan.colours.size(); ++c) {
+            const int colours = plan.colours[c];
+            const int want = plan.drawn / int(plan.colours.size()) + (int(c) < plan.drawn % int(plan.colours.size()) ? 1 : 0);
+            int made = 0, tries = 0;
+            while (made < want && tries < kTriesPerLevel * want) {
                 ++tries;
-                auto cover = PathCover::Make(shape, tier.colours, rng);
+                auto cover = PathCover::Make(shape, colours, rng);
                 if (!cover) continue;
-                Made m{side, tier.colours, MapsOf(shape, *cover), 0, false};
-                game::LevelModel check{0, 0, 0, 0, side, side, tier.colours, m.maps, 0};
+                const std::string maps = MapsOf(shape, *cover);
+                game::LevelModel check{0, 0, 0, 0, plan.side, plan.side, colours, maps, 0};
                 if (!game::LevelCheck::Problem(check).empty()) continue;
                 bool seen = false;
-                for (const auto& l : levels) seen = seen || l.maps == m.maps;
-                for (const auto& l : tierLevels) seen = seen || l.maps == m.maps;
+                for (const auto& l : levels) seen = seen || l.maps == maps;
+                for (const auto& l : drawn) seen = seen || l.maps == maps;
                 if (seen) continue;
-                FlowSolver solver(shape, DotsOf(m.maps), tier.colours);
-                const auto r = solver.Count(2, kSolverBudget);
-                if (r.exhausted || r.solutions == 0) continue;
-                m.nodes = r.nodes;
-                m.unique = r.solutions == 1;
-                if (m.unique) tierLevels.push_back(m);
+                Made m = Solve(plan.side, colours, maps);
+                if (!m.unique) continue;
+                drawn.push_back(m);
+                ++made;
             }
-            if (int(tierLevels.size()) < tier.levels) {
-                std::fprintf(stderr, "could not make %d levels of %dx%d with %d colours\n", tier.levels, side, side,
-                             tier.colours);
-                return 1;
-            }
-            std::stable_sort(tierLevels.begin(), tierLevels.end(),
-                             [](const Made& a, const Made& b) { return a.nodes < b.nodes; });
-            sized.insert(sized.end(), tierLevels.begin(), tierLevels.end());
         }
-        levels.insert(levels.end(), sized.begin(), sized.end());
+        std::stable_sort(drawn.begin(), drawn.end(), [](const Made& a, const Made& b) { return a.nodes < b.nodes; });
+        // The guide's board opens the first size's first block.
+        const std::size_t keep = std::size_t(plan.levels) - (levels.size() % kBlock);
+        const double before = levels.size() < kBlock ? 0.0 : Mean(levels, levels.size() - kBlock, levels.size());
+        const auto run = Window(drawn, keep, before);
+        if (run.empty()) {
+            std::fprintf(stderr, "could not make %d levels of %dx%d no easier than the %dx%d before (%zu drawn)\n", plan.levels,
+                         plan.side, plan.side, levels.back().side, levels.back().side, drawn.size());
+            return 1;
+        }
+        levels.insert(levels.end(), run.begin(), run.end());
     }
 
-    int unique = 0;
-    for (const Made& m : levels) unique += m.unique ? 1 : 0;
-    if (levels.size() < kFewestLevels || unique != int(levels.size())) {
-        std::fprintf(stderr, "refusing to write %s: %zu levels, %d of them with one solution; need at least %zu, all unique\n",
-                     out.c_str(), levels.size(), unique, kFewestLevels);
+    const auto problems = Review(levels);
+    if (levels.size() < kFewestLevels || !problems.empty()) {
+        for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+        std::fprintf(stderr, "refusing to write %s: %zu levels, %zu problems; need at least %zu levels and none\n", out.c_str(),
+                     levels.size(), problems.size(), kFewestLevels);
         return 1;
     }
 
@@ -180,10 +248,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("wrote %zu levels to %s (seed %llu), %d with a unique solution\n", levels.size(), out.c_str(), seed,
-                unique);
+    std::printf("wrote %zu levels to %s (seed %llu), every one with a unique solution\n", levels.size(), out.c_str(), seed);
     for (std::size_t i = 0; i < levels.size(); ++i)
-        std::printf("  level %3zu  %dx%d  %2d colours  %s  %lld solver steps\n", i + 1, levels[i].side, levels[i].side,
-                    levels[i].colours, levels[i].unique ? "unique  " : "several ", levels[i].nodes);
+        std::printf("  level %3zu  %dx%d  %2d colours  %lld solver steps\n", i + 1, levels[i].side, levels[i].side,
+                    levels[i].colours, levels[i].nodes);
     return 0;
 }
