@@ -19,6 +19,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/renderer.hpp"
+#include "mediation/start_up_timeline.hpp"
 #include "scenes/scenes.hpp"
 #include "shell/scene_names.hpp"
 
@@ -102,12 +103,21 @@ bool ProgramRun::NextTick() { return m_script.Next(); }
 void ProgramRun::StepTick() {
     if (QuitSignals::Received()) engine::Application::Quit();
     m_session.Step();
-    ++m_framesRun;
+    CountFrame();
 }
 
 void ProgramRun::Tick() {
     m_session.Tick();
+    CountFrame();
+}
+
+void ProgramRun::CountFrame() {
     ++m_framesRun;
+    if (m_framesRun == 1 && m_options.traceStartup) {
+        // A watcher (the start-up benchmark) times the process up to this line.
+        std::printf("trace-startup: first frame\n");
+        std::fflush(stdout);
+    }
 }
 
 FrameSteps ProgramRun::Script() {
@@ -193,6 +203,7 @@ int ProgramRun::Finish() {
         std::fprintf(stderr, "linkmoji: cannot write %s\n", o.dumpSceneFile.c_str());
         exitCode = exitCode ? exitCode : 4;
     }
+    if (o.traceStartup) std::fputs(TorvexMediation::StartUpTimeline::Summary().c_str(), stdout);
     m_session.Shutdown();
     if (int signal = QuitSignals::Received()) {
         std::fprintf(stderr, "linkmoji: ended by signal %d; progress is saved\n", signal);

@@ -40,6 +40,7 @@ public:
 
 private:
     FrameSteps Script();
+    /// One more frame run; after the first, --trace-startup's line.
     void CountFrame();
 
     RunOptions m_options;

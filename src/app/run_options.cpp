@@ -68,6 +68,8 @@ std::string UsageText() {
            "                        buttons); --autoplay skips unless told otherwise\n"
            "  --scene N             start in scene N (0 splash, 1 game, 2 drag mode, 3 connect mode)\n"
            "  --version             print the version and exit\n"
+           "  --trace-startup       print a line once the first frame has run and, at the end, the\n"
+           "                        start-up's timeline (each step with its game time)\n"
            "  --help                show this text\n";
 }
 
@@ -86,6 +88,7 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--sample") o.sample = true;
+        else if (a == "--trace-startup") o.traceStartup = true;
         else if (a == "--data-dir") { if (auto e = value(o.dataDir)) return e; }
         else if (a == "--replay") { if (auto e = value(o.replayFile)) return e; }
         else if (a == "--record") { if (auto e = value(o.recordFile)) return e; }

@@ -26,6 +26,9 @@ struct RunOptions {
     std::optional<int> autoplayDragLevels; ///< drag levels to win by itself; starts in the drag scene
     std::optional<int> autoplayConnectLevels; ///< connect levels to win by itself
     bool sample = false;          ///< start in the engine's sample scene
+    /// Print "trace-startup: first frame" once the first frame has run, and the start-up's
+    /// timeline when the run ends (both on standard output).
+    bool traceStartup = false;
     std::optional<int> scene;     ///< start in this scene (build index) instead of the first
     /// What the viewer of a test ad does: "watch", "skip" or "none"; empty: none, except that the
     /// auto-players skip.

@@ -14,6 +14,7 @@
 #include "mediation/networks/max_ads.hpp"
 #include "mediation/print.hpp"
 #include "mediation/sdk_manager.hpp"
+#include "mediation/start_up_timeline.hpp"
 #include "platform/adjust.hpp"
 #include "platform/device_info.hpp"
 #include "platform/game_analytics.hpp"
@@ -35,6 +36,13 @@ bool SwitchedOff(platform::Partner partner) {
     if (platform::Partners::Enabled(partner)) return false;
     Print::Message({Print::SDKTag, "Plugin", std::string(platform::Partners::DisplayName(partner)), "switched off"});
     return true;
+}
+/// The plugin's name, with what it is for where the name does not say it.
+std::string Named(PluginsInUse plugin) {
+    std::string name(PluginName(plugin));
+    if (plugin == PluginsInUse::GDPR) return name + " (consent)";
+    if (plugin == PluginsInUse::Firebase) return name + " (remote configuration)";
+    return name;
 }
 bool LowMemory() {
     auto sdk = SDKManager::Instance;
@@ -82,6 +90,9 @@ Task PluginsInitializerScript::StartInitializingPlugins() {
     Print::Message({Print::SDKTag, "Initializing......."});
     for (PluginsInUse p : PluginOrder) {
         StartCoroutine(InitialzeThisPlugin(p));
+        // A service that answers at once (GameAnalytics, Adjust) lets the next one start in the
+        // same frame instead of a frame later.
+        if (IsFinished(CurrentProcess)) continue;
         // Built before the co_await: GCC 12 mishandles a temporary holding a non-trivial function.
         WaitUntil finished{[this] { return IsFinished(CurrentProcess); }};
         co_await std::move(finished);
@@ -93,6 +104,7 @@ Task PluginsInitializerScript::InitialzeThisPlugin(PluginsInUse plugin) {
     InitializationProcess& state = StateOf(plugin);
     state = InitializationProcess::InProgress;
     CurrentProcess = InitializationProcess::InProgress;
+    StartUpTimeline::Mark("plugin " + Named(plugin) + " started");
     switch (plugin) {
     case PluginsInUse::Max: InitialzeMaxMediation(); break;
     case PluginsInUse::Admob: InitialzeAdmob(); break;
@@ -107,7 +119,8 @@ Task PluginsInitializerScript::InitialzeThisPlugin(PluginsInUse plugin) {
         MirrorStates();
         return IsFinished(StateOf(plugin)) || Time::realtimeSinceStartup - started >= bound;
     }};
-    co_await std::move(reported);
+    MirrorStates();
+    if (!IsFinished(StateOf(plugin))) co_await std::move(reported);
     if (!IsFinished(StateOf(plugin))) {
         // A service that never reports must not hold the game on the splash screen: it counts
         // as failed, and the game goes on without it.
@@ -116,6 +129,7 @@ Task PluginsInitializerScript::InitialzeThisPlugin(PluginsInUse plugin) {
                                                                                     " s; counted as Failed"}));
     }
     CurrentProcess = StateOf(plugin);
+    StartUpTimeline::Mark("plugin " + Named(plugin) + " reported " + std::string(InitializationProcessName(CurrentProcess)));
     Print::Message({Print::SDKTag, "Plugin", PluginName(plugin), "Status", InitializationProcessName(CurrentProcess),
                     "Time Taken", OneDecimal(TimeTaken - LastTime)});
     LastTime = TimeTaken;
@@ -135,6 +149,7 @@ Task PluginsInitializerScript::CheckSDKStatusToProceed() {
         if (AllSDKInitialized != InitializationProcess::InProgress) co_return;
         if (ready) {
             AllSDKInitialized = InitializationProcess::Successfull;
+            StartUpTimeline::Mark("all services finished");
             sdk = SDKManager::Instance;
             if (sdk) {
                 sdk->StartCheckingInternetConnection = true;

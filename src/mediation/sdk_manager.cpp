@@ -14,6 +14,7 @@
 #include "mediation/networks/max_ads.hpp"
 #include "mediation/plugins_initializer_script.hpp"
 #include "mediation/print.hpp"
+#include "mediation/start_up_timeline.hpp"
 #include "platform/advertising_id_client.hpp"
 #include "platform/device_info.hpp"
 
@@ -36,6 +37,7 @@ void ReportError(const char* what, const std::exception& e) {
 
 void SDKManager::Awake() {
     Instance = this;
+    StartUpTimeline::Begin();
     // A new run of the app: nothing is on screen and start-up has not finished.
     IsAdShowing = false;
     AppOpenShownOnMainMenu = false;
@@ -84,6 +86,7 @@ std::string SDKManager::ResetAdvertiserId() {
 void SDKManager::StartMediationPlugin() {
     if (m_started) return;
     m_started = true;
+    StartUpTimeline::Mark("services starting");
     CheckInternetPing("Checking Ping", [](bool, long long ping) {
         Print::Message({Print::SDKTag, "Ping Value", std::to_string(ping)});
     });
@@ -92,10 +95,15 @@ void SDKManager::StartMediationPlugin() {
 }
 
 void SDKManager::AppOpenForMainMenu(bool condition) {
-    if (condition && adsManager && adsManager->AppOpenCallBack == AdCallBack::Loaded) adsManager->ShowAppOpen();
+    if (condition && adsManager && adsManager->AppOpenCallBack == AdCallBack::Loaded) {
+        StartUpTimeline::Mark("app-open ad asked for");
+        adsManager->ShowAppOpen();
+    }
     Ref<SDKManager> self(this);
     Invoke("AppOpenShown", 1.0f, [self] {
-        if (self) self->AppOpenShown();
+        if (!self) return;
+        self->AppOpenShown();
+        StartUpTimeline::Mark("start-up ready");
     });
 }
 

@@ -10,6 +10,7 @@
 #include "mediation/print.hpp"
 #include "mediation/request_time_out.hpp"
 #include "mediation/sdk_manager.hpp"
+#include "mediation/start_up_timeline.hpp"
 
 namespace TorvexMediation {
 using namespace engine;
@@ -83,6 +84,7 @@ Task SDKManager::StartRequestingAds() {
         if (!adsManager) co_return;
         co_await RequestAdWrapper(entry);
     }
+    StartUpTimeline::Mark("ad loading done");
 }
 
 Task SDKManager::RequestAdWrapper(std::string request) {
@@ -96,6 +98,7 @@ Task SDKManager::RequestAdWrapper(std::string request) {
         co_await std::move(heard);
         if (!manager) co_return;
     }
+    StartUpTimeline::Mark("ad loading: " + request + " asked for");
     entry->load(*manager);
     if (!manager) co_return;
     manager->CurrentRequestInProcess = manager.get()->*(entry->status);
@@ -107,6 +110,7 @@ Task SDKManager::RequestAdWrapper(std::string request) {
     WaitUntil settled{[manager, status] { return !manager || IsSettled(manager.get()->*status); }};
     co_await std::move(settled);
     if (!manager) co_return;
+    StartUpTimeline::Mark("ad loading: " + request + " " + std::string(AdCallBackName(manager.get()->*status)));
     Print::Message({Print::ADStatusTag, request, AdCallBackName(manager.get()->*status)});
     manager->CurrentRequestInProcess = manager.get()->*status;
 }

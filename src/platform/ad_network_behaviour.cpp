@@ -53,7 +53,7 @@ const AdsBehaviour& AdsBehaviour::Current() {
     if (generation != ServicesSettings::Generation()) {
         generation = ServicesSettings::Generation();
         SettingsSection s = ServicesSettings::Section("ads");
-        s.WarnUnknown({"admob", "max", "memoryMB", "pingMs", "pingNoAnswer", "closeButtonSeconds", "rewardedSeconds",
+        s.WarnUnknown({"admob", "max", "memoryMB", "pingMs", "pingNoAnswer", "closeButtonSeconds", "appOpenCloseSeconds", "rewardedSeconds",
                        "rewardedCloseSeconds"});
         AdsBehaviour b;
         // AdMob reports "no fill" as code 3; MAX as 204.
@@ -63,6 +63,7 @@ const AdsBehaviour& AdsBehaviour::Current() {
         b.pingMs = s.Number("pingMs", b.pingMs, 0, 600000);
         b.pingNoAnswer = s.Flag("pingNoAnswer", false);
         b.closeButtonSeconds = s.Number("closeButtonSeconds", b.closeButtonSeconds, 0, 600);
+        b.appOpenCloseSeconds = s.Number("appOpenCloseSeconds", b.appOpenCloseSeconds, 0, 600);
         b.rewardedSeconds = s.Number("rewardedSeconds", b.rewardedSeconds, 0, 600);
         b.rewardedCloseSeconds = s.Number("rewardedCloseSeconds", b.rewardedCloseSeconds, 0, 600);
         current = std::move(b);

@@ -9,7 +9,7 @@ namespace platform {
 struct AdFormatBehaviour {
     enum class Result { Fill, NoFill, Error, NoAnswer };
     Result result = Result::Fill;
-    double loadSeconds = 0.5;  ///< real seconds until the load answers
+    double loadSeconds = 0.3;  ///< real seconds until the load answers
     int errorCode = 0;         ///< the network's code for an Error result
     std::string errorMessage;  ///< the network's message for an Error result
     bool showFails = false;    ///< a loaded ad fails to show
@@ -25,7 +25,7 @@ struct AdFormatBehaviour {
 struct AdNetworkBehaviour {
     enum class Start { Success, Throw, NoAnswer };
     Start initialize = Start::Success;
-    double initSeconds = 0.3; ///< real seconds until initialisation completes
+    double initSeconds = 0.1; ///< real seconds until initialisation completes
     AdFormatBehaviour banner, mrec, interstitial, rewarded, appOpen;
 };
 
@@ -36,7 +36,8 @@ struct AdsBehaviour {
     std::optional<double> memoryMB;  ///< the device's system memory; the machine's when not set
     double pingMs = 40;              ///< round trip of one ping
     bool pingNoAnswer = false;       ///< a ping that never comes back
-    double closeButtonSeconds = 2;   ///< an interstitial or app-open ad's close button appears after this
+    double closeButtonSeconds = 2;   ///< an interstitial's close button appears after this
+    double appOpenCloseSeconds = 0;  ///< an app-open ad's "Continue to app" appears after this
     double rewardedSeconds = 5;      ///< a rewarded video pays after this countdown
     double rewardedCloseSeconds = 2; ///< a rewarded video can be closed early (paying nothing) after this
 

@@ -24,10 +24,10 @@ struct RemoteConfigBehaviour {
 
     DependencyStatus dependencyStatus = DependencyStatus::Available;
     bool dependencyAnswers = true;      ///< false: the dependency check never completes
-    double dependencySeconds = 0.1;     ///< time the dependency check takes, seconds
+    double dependencySeconds = 0.02;    ///< time the dependency check takes, seconds
     double defaultsSeconds = 0.0;       ///< time installing the defaults takes (next frame at least)
     Fetch fetch = Fetch::Success;
-    double fetchSeconds = 0.4;          ///< time the server takes to answer a fetch
+    double fetchSeconds = 0.15;         ///< time the server takes to answer a fetch
     std::string errorMessage = "The fetch failed: the network is unreachable";
     double throttleSeconds = 3600;      ///< a throttled fetch may be retried this long after it
     double activateSeconds = 0.0;       ///< time activation takes (next frame at least)

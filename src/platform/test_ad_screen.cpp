@@ -117,8 +117,11 @@ std::optional<TestAdKind> TestAdScreen::ShowingKind() const {
 bool TestAdScreen::CloseAvailable() const {
     if (!m_showing) return false;
     const auto& b = AdsBehaviour::Current();
-    const bool rewarded = m_showing->ad.kind == TestAdKind::Rewarded;
-    return m_showing->shownFor >= (rewarded ? b.rewardedCloseSeconds : b.closeButtonSeconds) || m_showing->rewarded;
+    const TestAdKind kind = m_showing->ad.kind;
+    const double after = kind == TestAdKind::Rewarded  ? b.rewardedCloseSeconds
+                         : kind == TestAdKind::AppOpen ? b.appOpenCloseSeconds
+                                                       : b.closeButtonSeconds;
+    return m_showing->shownFor >= after || m_showing->rewarded;
 }
 
 void TestAdScreen::Close() {

@@ -35,8 +35,8 @@ Behaviour Read() {
             s.Choice("update", "success", {"success", "error", "noAnswer"}),
             s.Choice("load", "success", {"success", "error", "noAnswer"}),
             s.Choice("user", "manual", {"manual", "accept", "refuse", "necessary"}),
-            s.Number("updateSeconds", 0.2, 0, 3600),
-            s.Number("loadSeconds", 0.2, 0, 3600),
+            s.Number("updateSeconds", 0.08, 0, 3600),
+            s.Number("loadSeconds", 0.08, 0, 3600),
             s.Number("userSeconds", 1.0, 0, 3600),
             s.Flag("formAvailable", true)};
 }

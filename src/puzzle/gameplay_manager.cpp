@@ -11,6 +11,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/ad_requests.hpp"
 #include "mediation/custom_ads_script.hpp"
+#include "mediation/start_up_timeline.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
 #include "puzzle/perks_manager.hpp"
 #include "puzzle/touch_input_manager.hpp"
@@ -63,6 +64,7 @@ void GameplayManager::Start() {
 void GameplayManager::StartMainMenu() {
     Show(MainMenuAreaObject, true);
     Show(GameAreaObject, false);
+    TorvexMediation::StartUpTimeline::MarkOnce("main menu interactive");
     ShouldStartGameplay = true;
 }
 
@@ -131,6 +133,7 @@ void GameplayManager::SetHeader(int n) {
 }
 
 void GameplayManager::StartGamePlay() {
+    TorvexMediation::StartUpTimeline::MarkOnce("level interactive");
     SetupAllUiButtons();
     if (auto challange = ChallangeGameplayManager::instance) challange->SpwaningUiBtnsInGame();
     Show(MainMenuAreaObject, false);

@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/custom_ads_script.hpp"
+#include "mediation/start_up_timeline.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "shell/scene_names.hpp"
 
@@ -29,9 +30,11 @@ Task GameStater::StartUp() {
     }
     if (auto ads = CustomAdsScript::Instance) ads->IsGameStartedFirstTime = true;
     PrivacyScreen->SetActive(true);
+    TorvexMediation::StartUpTimeline::Mark("privacy screen interactive");
 }
 
 void GameStater::OnPrivacyAcceptClick() {
+    TorvexMediation::StartUpTimeline::MarkOnce("privacy accepted");
     PlayerPrefs::SetInt(PrivacyPolicyPref, 1);
     StartContinuation();
     if (PrivacyScreen) PrivacyScreen->SetActive(false);
@@ -55,6 +58,7 @@ Task GameStater::Continue() {
     const bool direct = CustomAdsScript::GetRemoteValue(CustomAdsScript::DirectInGame).BooleanValue();
     Log::Info(std::string(" Direct gameplay Bool value is : ") + (direct ? "True" : "False"));
     GameplayManager::ShouldStartGameplay = CustomAdsScript::Instance && direct;
+    TorvexMediation::StartUpTimeline::Mark("game scene loading");
     World::Get().LoadScene(BuildIndex(SceneNames::GameArea));
 }
 

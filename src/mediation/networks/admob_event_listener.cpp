@@ -8,6 +8,7 @@
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/networks/admob_ads.hpp"
 #include "mediation/print.hpp"
+#include "mediation/start_up_timeline.hpp"
 #include "mediation/sdk_manager.hpp"
 
 namespace TorvexMediation {
@@ -200,6 +201,7 @@ void AdmobEventListener::HandleApOpenLoaded(std::shared_ptr<FullScreenAd> ad, st
     };
     ad->OnAdFullScreenContentClosed.Subscribe([closed] {
         Print::Message({Print::ADCallBackTag, "Admob AppOpen Closed"});
+        StartUpTimeline::Mark("app-open ad closed");
         closed();
     });
     ad->OnAdFullScreenContentFailed.Subscribe([closed](const AdError& e) {
@@ -209,6 +211,7 @@ void AdmobEventListener::HandleApOpenLoaded(std::shared_ptr<FullScreenAd> ad, st
     ad->OnAdFullScreenContentOpened.Subscribe([self] {
         if (self && self->adMob) self->adMob->isShowingAd = true;
         Print::Message({Print::ADCallBackTag, "Admob AppOpen Displayed"});
+        StartUpTimeline::Mark("app-open ad shown");
     });
     ad->OnAdImpressionRecorded.Subscribe([] { Print::Message({Print::ADCallBackTag, "Admob AppOpen Recorded ad impression"}); });
     ad->OnAdPaid.Subscribe([](const AdValue& v) {
