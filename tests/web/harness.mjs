@@ -44,21 +44,21 @@ export async function launch(profile) {
   });
 }
 
-export async function serve(root = pageDir) {
+export async function serve(extra = {}, root = pageDir) {
   if (!fs.existsSync(path.join(root, 'linkmoji.wasm'))) throw new Error(`no web build in ${root}: run scripts/web-build`);
   let offline = false;
-  const s = await startServer({ root, offline: () => offline });
+  const s = await startServer({ root, offline: () => offline, extra });
   s.setOffline = (v) => { offline = v; };
   return s;
 }
 
 /// Opens the game; collects console errors and uncaught page errors in page.problems.
-export async function openGame(browser, url, { width = 390, height = 844, page } = {}) {
+export async function openGame(browser, url, { width = 390, height = 844, scale = 1, page } = {}) {
   page = page || await browser.newPage();
   page.problems = [];
   page.on('console', (m) => { if (m.type() === 'error') page.problems.push('console: ' + m.text()); });
   page.on('pageerror', (e) => page.problems.push('page: ' + e.message));
-  await page.setViewport({ width, height, hasTouch: true, isMobile: width < 600 });
+  await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: true, isMobile: width < 600 });
   await page.goto(url);
   await page.waitForFunction(() => window.linkmoji && window.linkmoji.firstFrameMs !== null, { timeout: 60000 });
   return page;
@@ -167,10 +167,18 @@ export async function pressOnThroughWin(page) {
 }
 
 /// Runs the desktop program headless (the same build's replay, for comparisons).
-export function desktop(args) {
+export function desktop(args, cwd) {
   const program = process.env.LINKMOJI_PROGRAM;
   if (!program) throw new Error('LINKMOJI_PROGRAM names the desktop program');
-  return execFileSync(program, ['--headless', ...args], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  return execFileSync(program, ['--headless', ...args], { cwd, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+}
+
+/// The desktop store file read key by key, as the page's prefs() reads its own.
+export function desktopPrefs(file) {
+  const script = 'import json,sqlite3,sys\n' +
+    'rows=sqlite3.connect(sys.argv[1]).execute("SELECT key, kind, value FROM prefs ORDER BY key")\n' +
+    'print(json.dumps({k: (int(v) if t == 0 else float(v) if t == 1 else (v or "")) for k, t, v in rows}))';
+  return JSON.parse(execFileSync('python3', ['-c', script, file], { encoding: 'utf8' }));
 }
 
 /// One named case: prints a line, exits non-zero with the reason on failure.

@@ -16,7 +16,8 @@ const TYPES = {
 const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.json', '.webmanifest', '.wasm', '.data', '.svg', '.txt']);
 
 /// Starts serving `root`; resolves to { server, url, bytesSent(), requests, close() }.
-export function startServer({ root, host = '127.0.0.1', port = 0, offline = () => false } = {}) {
+/// `extra` maps more paths to their bodies (a test's replay beside the page).
+export function startServer({ root, host = '127.0.0.1', port = 0, offline = () => false, extra = {} } = {}) {
   const base = path.resolve(root);
   const gzipped = new Map(); // path -> { mtimeMs, body }
   const stats = { bytes: 0, requests: [] };
@@ -25,6 +26,14 @@ export function startServer({ root, host = '127.0.0.1', port = 0, offline = () =
     let file = path.normalize(path.join(base, decodeURIComponent(url.pathname)));
     if (!file.startsWith(base)) { res.writeHead(403).end(); return; }
     if (offline()) { req.socket.destroy(); return; } // the network is gone: no answer at all
+    if (Object.hasOwn(extra, url.pathname)) {
+      const body = Buffer.from(extra[url.pathname]);
+      stats.requests.push(url.pathname);
+      stats.bytes += body.length;
+      res.writeHead(200, { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': body.length, 'Cache-Control': 'no-store' });
+      res.end(body);
+      return;
+    }
     fs.stat(file, (err, st) => {
       if (!err && st.isDirectory()) { file = path.join(file, 'index.html'); st = fs.existsSync(file) ? fs.statSync(file) : null; }
       if (err || !st || !st.isFile()) { res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found'); return; }

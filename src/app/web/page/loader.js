@@ -86,6 +86,7 @@
       var xy = at.split(' ');
       return { x: Number(xy[0]), y: Number(xy[1]) };
     },
+    readFile: function (name) { return Module.FS.readFile(name); },
     syncStore: function () { return Module.linkmojiStoreNow ? Module.linkmojiStoreNow() : Promise.resolve(); }
   };
   window.linkmoji = api;
