@@ -41,7 +41,11 @@ struct DragLevelRun {
     ~DragLevelRun() { World::Reset(); }
     void Restart() {
         Random::InitState(5);
+        // The last run's finger may still be down; without a fresh event system the new scene
+        // never sees this run's finger and its ground is never cut.
         Input::Reset();
+        EventSystem::Reset();
+        EventSystem::Install();
         PlayerPrefs::SetInt(game::DragGameManager::LevelString, kLevelWith60Balls);
         World::Get().LoadSceneImmediate(2);
         World::Get().Step(kFrame);

@@ -115,6 +115,10 @@ public:
     /// Number of Box2D shapes the collider has in the world now (pending changes applied first).
     int ShapeCount(ColliderHandle collider);
 
+    /// The Box2D world underneath, for benchmarks and diagnostics that compare it with plain
+    /// Box2D; game code goes through the handles above.
+    b2World& box2d() { return *m_world; }
+
 private:
     enum class ShapeKind { Circle, Box, Polygon };
     struct BodySlot {
