@@ -198,7 +198,7 @@ void DragLevelBuilder::AddBallPhysics(GameObject& ball) {
     body.angularDrag = 0.5f;
     auto& c = ball.AddComponent<engine::CircleCollider2D>();
     c.radius = DragLevel::kBallRadius;
-    c.friction = 0.2f;
+    c.friction = 0.05f;
     c.bounciness = 0.1f;
 }
 
@@ -258,9 +258,10 @@ void DragLevelBuilder::Goal(const DragLevel& level, GameObject& root, int index)
     bow.transform().SetLocalPosition({0, 0.12f, 0});
 
     GameObject& inside = GameObject::Create("GoalTrigger", box);
-    inside.transform().SetLocalPosition({0, -kGoalWall, 0});
+    // From the floor up to the rim: a full box heaps its balls up to the top of its sides.
+    inside.transform().SetLocalPosition({0, kGoalWall / 2, 0});
     auto& trigger = inside.AddComponent<engine::BoxCollider2D>();
-    trigger.size = {w - 2 * kGoalWall - 0.02f, h - 2 * kGoalWall};
+    trigger.size = {w - 2 * kGoalWall - 0.02f, h - kGoalWall};
     trigger.isTrigger = true;
     auto& finish = inside.AddComponent<Finish>();
 

@@ -20,6 +20,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/physics2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
@@ -124,6 +125,22 @@ TEST_F(DragScene, ASleepingBallWakesOnlyWhenAnActiveBallTouchesIt) {
     ASSERT_TRUE(game.RunUntil([&] { return sleeping[0]->IsActive(); }, 1));
     EXPECT_TRUE(game::CameraController::Instance()->IsTracking(sleeping[0]->transform()));
     EXPECT_FALSE(sleeping[0]->GetComponent<Rigidbody2D>()->isKinematic());
+}
+
+// Balls that have come to rest on the ground go to sleep as Box2D lets resting bodies sleep; the
+// game does nothing each step that would keep them awake.
+TEST_F(DragScene, BallsAtRestOnUncutGroundFallAsleep) {
+    Start(22); // "Crowd": sixty balls heaped on the ground
+    game.Seconds(8);
+    int awake = 0, resting = 0;
+    for (Ball* b : Balls()) {
+        const Rigidbody2D* rb = b->GetComponent<Rigidbody2D>();
+        if (!b->IsActive() || !rb) continue;
+        ++resting;
+        awake += Physics2D::world().IsAwake(rb->handle());
+    }
+    ASSERT_GE(resting, 40);
+    EXPECT_EQ(awake, 0) << awake << " of " << resting << " resting balls are kept awake";
 }
 
 TEST_F(DragScene, TheGoalWinsAsSoonAsItIsMetAndLaterBallsChangeNothing) {

@@ -50,6 +50,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (!self) return;
     bool wasActive = m_owner->activeInHierarchy();
     m_parent = parent;
+    Touch();
     if (parent) {
         parent->m_owner->m_ownedChildren.push_back(std::move(self));
         parent->m_children.push_back(this);
@@ -162,6 +163,16 @@ void Transform::SetLocalPosition(Vector3 p) {
     } else {
         m_localPosition = p;
     }
+    Touch();
+}
+
+uint64_t Transform::ChangeStamp() const {
+    uint64_t stamp = 0;
+    for (const Transform* t = this; t; t = t->m_parent) {
+        if (t->isRect) return ++s_lastStamp;
+        stamp = std::max(stamp, t->m_stamp);
+    }
+    return stamp;
 }
 
 Affine2 Transform::LocalMatrix() const {

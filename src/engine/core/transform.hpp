@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,12 +38,24 @@ public:
     Vector3 position() const;
     void SetPosition(Vector3 p);
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s) {
+        m_localScale = s;
+        Touch();
+    }
     /// Rotation about the screen's z axis, degrees, counter-clockwise.
     float localRotation() const { return m_localRotation; }
-    void SetLocalRotation(float degrees) { m_localRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        m_localRotation = degrees;
+        Touch();
+    }
     float rotation() const;
     Vector3 lossyScale() const;
+
+    /// A number that changes whenever this transform or one above it is moved, turned, scaled or
+    /// re-parented, and never comes back, so a reader can tell cheaply that nothing its world
+    /// place depends on has changed. Under a canvas (layout fields are written directly) it is a
+    /// new number at every call.
+    uint64_t ChangeStamp() const;
 
     Affine2 LocalMatrix() const;
     /// Local space of this object to world (or canvas) space.
@@ -55,7 +68,10 @@ public:
     Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
     Vector2 sizeDelta{100, 100};
     Vector2 anchoredPosition() const { return m_anchored; }
-    void SetAnchoredPosition(Vector2 p) { m_anchored = p; }
+    void SetAnchoredPosition(Vector2 p) {
+        m_anchored = p;
+        Touch();
+    }
     /// Rectangle in this object's local space (origin at the pivot).
     Rect rect() const;
     /// Rectangle of the parent in the parent's local space (a non-rect parent counts as size 0).
@@ -71,6 +87,8 @@ private:
     friend class GameObject;
     friend class World;
     Vector2 AnchorReference() const;
+    void Touch() { m_stamp = ++s_lastStamp; }
+    static inline uint64_t s_lastStamp = 0;
 
     GameObject* m_owner;
     Transform* m_parent = nullptr;
@@ -79,6 +97,7 @@ private:
     Vector2 m_anchored{};
     Vector3 m_localScale{1, 1, 1};
     float m_localRotation = 0;
+    uint64_t m_stamp = ++s_lastStamp;
 };
 
 } // namespace engine

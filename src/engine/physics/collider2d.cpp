@@ -1,13 +1,25 @@
 #include "engine/physics/collider2d.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 
 namespace engine {
 namespace {
+// A collider's place in its body is worked out from the body's turned transform, so it comes
+// out a few float roundings different each step although nothing moved. Taking that for a new
+// shape rebuilt every turning ball's fixture each step, which kept it and its neighbours awake
+// and made their contacts anew; differences this far below anything visible are no change.
 bool Same(const Affine2& x, const Affine2& y) {
-    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+    constexpr float kTolerance = 1e-5f;
+    const auto near = [](float p, float q) {
+        return std::fabs(p - q) <= kTolerance * std::max({1.0f, std::fabs(p), std::fabs(q)});
+    };
+    return near(x.a, y.a) && near(x.b, y.b) && near(x.c, y.c) && near(x.d, y.d) && near(x.tx, y.tx) &&
+           near(x.ty, y.ty);
 }
 } // namespace
 
@@ -69,6 +81,7 @@ void Collider2D::Attach() {
         m_rigidbody = nullptr;
     }
     m_toBody = ToBody();
+    m_syncedStamp = transform().ChangeStamp();
     m_offset = offset;
     m_trigger = isTrigger;
     m_density = density;
@@ -107,7 +120,18 @@ void Collider2D::SyncBeforeStep() {
         return;
     }
     PhysicsWorld& w = Physics2D::world();
-    if (m_ownsBody) {
+    const uint64_t stamp = transform().ChangeStamp();
+    bool moved = stamp != m_syncedStamp;
+    // On the body's own object, a move that was only the body writing back where the step took
+    // it leaves the collider's place in the body as it was.
+    if (moved && !m_ownsBody) {
+        const Rigidbody2D* rb = m_rigidbody.get();
+        if (rb && &rb->transform() == &transform() && m_syncedStamp == rb->m_stampBeforeWrite &&
+            stamp == rb->m_syncedStamp)
+            moved = false;
+    }
+    m_syncedStamp = stamp;
+    if (m_ownsBody && moved) {
         const Vector3 p = transform().position();
         const float r = transform().rotation();
         if (p.x != m_ownPosition.x || p.y != m_ownPosition.y || r != m_ownRotation) {
@@ -126,7 +150,7 @@ void Collider2D::SyncBeforeStep() {
         m_friction = friction;
         m_bounciness = bounciness;
     }
-    const Affine2 toBody = ToBody();
+    const Affine2 toBody = moved ? ToBody() : m_toBody;
     if (m_shapeDirty || !Same(toBody, m_toBody) || offset != m_offset || ShapeChanged()) {
         m_toBody = toBody;
         m_offset = offset;

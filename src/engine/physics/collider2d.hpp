@@ -71,6 +71,9 @@ private:
     bool m_trigger = false;
     float m_density = 1, m_friction = 0.4f, m_bounciness = 0;
     bool m_shapeDirty = false;
+    // The transform's change stamp at the last sync: unchanged, the collider's place in its body
+    // (and its own body's place) cannot have changed.
+    uint64_t m_syncedStamp = 0;
 };
 
 } // namespace engine

@@ -29,6 +29,8 @@ void Rigidbody2D::OnEnable() {
     }
     m_writtenPosition = {p.x, p.y};
     m_writtenRotation = transform().rotation();
+    m_syncedStamp = transform().ChangeStamp();
+    m_awakeBeforeStep = true;
     // Colliders that became active before this body did are on bodies of their own; move them here.
     for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>())
         if (c->isActiveAndEnabled() && c->Attached() && c->m_body != m_body && c->FindRigidbody() == this) {
@@ -99,18 +101,26 @@ void Rigidbody2D::AddForce(Vector2 force) {
 
 void Rigidbody2D::SyncBeforeStep() {
     if (!isActiveAndEnabled() || !HasBody()) return;
-    // A transform moved by code since the last step teleports the body.
-    const Vector3 p = transform().position();
-    const float r = transform().rotation();
-    if (p.x != m_writtenPosition.x || p.y != m_writtenPosition.y || r != m_writtenRotation) {
-        Physics2D::world().SetTransform(m_body, {p.x, p.y}, r);
-        m_writtenPosition = {p.x, p.y};
-        m_writtenRotation = r;
+    PhysicsWorld& w = Physics2D::world();
+    const uint64_t stamp = transform().ChangeStamp();
+    if (stamp != m_syncedStamp) {
+        // A transform moved by code since the last step teleports the body.
+        const Vector3 p = transform().position();
+        const float r = transform().rotation();
+        if (p.x != m_writtenPosition.x || p.y != m_writtenPosition.y || r != m_writtenRotation) {
+            w.SetTransform(m_body, {p.x, p.y}, r);
+            m_writtenPosition = {p.x, p.y};
+            m_writtenRotation = r;
+        }
+        m_syncedStamp = stamp;
     }
+    m_awakeBeforeStep = w.IsAwake(m_body);
 }
 
 void Rigidbody2D::SyncAfterStep() {
     if (!isActiveAndEnabled() || !HasBody() || m_type == RigidbodyType2D::Static) return;
+    // Box2D moves a body only while it is awake; asleep at both ends of the step, it stayed put.
+    if (!m_awakeBeforeStep && !Physics2D::world().IsAwake(m_body)) return;
     WriteTransform();
 }
 
@@ -119,6 +129,7 @@ void Rigidbody2D::WriteTransform() {
     const Vector2 p = w.GetPosition(m_body);
     const float r = w.GetRotation(m_body);
     Transform& t = transform();
+    m_stampBeforeWrite = t.ChangeStamp();
     t.SetPosition({p.x, p.y, t.position().z});
     const float parentRotation = t.parent() ? t.parent()->rotation() : 0.0f;
     t.SetLocalRotation(r - parentRotation);
@@ -126,6 +137,7 @@ void Rigidbody2D::WriteTransform() {
     const Vector3 held = t.position();
     m_writtenPosition = {held.x, held.y};
     m_writtenRotation = t.rotation();
+    m_syncedStamp = t.ChangeStamp();
 }
 
 } // namespace engine

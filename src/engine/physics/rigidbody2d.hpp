@@ -66,6 +66,14 @@ private:
     BodyHandle m_body;
     Vector2 m_writtenPosition{};
     float m_writtenRotation = 0;
+    // The transform's change stamp when it last matched the body, and whether the body was awake
+    // when the step began: a body asleep through a step, whose transform nobody touched, has
+    // nothing to sync either way.
+    uint64_t m_syncedStamp = 0;
+    // The stamp just before the last WriteTransform: a collider that last synced at this stamp
+    // has seen nothing since but the body carrying it along.
+    uint64_t m_stampBeforeWrite = 0;
+    bool m_awakeBeforeStep = true;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,52 @@ TEST_F(PhysicsComponents, ChildCollidersMoveWithTheParentsBody) {
     Frames(150);
     EXPECT_NEAR(cart.transform().position().y, 3.5f, 0.03f);
     EXPECT_NEAR(wheel.transform().position().x, 1.0f, 1e-3f);
+}
+
+// A small, scaled ball rolls down a slope into a corner: it keeps its one Box2D shape all the way
+// (a turning body is no reason to make its shape anew), falls asleep at rest as Box2D lets it,
+// and, moved by code through a parent, wakes and goes where it was put.
+TEST_F(PhysicsComponents, ARollingBallKeepsItsShapeSleepsAtRestAndWakesWhenMoved) {
+    GameObject& slope = GameObject::Create("Slope");
+    // Ground under a slope from (-3, 1) down to (3, -1), with a wall past its foot.
+    const std::vector<Vector2> wedge{{-3, 1}, {3, -1}, {3, 0}, {3.2f, 0}, {3.2f, -1.2f}, {-3.2f, -1.2f}, {-3.2f, 1}};
+    slope.AddComponent<PolygonCollider2D>().SetPath(0, wedge);
+    // The drag mode's balls sit under a moved parent; so does this one.
+    GameObject& holder = GameObject::Create("Holder");
+    holder.transform().SetPosition({0.37f, -0.21f, 0});
+    GameObject& ball = Ball({-2.6f, 1.1f}, 0.5f);
+    ball.transform().SetParent(&holder.transform(), true);
+    ball.transform().SetLocalScale({0.15f, 0.15f, 1});
+    ball.GetComponent<Rigidbody2D>()->angularDrag = 3;
+    Frames(2);
+    b2World& box2d = Physics2D::world().box2d();
+    const auto ballFixture = [&]() -> const b2Fixture* {
+        for (const b2Body* b = box2d.GetBodyList(); b; b = b->GetNext())
+            if (b->GetType() == b2_dynamicBody) return b->GetFixtureList();
+        return nullptr;
+    };
+    const b2Fixture* first = ballFixture();
+    ASSERT_NE(first, nullptr);
+    const float startRotation = ball.transform().rotation();
+    int remade = 0;
+    for (int i = 0; i < 120; ++i) {
+        Frames(1);
+        remade += ballFixture() != first;
+        first = ballFixture();
+    }
+    EXPECT_GT(std::fabs(ball.transform().rotation() - startRotation), 90.0f) << "the ball did not roll";
+    EXPECT_EQ(remade, 0) << "the rolling ball's shape was made anew while nothing about it changed";
+    Frames(600);
+    const BodyHandle body = ball.GetComponent<Rigidbody2D>()->handle();
+    EXPECT_FALSE(Physics2D::world().IsAwake(body)) << "a ball at rest stays awake";
+
+    const float restingX = ball.transform().position().x;
+    holder.transform().SetPosition({0.37f, 0.79f, 0});
+    Frames(1);
+    EXPECT_TRUE(Physics2D::world().IsAwake(body));
+    EXPECT_NEAR(ball.GetComponent<Rigidbody2D>()->position().x, ball.transform().position().x, 1e-4f);
+    EXPECT_NEAR(ball.transform().position().x, restingX, 0.05f);
+    EXPECT_GT(ball.transform().position().y, -0.1f);
 }
 
 TEST_F(PhysicsComponents, DestroyingAnObjectFromItsOwnCollisionHandlerIsSafe) {
