@@ -66,6 +66,9 @@ void AutoPlayer::ReportLevel() {
                                                                              : "lost, replaying") +
                        (data ? ", balance " + std::to_string(data->GetGoldValue()) : "");
     m_report.push_back(line);
+    // The next board in play is a level of its own even when its number is the same (a level
+    // played again, or the largest level a store can hold).
+    m_levelInPlay = -1;
 }
 
 void AutoPlayer::NoteLevel() {

@@ -167,7 +167,6 @@ void ChallengeAutoPlayer::Tick() {
     if (m_pending.PlayNext()) return;
     PrepareStore();
     if (done() || !m_stuck.empty()) return;
-    // Under a full-screen ad, and for the second after it, the viewer deals with the ad.
     if (m_pending.AdInTheWay(kPauseFrames, m_lastAction)) return;
     if (ClickIfShown("BtnPrivacyAccept")) return;
     if (ClickIfShown("BtnChallangeAds2xNoThanks")) return;
