@@ -326,6 +326,9 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 } // namespace
 
 void SqlitePrefsBackend::Write(std::string_view key, const PrefValue& value) {
+    // A write of what the key already holds changes nothing on disk; skipping it spares a synced
+    // commit (the game writes several settings back unchanged at every launch).
+    if (Read(key) == value) return;
     if (!Store(key, value)) Fail("save " + Quoted(key));
 }
 

@@ -117,6 +117,24 @@ TEST_F(FileStore, ValuesSurviveReopeningAndTheFileUsesWal) {
     EXPECT_FALSE(Log::Contains("preference store"));
 }
 
+TEST_F(FileStore, AWriteOfTheValueAKeyAlreadyHoldsCommitsNothing) {
+    ASSERT_TRUE(PlayerPrefs::UseFile(Dir()));
+    PlayerPrefs::SetFloat("_Music", 0.5f);
+    PlayerPrefs::SetInt("_Level", 3);
+    const fs::path wal = Dir() / "prefs.sqlite-wal";
+    const auto before = fs::file_size(wal);
+    PlayerPrefs::SetFloat("_Music", 0.5f);
+    PlayerPrefs::SetInt("_Level", 3);
+    EXPECT_EQ(fs::file_size(wal), before) << "nothing new in the journal";
+    PlayerPrefs::SetString("_Level", "3"); // the same text as another kind is another value
+    PlayerPrefs::SetFloat("_Music", 0.25f);
+    EXPECT_GT(fs::file_size(wal), before);
+    PlayerPrefs::UseMemory();
+    ASSERT_TRUE(PlayerPrefs::UseFile(Dir()));
+    EXPECT_EQ(PlayerPrefs::GetFloat("_Music"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("_Level"), "3");
+}
+
 // A value of the wrong kind or range for an int key read silently as 0 or as a truncated number.
 TEST_F(FileStore, AnIntKeyHoldingTextOrAnOutOfRangeNumberIsNamedAndReadsTheDefault) {
     ASSERT_TRUE(PlayerPrefs::UseFile(Dir()));
