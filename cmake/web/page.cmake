@@ -20,8 +20,20 @@ add_custom_command(OUTPUT ${emoji_font}
 add_custom_target(linkmoji_web_fonts DEPENDS ${emoji_font})
 add_dependencies(linkmoji linkmoji_web_fonts)
 
+# The content as the page ships it: the sounds in 4-bit ADPCM (tools/web/pack_content.py).
+set(web_content ${CMAKE_BINARY_DIR}/content)
+set(web_content_stamp ${CMAKE_BINARY_DIR}/content.stamp)
+add_custom_command(OUTPUT ${web_content_stamp}
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/web/pack_content.py ${PROJECT_SOURCE_DIR}/content ${web_content}
+  COMMAND ${CMAKE_COMMAND} -E touch ${web_content_stamp}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web/pack_content.py ${content_files}
+  COMMENT "Content for the web page"
+  VERBATIM)
+add_custom_target(linkmoji_web_content DEPENDS ${web_content_stamp})
+add_dependencies(linkmoji linkmoji_web_content)
+
 # SHELL: keeps each --preload-file with its file (CMake folds repeated options into one).
-set(packed "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
+set(packed "SHELL:--preload-file ${web_content}@/content"
            "SHELL:--preload-file ${emoji_font}@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
 foreach(font ${ui_fonts})
   list(APPEND packed "SHELL:--preload-file ${font}@${font}")
@@ -34,7 +46,7 @@ target_link_options(linkmoji PRIVATE
   -sEXPORTED_RUNTIME_METHODS=[FS,ccall,UTF8ToString]
   "SHELL:--pre-js ${page_src}/pre.js"
   ${packed})
-set_property(TARGET linkmoji APPEND PROPERTY LINK_DEPENDS ${page_src}/pre.js ${emoji_font} ${content_files})
+set_property(TARGET linkmoji APPEND PROPERTY LINK_DEPENDS ${page_src}/pre.js ${emoji_font} ${web_content_stamp})
 
 add_custom_command(TARGET linkmoji POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPAGE_SRC=${page_src}

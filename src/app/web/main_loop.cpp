@@ -1,6 +1,8 @@
 #include "app/main_loop.hpp"
 #include "app/web/current_run.hpp"
 
+#include <algorithm>
+#include <cstdio>
 #include <emscripten.h>
 
 namespace app {
@@ -11,6 +13,11 @@ std::unique_ptr<ProgramRun> g_run;
 double g_due = -1; // page clock (seconds) at which the next tick is due
 bool g_drawn = false;
 bool g_wasReplaying = false;
+// What the animation frames cost the page (ticks and drawing), for the web benchmark.
+struct FrameCost {
+    long frames = 0;
+    double totalMs = 0, worstMs = 0;
+} g_cost;
 
 void End() {
     emscripten_cancel_main_loop();
@@ -23,7 +30,8 @@ void End() {
 // desktop window would catch up, the rest of a stall dropped), then one drawing.
 void Frame() {
     constexpr double tick = Session::kTickSeconds;
-    const double now = emscripten_get_now() / 1000.0;
+    const double startedMs = emscripten_get_now();
+    const double now = startedMs / 1000.0;
     if (g_due < 0 || now - g_due > tick * Session::kMaxCatchUpTicks) g_due = now;
     int ticks = 0;
     // A quarter tick early still counts: animation frames at 60 a second land a hair before or
@@ -36,6 +44,10 @@ void Frame() {
     }
     if (ticks == 0) return;
     g_run->session().Draw();
+    const double costMs = emscripten_get_now() - startedMs;
+    ++g_cost.frames;
+    g_cost.totalMs += costMs;
+    g_cost.worstMs = std::max(g_cost.worstMs, costMs);
     if (!g_drawn) {
         g_drawn = true;
         EM_ASM({ if (Module.linkmojiFirstFrame) Module.linkmojiFirstFrame(); });
@@ -58,3 +70,16 @@ int RunMainLoop(std::unique_ptr<ProgramRun> run) {
 ProgramRun* CurrentRun() { return g_run.get(); }
 
 } // namespace app
+
+extern "C" {
+
+// "frames total-ms worst-ms ticks" since the last reset (a non-zero `reset` starts a new count).
+EMSCRIPTEN_KEEPALIVE const char* linkmoji_frame_costs(int reset) {
+    static char text[96];
+    std::snprintf(text, sizeof text, "%ld %.3f %.3f %d", app::g_cost.frames, app::g_cost.totalMs, app::g_cost.worstMs,
+                  app::g_run ? app::g_run->session().ticks() : 0);
+    if (reset) app::g_cost = {};
+    return text;
+}
+
+} // extern "C"

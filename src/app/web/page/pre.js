@@ -4,6 +4,8 @@ Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   // The game's window check wants a named display; here it is the page's canvas.
   ENV.SDL_VIDEODRIVER = 'emscripten';
+  // The page's sounds are ADPCM padded to whole blocks; their fact chunk holds the true length.
+  ENV.SDL_WAVE_FACT_CHUNK = 'truncate';
   (Module.linkmojiFiles || []).forEach(function (f) { FS.writeFile(f[0], f[1]); });
   FS.mkdir('/data');
   if (!Module.linkmojiStorageOk) return;
