@@ -26,6 +26,8 @@ constexpr int kPauseFrames = 6;
 constexpr int kFramesOnEachButton = 2;
 constexpr float kScrollStep = 320; // logical pixels per drag of the list
 constexpr int kUnlockLevelStep = 10;
+// The challenge list's fees when the scene does not say otherwise: 100, 150, 200, ...
+constexpr int kFirstFee = 100, kFeeStep = 50;
 
 
 std::optional<Vector2> At(GameObject& g) { return EventSystem::ScreenPointOf(g); }
@@ -55,6 +57,14 @@ bool ChallengeAutoPlayer::PrepareStore() {
     // the handler: on a returning store the handler may not have read the level yet.
     const int needed = kUnlockLevelStep * m_wanted + 1;
     if (PlayerPrefs::GetInt(GameDataHandler::LevelNumber, 0) < needed) data->SetCurrentLevel(needed);
+    // Every fee is paid before that challenge's reward comes in, and the fees outgrow the rewards
+    // past the first few dozen challenges: a player who could not pay them all is given the
+    // difference, as one who had bought coins. Never taken away.
+    auto cgm = ChallangeGameplayManager::instance;
+    const int first = cgm ? cgm->StartingCoinValue : kFirstFee, step = cgm ? cgm->IncCoinValueBy : kFeeStep;
+    int fees = 0;
+    for (int i = 0; i < m_wanted; ++i) fees = AddSaturated(fees, AddSaturated(first, i * step));
+    if (data->GetGoldValue() < fees) data->AddGoldValue(fees - data->GetGoldValue());
     return false;
 }
 

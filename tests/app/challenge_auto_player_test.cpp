@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "app/run_options.hpp"
@@ -13,7 +14,8 @@ namespace {
 
 // A fresh player, moved up to the level that opens every challenge, wins challenges 1..15 in a
 // row through the pointer only, from the menu's list and then from the level screen's.
-TEST(ChallengeAutoPlayer, WinsEveryChallengeInOrderAndPaysEachWin) {
+// Plays challenges 1..count for a fresh player; returns the exit code and what was printed.
+std::pair<int, std::string> Autoplay(int count) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("linkmoji-autoplay-challenge-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -21,12 +23,17 @@ TEST(ChallengeAutoPlayer, WinsEveryChallengeInOrderAndPaysEachWin) {
     o.headless = true;
     o.seed = 11;
     o.dataDir = dir.string();
-    o.autoplayChallenges = 15;
+    o.autoplayChallenges = count;
     testing::internal::CaptureStdout();
     const int code = app::Run(o);
     const std::string out = testing::internal::GetCapturedStdout();
     engine::Log::SetEcho(false);
     std::filesystem::remove_all(dir);
+    return {code, out};
+}
+
+TEST(ChallengeAutoPlayer, WinsEveryChallengeInOrderAndPaysEachWin) {
+    const auto [code, out] = Autoplay(15);
     EXPECT_EQ(code, 0) << out;
 
     std::regex line(
@@ -45,6 +52,15 @@ TEST(ChallengeAutoPlayer, WinsEveryChallengeInOrderAndPaysEachWin) {
     }
     EXPECT_EQ(expected, 16) << out;
     EXPECT_NE(out.find("autoplay: 15 of 15 challenges won"), std::string::npos) << out;
+}
+
+// Past the first few dozen the fees (100, 150, ...) outgrow the 300 a win pays, so a fresh
+// player's 10000 coins run out at the 25th: the auto-player gives the difference up front.
+TEST(ChallengeAutoPlayer, AFreshPlayerCanPayForEveryShippedChallenge) {
+    const auto [code, out] = Autoplay(45);
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("autoplay: 45 of 45 challenges won"), std::string::npos) << out;
+    EXPECT_EQ(out.find(" coins, the balance is "), std::string::npos) << out;
 }
 
 } // namespace

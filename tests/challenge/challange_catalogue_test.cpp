@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Pairs, MainModePair,
                                            MainPairCase{"SameChain", "seedling", "herb", false}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(ChallangeCatalogueCheck, TheShippedChallengesAreFifteenOrMoreOfBothSizesWithoutProblems) {
+TEST(ChallangeCatalogueCheck, TheShippedChallengesAreFortyFiveOrMoreOfBothSizesWithoutProblems) {
     auto list = ChallangeCatalogue::Load();
-    ASSERT_GE(list.size(), 15u);
+    ASSERT_GE(list.size(), 45u);
     int four = 0, five = 0;
     for (auto& c : list) (c->Is4Type ? four : five) += 1;
     EXPECT_GT(four, 0);
