@@ -16,8 +16,29 @@ namespace engine {
 using namespace physics_shapes;
 namespace {
 
-// One cleaned loop: no point repeated or closer than kMinEdge to the previous, the closing repeat
-// dropped. Returns false when fewer than three points remain or a point is not finite.
+// How far a point may lie off the line through its neighbours and still be left out, world units.
+constexpr float kStraightTolerance = 0.2f * b2_linearSlop;
+
+// Whether b lies within kStraightTolerance of the line from a to c, between them.
+bool OnTheWay(b2Vec2 a, b2Vec2 b, b2Vec2 c) {
+    const b2Vec2 d = c - a;
+    const float length = d.Length();
+    if (length <= kMinEdge) return false;
+    const float along = b2Dot(b - a, d) / length;
+    return std::fabs(b2Cross(d, b - a)) / length <= kStraightTolerance && along > 0 && along < length;
+}
+
+// One cleaned loop: no point repeated or closer than kMinEdge to the previous, none on a straight
+// stretch between its neighbours, the closing repeat dropped. Returns false when fewer than three
+// points remain or a point is not finite.
+//
+// The straight stretches matter for more than the count of edges. An outline traced from a grid
+// runs through a point on every grid line it crosses; where it passes close to a node two of
+// them nearly meet, leaving an edge a few millimetres long between two long ones in line with
+// it. Box2D's chain edges collide on one side only, and a ball meeting such a junction hands its
+// contact to the neighbouring edge: a fast ball whose swept collision is judged at that junction
+// can be handed on by each edge in turn, and all of them then give up on it for the rest of the
+// step, so it passes into the ground.
 bool CleanLoop(std::span<const Vector2> in, std::vector<b2Vec2>& out) {
     out.clear();
     for (Vector2 p : in) {
@@ -26,6 +47,17 @@ bool CleanLoop(std::span<const Vector2> in, std::vector<b2Vec2>& out) {
         if (out.empty() || b2DistanceSquared(out.back(), v) > kMinEdge * kMinEdge) out.push_back(v);
     }
     while (out.size() > 1 && b2DistanceSquared(out.back(), out.front()) <= kMinEdge * kMinEdge) out.pop_back();
+    // Each point is weighed against the last one kept and the next one, so a run of points on a
+    // line goes down to its two ends; the loop's start is weighed last, against both of its ends.
+    size_t kept = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const b2Vec2 next = out[i + 1 < out.size() ? i + 1 : 0];
+        if (kept > 0 && i + 1 < out.size() && OnTheWay(out[kept - 1], out[i], next)) continue;
+        out[kept++] = out[i];
+    }
+    out.resize(kept);
+    while (out.size() > 3 && OnTheWay(out.back(), out.front(), out[1])) out.erase(out.begin());
+    while (out.size() > 3 && OnTheWay(out[out.size() - 2], out.back(), out.front())) out.pop_back();
     return out.size() >= 3;
 }
 

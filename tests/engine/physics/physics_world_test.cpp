@@ -238,6 +238,51 @@ TEST(PhysicsWorld, LongOutlinesAreSplitAndOnlyTheirChangedPiecesAreRebuilt) {
     EXPECT_EQ(Count(events, ContactEvent::Kind::CollisionExit), 0);
 }
 
+// An outline traced from a grid has a point on every grid line it crosses; where it passes close
+// to a node two of them nearly meet, leaving an edge a few millimetres long between two long ones
+// in line with it. This is such a stretch of a carved channel's wall, where a falling ball passed
+// into the ground: balls are thrown at it from all round that ball's place, at its speed.
+TEST(PhysicsWorld, AFastBallNeverPassesAShortEdgeInLineWithItsNeighbours) {
+    std::vector<Vector2> ground = {
+        {-0.897285f, -3.150000f}, {-0.946789f, -3.050000f}, {-0.950000f, -3.043707f}, {-0.997975f, -2.950000f},
+        {-1.048783f, -2.850000f}, {-1.050000f, -2.847555f}, {-1.098544f, -2.750000f}, {-1.148290f, -2.650000f},
+        {-1.150000f, -2.646552f}, {-1.197537f, -2.550000f}, {-1.247314f, -2.450000f}, {-1.250000f, -2.444713f},
+        {-1.298261f, -2.350000f}, {-1.348879f, -2.250000f}, {-1.350000f, -2.247740f}, {-1.398372f, -2.150000f},
+        {-1.433925f, -2.050000f}, {-1.428923f, -1.950000f}, {-1.405376f, -1.850000f}, {-1.450000f, -1.835562f}};
+    // The ground behind the wall.
+    ground.insert(ground.end(), {{-2.5f, -1.8f}, {-2.5f, -3.6f}, {-0.7f, -3.6f}});
+    const Vector2 wallStart{-0.95f, -3.0437f};
+    const Vector2 along = (Vector2{-1.3984f, -2.15f} - wallStart).normalized();
+    const Vector2 open{along.y, -along.x};
+    auto clearance = [&](Vector2 p) { return Vector2::Dot(p - wallStart, open); };
+    const Vector2 from{-1.17031f, -2.38534f};
+    const float radius = 0.0853f;
+    int shots = 0;
+    for (int i = -10; i <= 10; ++i)
+        for (int j = -10; j <= 10; ++j) {
+            const Vector2 start = from + Vector2{float(i), float(j)} * 0.0005f;
+            // Already touching the wall: a plain contact, not a swept one.
+            if (clearance(start) < radius + 0.01f) continue;
+            PhysicsWorld w;
+            StaticPolygon(w, {ground});
+            BodyDef bd;
+            bd.position = start;
+            bd.velocity = {-2.411f, -7.210f};
+            BodyHandle ball = w.CreateBody(bd);
+            ColliderDef cd;
+            cd.friction = 0.2f;
+            cd.bounciness = 0.1f;
+            w.AddCircle(ball, radius, cd);
+            for (int k = 0; k < 10; ++k) {
+                w.Step();
+                ASSERT_GT(clearance(w.GetPosition(ball)), 0.0f)
+                    << "a ball thrown from " << start.x << ", " << start.y << " passed the wall at step " << k;
+            }
+            ++shots;
+        }
+    EXPECT_GT(shots, 300);
+}
+
 TEST(PhysicsWorld, BodyDestroyedInsideAContactHandlerIsSafe) {
     // The handler uses the handles it just made stale, on purpose.
     testing_support::ExpectedError stale("a physics body handle used after its body was destroyed");
