@@ -1,14 +1,21 @@
-// The ground rebuild against OpenCV's findContours on the same density grids, in one run. OpenCV
-// gets its best case: the grid already thresholded into a binary image, outlines only, no
-// triangles and no collider paths. Built only where Debian's OpenCV is installed. Compare the
-// "fastest" rows of a run with repetitions, interleaved:
-//   drag_contours_bench --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
+// The ground rebuild against OpenCV's findContours on the same density grids, in one run: ours
+// from the densities to everything a frame needs (outlines, collider paths, the mesh to draw);
+// OpenCV thresholding the same floats and finding the outlines, and, its best case, finding the
+// outlines of a grid already thresholded into a binary image (no triangles, no collider paths).
+// Built only where Debian's OpenCV is installed. The machine is shared, so compare within one run,
+// pinned to one core, from the fastest of interleaved repetitions; the table at the end gives the
+// ratios:
+//   taskset -c 3 drag_contours_bench --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
 //       --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "drag_mode/terrain/density_map.hpp"
@@ -19,29 +26,47 @@ using game::DensityMap;
 using game::TerrainMesher;
 
 constexpr float kSpacing = 0.1f;
+const std::vector<int64_t> kSizes{32, 64, 128, 256, 512};
 
 // On a shared, busy machine the quickest of several repetitions is the fairest figure for both.
 double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
-// Two grids: cut once through the middle (one round hole), and carved by a long stroke of 40
-// cuts (notches and holes across the region, as a player's digging leaves it).
-DensityMap Carved(int n, bool strokes) {
+// Three grids: cut once through the middle (one round hole); carved by a long stroke of 40 cuts
+// across the region (notches and holes, as a player's digging leaves it); and a channel of 60
+// cuts from corner to corner, whose edges run across the squares so that no straight run helps.
+enum Shape : int { kCutOnce = 0, kStroke = 1, kDiagonal = 2 };
+const char* const kShapeNames[] = {"cut once", "40-cut stroke", "60-cut diagonal"};
+
+DensityMap Carved(int n, int shape) {
     DensityMap map(n, n, kSpacing);
     map.SetOrigin({-(n - 1) * kSpacing / 2, -(n - 1) * kSpacing / 2});
     map.FillSolidWithMargin();
-    if (!strokes) {
-        map.CutCircle({0, 0}, n * kSpacing / 4);
-        return map;
-    }
     const float half = n * kSpacing / 2;
-    for (int i = 0; i < 40; ++i) {
-        const float t = float(i) / 40;
-        map.CutCircle({-half + 2 * half * t, (i % 2 ? 0.3f : -0.3f) * half}, half / 10);
+    if (shape == kCutOnce) {
+        map.CutCircle({0, 0}, n * kSpacing / 4);
+    } else if (shape == kStroke) {
+        for (int i = 0; i < 40; ++i) {
+            const float t = float(i) / 40;
+            map.CutCircle({-half + 2 * half * t, (i % 2 ? 0.3f : -0.3f) * half}, half / 10);
+        }
+    } else {
+        // Alternately either side of the diagonal, so its edges wave.
+        for (int i = 0; i < 60; ++i) {
+            const float t = -0.9f + 1.8f * (float(i) + 0.5f) / 60, side = (i % 2 ? 0.06f : -0.06f) * half;
+            map.CutCircle({t * half + side, t * half - side}, half / 12);
+        }
     }
     return map;
 }
 
-DensityMap Grid(const benchmark::State& state) { return Carved(int(state.range(0)), state.range(1) != 0); }
+DensityMap Grid(const benchmark::State& state) { return Carved(int(state.range(1)), int(state.range(0))); }
+
+void Shapes(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{kCutOnce, kStroke, kDiagonal}, kSizes})
+        ->ArgNames({"shape", "n"})
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("fastest", Fastest);
+}
 
 void BM_OurRebuild(benchmark::State& state) {
     const DensityMap map = Grid(state);
@@ -50,13 +75,35 @@ void BM_OurRebuild(benchmark::State& state) {
     for (auto _ : state) {
         mesher.GenerateMesh(map, kSpacing);
         benchmark::DoNotOptimize(mesher.pathPoints().data());
+        benchmark::DoNotOptimize(mesher.renderTriangles().data());
     }
     state.counters["outlines"] = mesher.outlineCount();
 }
-BENCHMARK(BM_OurRebuild)->ArgsProduct({{64, 256}, {0, 1}})->ArgNames({"n", "strokes"})->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_OurRebuild)->Apply(Shapes);
+
+// From the same float densities: solid from the iso level up into a binary image, then the
+// outlines. The grid is stored x-major, so as an image it is transposed; the outlines are the
+// same shapes.
+void BM_OpenCvThresholdAndFindContours(benchmark::State& state) {
+    const int n = int(state.range(1));
+    const DensityMap map = Grid(state);
+    const cv::Mat densities(n, n, CV_32FC1, const_cast<float*>(map.values().data()));
+    cv::Mat binary;
+    std::vector<std::vector<cv::Point>> contours;
+    for (auto _ : state) {
+        // One pass straight to bytes (255 where >= the iso level), OpenCV's quickest threshold
+        // of floats into an image findContours takes.
+        cv::compare(densities, TerrainMesher::isoLevel, binary, cv::CMP_GE);
+        contours.clear();
+        cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_NONE);
+        benchmark::DoNotOptimize(contours.data());
+    }
+    state.counters["outlines"] = double(contours.size());
+}
+BENCHMARK(BM_OpenCvThresholdAndFindContours)->Apply(Shapes);
 
 void BM_OpenCvFindContours(benchmark::State& state) {
-    const int n = int(state.range(0));
+    const int n = int(state.range(1));
     const DensityMap map = Grid(state);
     cv::Mat binary(n, n, CV_8UC1);
     for (int y = 0; y < n; ++y)
@@ -69,27 +116,62 @@ void BM_OpenCvFindContours(benchmark::State& state) {
     }
     state.counters["outlines"] = double(contours.size());
 }
-BENCHMARK(BM_OpenCvFindContours)->ArgsProduct({{64, 256}, {0, 1}})->ArgNames({"n", "strokes"})->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_OpenCvFindContours)->Apply(Shapes);
 
-// From the same float densities: threshold at the iso level into a binary image, then the outlines.
-void BM_OpenCvThresholdAndFindContours(benchmark::State& state) {
-    const int n = int(state.range(0));
-    const DensityMap map = Grid(state);
-    // The grid is stored x-major, so as an image it is transposed; outlines are the same shapes.
-    const cv::Mat densities(n, n, CV_32FC1, const_cast<float*>(map.values().data()));
-    cv::Mat solid, binary;
-    std::vector<std::vector<cv::Point>> contours;
-    for (auto _ : state) {
-        cv::threshold(densities, solid, TerrainMesher::isoLevel - 1e-6, 255, cv::THRESH_BINARY);
-        solid.convertTo(binary, CV_8UC1);
-        contours.clear();
-        cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_NONE);
-        benchmark::DoNotOptimize(contours.data());
+// The console output as usual, and at the end one table: per shape and size the fastest CPU
+// time of each contender and our ratio to each OpenCV row.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "fastest") continue;
+            Entry& e = m_entries[{run.run_name.function_name, run.run_name.args}];
+            const double us = run.GetAdjustedCPUTime();
+            e.fastest = e.fastest < 0 ? us : std::min(e.fastest, us);
+            if (auto c = run.counters.find("outlines"); c != run.counters.end()) e.outlines = int(c->second.value);
+        }
     }
-    state.counters["outlines"] = double(contours.size());
-}
-BENCHMARK(BM_OpenCvThresholdAndFindContours)->ArgsProduct({{64, 256}, {0, 1}})->ArgNames({"n", "strokes"})->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nfastest CPU time, us        %9s %9s %9s   %-16s %-16s outlines\n", "ours", "cv float", "cv bin",
+                    "ours/cv float", "ours/cv binary");
+        for (int shape = kCutOnce; shape <= kDiagonal; ++shape)
+            for (const int64_t n : kSizes) {
+                const std::string args = "shape:" + std::to_string(shape) + "/n:" + std::to_string(n);
+                const Entry* ours = Find("BM_OurRebuild", args);
+                const Entry* floats = Find("BM_OpenCvThresholdAndFindContours", args);
+                const Entry* binary = Find("BM_OpenCvFindContours", args);
+                if (!ours || !floats || !binary) continue;
+                char size[32];
+                std::snprintf(size, sizeof size, "%lldx%lld", static_cast<long long>(n), static_cast<long long>(n));
+                std::printf("%-16s %-10s %9.2f %9.2f %9.2f   %-16.2f %-16.2f %d / %d\n", kShapeNames[shape], size,
+                            ours->fastest, floats->fastest, binary->fastest, ours->fastest / floats->fastest,
+                            ours->fastest / binary->fastest, ours->outlines, floats->outlines);
+            }
+        std::fflush(stdout);
+    }
+
+private:
+    struct Entry {
+        double fastest = -1;
+        int outlines = -1;
+    };
+    const Entry* Find(const std::string& function, const std::string& args) const {
+        const auto it = m_entries.find({function, args});
+        return it == m_entries.end() || it->second.fastest <= 0 ? nullptr : &it->second;
+    }
+    std::map<std::pair<std::string, std::string>, Entry> m_entries;
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
