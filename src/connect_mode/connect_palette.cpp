@@ -7,24 +7,24 @@ using engine::Color;
 
 namespace {
 
-// The first eight are the Okabe-Ito colours, chosen because they stay apart for protanopia,
-// deuteranopia and tritanopia alike; the last four add lightness steps (dark navy, pale grey,
-// brown, pink) so that even a colour pair that looks alike differs in brightness, and the
-// symbols settle the rest.
+// Twelve colours any two of which stay at least ΔE2000 20 apart to most eyes and 10 apart under
+// protanopia, deuteranopia and tritanopia, and as far from the white empty tile: four of the
+// Okabe-Ito colours and eight picked around them by that rule. No two lean on lightness alone
+// for one kind of eye, so the symbols are a second cue, not the only one.
 constexpr std::array<Color, ConnectPalette::kColours + 1> kDots = {
     Color::Bytes(173, 181, 189), // 0: none
     Color::Bytes(230, 159, 0),   // orange
     Color::Bytes(86, 180, 233),  // sky blue
     Color::Bytes(0, 158, 115),   // bluish green
     Color::Bytes(240, 228, 66),  // yellow
-    Color::Bytes(0, 114, 178),   // blue
-    Color::Bytes(213, 94, 0),    // vermillion
-    Color::Bytes(204, 121, 167), // reddish purple
-    Color::Bytes(45, 45, 45),    // near black
-    Color::Bytes(33, 50, 110),   // dark navy
-    Color::Bytes(190, 190, 190), // pale grey
-    Color::Bytes(140, 86, 45),   // brown
-    Color::Bytes(255, 170, 200), // pink
+    Color::Bytes(68, 0, 34),     // dark plum
+    Color::Bytes(153, 34, 255),  // violet
+    Color::Bytes(221, 0, 0),     // red
+    Color::Bytes(85, 85, 68),    // olive grey
+    Color::Bytes(0, 68, 119),    // deep blue
+    Color::Bytes(153, 136, 153), // mauve grey
+    Color::Bytes(153, 238, 170), // mint
+    Color::Bytes(255, 85, 119),  // rose
 };
 
 constexpr std::array<ConnectPalette::Symbol, ConnectPalette::kColours> kSymbols = {

@@ -1,4 +1,4 @@
-#include "support/hit_areas.hpp"
+#include "app/hit_areas.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +13,7 @@
 #include "engine/ui/graphic.hpp"
 #include "platform/test_ad_screen.hpp"
 
-namespace testing_support {
+namespace app {
 using namespace engine;
 
 namespace {
@@ -151,7 +151,7 @@ std::vector<HitArea> ControlHitAreas() {
             it->second = Union(it->second, part);
     }
     std::vector<HitArea> out;
-    for (Button* b : order) out.push_back({b->gameObject().Path(), areas[b]});
+    for (Button* b : order) out.push_back({b->gameObject().Path(), areas[b], &b->gameObject()});
     return out;
 }
 
@@ -170,4 +170,4 @@ std::vector<std::string> ControlsUnderBanners() {
     return out;
 }
 
-} // namespace testing_support
+} // namespace app
