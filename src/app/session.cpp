@@ -92,6 +92,7 @@ std::optional<BootFailure> Session::Boot(const RunOptions& o) {
     m_windowOpen = true;
     m_ticks = 0;
     m_pending.clear();
+    m_finger.reset();
     m_due = {};
     m_booted = true;
     return std::nullopt;
@@ -128,6 +129,11 @@ void Session::PumpWindowEvents() {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
+            // The first finger plays; a second one on the glass meanwhile is not a second
+            // pointer (it would press again before the first let go).
+            if (e.type == SDL_FINGERDOWN && !m_finger) m_finger = e.tfinger.fingerId;
+            if (!m_finger || *m_finger != e.tfinger.fingerId) break;
+            if (e.type == SDL_FINGERUP) m_finger.reset();
             Queue(e.type == SDL_FINGERDOWN ? Kind::Down : e.type == SDL_FINGERUP ? Kind::Up : Kind::Move,
                   engine::Renderer::TouchToLogical(e.tfinger.x, e.tfinger.y));
             break;

@@ -1,6 +1,8 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "app/data_folder_lock.hpp"
@@ -84,6 +86,7 @@ private:
     DataFolderLock m_lock;
     ReplayRecorder m_recorder;
     std::deque<WindowInput> m_pending;
+    std::optional<std::int64_t> m_finger; ///< the finger that plays, while it is down
     std::chrono::steady_clock::time_point m_due{};
     int m_undrawn = 0;
 };

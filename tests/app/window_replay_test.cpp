@@ -170,4 +170,59 @@ TEST(WindowKeys, F9SwitchesTheNetworkAndIsRecordedAndCloseWorksBehindACover) {
     std::filesystem::remove_all(dir);
 }
 
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+// On a touch screen (a phone's browser) the first finger plays; a second finger put down, moved
+// and lifted meanwhile reaches the game as nothing, and the first still ends its own press.
+TEST(WindowTouch, ASecondFingerIsIgnoredWhileTheFirstPlays) {
+    const auto dir = std::filesystem::temp_directory_path() / ("linkmoji-window-touch-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto recording = dir / "window.replay";
+    engine::Log::SetEcho(false);
+    engine::Renderer::Close();
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    {
+        app::RunOptions o;
+        o.seed = 3;
+        o.scene = game::BuildIndex(game::SceneNames::GameArea);
+        o.dataDir = (dir / "data").string();
+        o.recordFile = recording.string();
+        o.embedding.acceptInvisibleWindow = true;
+        app::Session session;
+        auto failure = session.Boot(o);
+        ASSERT_FALSE(failure) << failure->message;
+        session.LoadScene(*o.scene);
+        struct Touch { Uint32 type; SDL_FingerID finger; float x, y; };
+        const Touch touches[] = {
+            {SDL_FINGERDOWN, 7, 0.5f, 0.5f},   {SDL_FINGERDOWN, 9, 0.2f, 0.2f}, {SDL_FINGERMOTION, 9, 0.25f, 0.25f},
+            {SDL_FINGERMOTION, 7, 0.5f, 0.6f}, {SDL_FINGERUP, 9, 0.25f, 0.25f}, {SDL_FINGERUP, 7, 0.5f, 0.6f},
+            {SDL_FINGERDOWN, 9, 0.1f, 0.1f},   {SDL_FINGERUP, 9, 0.1f, 0.1f}};
+        for (const Touch& t : touches) {
+            PushFinger(t.type, t.finger, t.x, t.y);
+            session.Step();
+        }
+        for (int i = 0; i < 3; ++i) session.Step();
+        session.Shutdown();
+    }
+    engine::Renderer::Close();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ::unsetenv("SDL_VIDEODRIVER");
+
+    const std::string script = ReadAll(recording);
+    // The first finger's press, move and lift; then a finger alone on the glass plays again.
+    EXPECT_NE(script.find("down 540.0 960.0\nframes 2\nmove 540.0 1152.0\nframes 1\nup 540.0 1152.0\ndown 108.0 192.0\nup 108.0 192.0"),
+              std::string::npos)
+        << script;
+    EXPECT_EQ(script.find("216.0"), std::string::npos) << "the second finger reached the game:\n" << script;
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
