@@ -1,0 +1,39 @@
+// Every mode opened once from the menu in the browser by touch: Dot Connect, Sand Drop and the
+// challenge list; the two modes left again by the pause screen's home button, and the back key
+// on the list asking whether to leave.
+import { check, launch, openGame, runCase, serve, sleep, tap, tempDir, until, pagePoint } from './harness.mjs';
+
+const sceneName = (page) => page.evaluate(() => JSON.parse(window.linkmoji.dumpScene()).scene);
+const shown = (page, name) => page.evaluate((n) => !!window.linkmoji.where(n), name);
+
+await runCase('modes', async () => {
+  const server = await serve();
+  const browser = await launch(tempDir('modes'));
+  const page = await openGame(browser, server.url + '?ads=skip');
+  await tap(page, 'BtnPrivacyAccept');
+  await pagePoint(page, 'BtnPlayMode_Main');
+  const menu = await sceneName(page);
+
+  const opened = [];
+  for (const mode of ['Connect', 'Drag']) {
+    await tap(page, 'BtnPlayMode_' + mode);
+    const name = await until(page, (m) => { const s = JSON.parse(window.linkmoji.dumpScene()).scene; return s !== m && s; }, menu, { what: `the ${mode} scene` });
+    await sleep(1500);
+    await tap(page, 'PauseBtn');
+    await tap(page, 'PauseScreenHomeBtn');
+    await until(page, (m) => JSON.parse(window.linkmoji.dumpScene()).scene === m, menu, { what: `the menu again after ${name}` });
+    await pagePoint(page, 'BtnPlayMode_Main');
+    opened.push(name);
+  }
+  check(opened.length === 2, `modes opened: ${opened.join(', ')}`);
+
+  await tap(page, 'BtnChallangeList');
+  await pagePoint(page, 'ChallangeListScreen');
+  // The keyboard's Escape is the phone's back key: over the menu it asks whether to leave, as
+  // the desktop program does.
+  await page.keyboard.press('Escape');
+  await until(page, () => !!window.linkmoji.where('ExitMenu'), null, { what: 'the exit question after the back key' });
+  check(page.problems.length === 0, 'console errors: ' + page.problems.join('; '));
+  await browser.close();
+  await server.close();
+});
