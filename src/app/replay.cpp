@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "engine/core/game_object.hpp"
@@ -197,6 +198,7 @@ std::optional<std::string> PlayReplay(const std::vector<ReplayStep>& steps, cons
 
 bool ReplayRecorder::Open(const std::string& path) {
     m_file = std::fopen(path.c_str(), "w");
+    m_path = path;
     if (!m_file) return false;
     std::fputs("# Linkmoji replay: positions are logical pixels from the top-left corner\n", m_file);
     return true;
@@ -205,6 +207,15 @@ bool ReplayRecorder::Open(const std::string& path) {
 void ReplayRecorder::Sync() {
     Flush();
     if (m_file) std::fflush(m_file);
+}
+
+std::string ReplayRecorder::Text() {
+    if (!m_file) return {};
+    Sync();
+    std::ifstream in(m_path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void ReplayRecorder::Flush() {

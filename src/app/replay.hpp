@@ -61,10 +61,13 @@ public:
     /// Writes out what is pending (the frames since the last event) so the file can be read
     /// while recording goes on.
     void Sync();
+    /// Everything recorded so far; empty when not recording.
+    std::string Text();
 
 private:
     void Flush();
     FILE* m_file = nullptr;
+    std::string m_path;
     int m_framesSince = 0;
 };
 

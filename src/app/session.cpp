@@ -75,6 +75,7 @@ std::optional<BootFailure> Session::Boot(const RunOptions& o) {
 
     if (!o.recordFile.empty()) {
         if (!m_recorder.Open(o.recordFile)) return BootFailure{2, "cannot write the recording " + o.recordFile};
+        engine::Application::SetRecordingSource([this] { return m_recorder.Text(); });
         std::string scene = o.sample ? " --sample" : o.scene ? " --scene " + std::to_string(*o.scene) : "";
         m_recorder.Comment("replay with: linkmoji --headless --seed " + std::to_string(m_seed) + scene +
                            " --replay " + o.recordFile);
@@ -211,6 +212,7 @@ void Session::SetNetworkOffline(bool offline) {
 }
 
 void Session::Shutdown() {
+    engine::Application::SetRecordingSource(nullptr);
     m_recorder.Close();
     engine::World::Reset();
     engine::Input::Reset();

@@ -1,5 +1,7 @@
 #include "scenes/settings_screen.hpp"
 
+#include "engine/core/clipboard.hpp"
+#include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 #include "connect_mode/connect_palette.hpp"
@@ -162,6 +164,17 @@ GameObject& BuildSettingsScreen(GameObject& canvas) {
     auto& resetId = MakeButton("BtnResetAdvertisingId", card.gameObject(), "Reset advertising ID", {560, 100},
                                {0, -410}, Look::Secondary, 44);
     ClickSound(resetId, ClickType::BackBtn);
+
+    // For a bug report: what this run recorded, ready to paste (and to replay on a desktop).
+    auto& copyReplay = MakeButton("BtnCopyReplay", card.gameObject(), "Copy replay", {230, 70}, {290, 610},
+                                  Look::Secondary, 30);
+    ClickSound(copyReplay, ClickType::BackBtn);
+    copyReplay.onClick.Subscribe([] {
+        const std::string replay = engine::Application::Recording();
+        if (replay.empty()) platform::Toast::Show("Nothing recorded to copy");
+        else if (engine::Clipboard::SetText(replay)) platform::Toast::Show("Replay copied");
+        else platform::Toast::Show("No clipboard to copy to");
+    });
 
     auto& close = MakeButton("BtnSettingsClose", card.gameObject(), "DONE", {460, 140}, {0, -570}, Look::Primary, 64);
     ClickSound(close, ClickType::BackBtn);

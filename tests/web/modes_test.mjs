@@ -1,4 +1,4 @@
-// Every mode opened once from the menu in the browser by touch: Dot Connect, Sand Drop and the
+// Every mode opened once from the menu in the browser by touch (and settings' replay copied): Dot Connect, Sand Drop and the
 // challenge list; the two modes left again by the pause screen's home button, and the back key
 // on the list asking whether to leave.
 import { check, launch, openGame, runCase, serve, sleep, tap, tempDir, until, pagePoint } from './harness.mjs';
@@ -26,6 +26,16 @@ await runCase('modes', async () => {
     opened.push(name);
   }
   check(opened.length === 2, `modes opened: ${opened.join(', ')}`);
+
+  // Settings' "copy replay" puts what the run recorded on the clipboard, for a bug report.
+  await browser.defaultBrowserContext().overridePermissions(server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await tap(page, 'BtnSettings');
+  await tap(page, 'BtnCopyReplay');
+  const copied = await until(page, () => navigator.clipboard.readText().then((t) => t || null), null, { what: 'the copied replay' });
+  const recorded = await page.evaluate(() => window.linkmoji.recording());
+  check(copied.startsWith('# Linkmoji replay') && /click|down|up/.test(copied) && recorded.startsWith(copied.split('\n').slice(0, 3).join('\n')),
+        'the copied replay is not the recording: ' + copied.slice(0, 200));
+  await tap(page, 'BtnSettingsClose');
 
   await tap(page, 'BtnChallangeList');
   await pagePoint(page, 'ChallangeListScreen');

@@ -59,6 +59,13 @@ bool Application::QuitRequested() { return g_quit; }
 void Application::ResetQuit() { g_quit = false; }
 const char* Application::lastOpenedUrl() { return g_lastUrl.c_str(); }
 
+namespace {
+std::function<std::string()> g_recording;
+} // namespace
+
+std::string Application::Recording() { return g_recording ? g_recording() : std::string(); }
+void Application::SetRecordingSource(std::function<std::string()> source) { g_recording = std::move(source); }
+
 bool Application::OpenURL(const char* url) {
     std::string u = url ? url : "";
     if (u.rfind("https://", 0) != 0 && u.rfind("http://", 0) != 0) {

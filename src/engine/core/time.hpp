@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 
 namespace engine {
 
@@ -37,6 +39,10 @@ public:
     /// Links asked to open (kept for tests and headless runs).
     static int openedUrlCount;
     static const char* lastOpenedUrl();
+    /// What the run has recorded of the player's input so far (a replay script), for a bug
+    /// report; empty when nothing is recorded. The program sets the source.
+    static std::string Recording();
+    static void SetRecordingSource(std::function<std::string()> source);
 };
 
 } // namespace engine
