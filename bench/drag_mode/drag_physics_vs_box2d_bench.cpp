@@ -199,6 +199,34 @@ void BM_PlainBox2DStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainBox2DStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Plain Box2D stepping the game's own world, contact history and all, with the game's listener
+// taken off: the same bodies, shapes, chains and contacts as the game's step starts from, so any
+// difference left is what the game does around Box2D.
+void BM_PlainBox2DOnTheGamesWorld(benchmark::State& state) {
+    GameScene scene(Carved(state));
+    const int velocityIterations = Physics2D::world().velocityIterations;
+    const int positionIterations = Physics2D::world().positionIterations;
+    const auto unhook = [&] { scene.box2d().SetContactListener(nullptr); };
+    unhook();
+    for (int i = 0; i < kStepsPerRun; ++i) scene.box2d().Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
+    const After after = Measure(scene.box2d());
+    scene.Restart();
+    unhook();
+    int steps = 0;
+    for (auto _ : state) {
+        if (++steps > kStepsPerRun) {
+            state.PauseTiming();
+            scene.Restart();
+            unhook();
+            steps = 1;
+            state.ResumeTiming();
+        }
+        scene.box2d().Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
+    }
+    Report(state, after);
+}
+BENCHMARK(BM_PlainBox2DOnTheGamesWorld)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
