@@ -125,8 +125,8 @@ public:
 
 
 private:
-    /// Calls the game operation that pays `type`; false when that operation is not in this
-    /// build. Kept in one file with one case per purpose.
+    /// Pays `type` through the operation registered for it from above (VideoPayouts); false when
+    /// none is registered now.
     static bool DispatchReward(VideoType type);
     /// Whether the payout of `type` marks IsRewardedVideoSeen / sends the rewarded analytics event.
     static bool MarksSeen(VideoType type);

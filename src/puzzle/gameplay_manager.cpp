@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "challenge/challange_gameplay_manager.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -56,7 +55,7 @@ void GameplayManager::Awake() {
 
 void GameplayManager::Start() {
     if (ShouldStartGameplay) StartGamePlay();
-    else if (auto challange = ChallangeGameplayManager::instance; !challange || !challange->CheckIfRestarted())
+    else if (!ChallangeRestarted || !ChallangeRestarted())
         StartMainMenu();
     if (auto ads = TorvexMediation::CustomAdsScript::Instance) ads->Reset_RewardedVideoSeen();
 }
@@ -135,7 +134,7 @@ void GameplayManager::SetHeader(int n) {
 void GameplayManager::StartGamePlay() {
     TorvexMediation::StartUpTimeline::MarkOnce("level interactive");
     SetupAllUiButtons();
-    if (auto challange = ChallangeGameplayManager::instance) challange->SpwaningUiBtnsInGame();
+    if (OnLevelStarting) OnLevelStarting();
     Show(MainMenuAreaObject, false);
     Show(GameAreaObject, true);
     auto catalogue = MissionDataManager::instance;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     engine::Ref<engine::GameObject> GameAreaObject, MainMenuAreaObject;
     engine::Ref<engine::GameObject> NoInternetPopup;
     engine::Ref<engine::Outline> TimerBaseOutline;
+    /// The challenge mode sharing this scene (set by the scene): asked at start whether the scene
+    /// was loaded to play a challenge again, which keeps the menu shut; told when a level starts.
+    std::function<bool()> ChallangeRestarted;
+    std::function<void()> OnLevelStarting;
     engine::Ref<engine::Text> TimerText;
     engine::Ref<engine::Text> LevelNumberText, WinScreenLevelNumberText;
     engine::Ref<engine::GameObject> SpecialLevelPopup;

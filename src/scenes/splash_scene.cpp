@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "mediation/loading_script.hpp"
+#include "puzzle/gameplay_manager.hpp"
 #include "scenes/app_objects.hpp"
 #include "scenes/exit_dialog.hpp"
 #include "scenes/ui_factory.hpp"
@@ -156,6 +157,7 @@ void BuildSplashScene() {
     auto& staterObj = GameObject::Create("GameStater");
     auto& stater = staterObj.AddComponent<GameStater>();
     stater.PrivacyScreen = BuildPrivacyScreen(canvas, stater);
+    stater.StartsInLevel = [](bool inLevel) { GameplayManager::ShouldStartGameplay = inLevel; };
 
     BuildExitDialog(canvas);
 }

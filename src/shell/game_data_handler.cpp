@@ -7,6 +7,7 @@
 #include "engine/core/saturating.hpp"
 #include "engine/core/time.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "mediation/video_payouts.hpp"
 #include "shell/owed_reward.hpp"
 
 namespace game {
@@ -27,6 +28,8 @@ int Sub(const char* key, int amount) {
 
 void GameDataHandler::Awake() {
     if (!instance) instance = this;
+    // The ad layer measures what a rewarded video paid on the balance.
+    TorvexMediation::VideoPayouts::RegisterBalance(*this, [this] { return (long long)GetGoldValue(); });
     engine::GameObject::DontDestroyOnLoad(&gameObject());
 }
 

@@ -6,7 +6,6 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/start_up_timeline.hpp"
-#include "puzzle/gameplay_manager.hpp"
 #include "shell/scene_names.hpp"
 
 namespace game {
@@ -57,7 +56,7 @@ Task GameStater::Continue() {
     co_await WaitForSeconds{kContinueDelay};
     const bool direct = CustomAdsScript::GetRemoteValue(CustomAdsScript::DirectInGame).BooleanValue();
     Log::Info(std::string(" Direct gameplay Bool value is : ") + (direct ? "True" : "False"));
-    GameplayManager::ShouldStartGameplay = CustomAdsScript::Instance && direct;
+    if (StartsInLevel) StartsInLevel(CustomAdsScript::Instance && direct);
     TorvexMediation::StartUpTimeline::Mark("game scene loading");
     World::Get().LoadScene(BuildIndex(SceneNames::GameArea));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object.hpp"
@@ -19,6 +21,9 @@ public:
     engine::Ref<engine::GameObject> PrivacyScreen;
     /// Kept for the scene data; the start-up waits kContinueDelay.
     float DelayTime = 0.5f;
+    /// Told, just before the game scene loads, whether it opens straight into a level (set by the
+    /// scene, which knows the main mode).
+    std::function<void(bool)> StartsInLevel;
 
     void Start() override;
     /// The accept button: stores the acceptance, hides the screen and goes on.

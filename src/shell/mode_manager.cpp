@@ -5,7 +5,6 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/ad_requests.hpp"
 #include "mediation/custom_ads_script.hpp"
-#include "puzzle/gameplay_manager.hpp"
 #include "shell/game_data_handler.hpp"
 
 namespace game {
@@ -87,7 +86,7 @@ bool ModeManager::CheckAndShowPopup(std::int64_t LevelNumberX) {
 }
 
 void ModeManager::OnMainPopupBtn() {
-    if (auto gm = GameplayManager::instance) gm->LoadScene_FromModeBtn();
+    if (OpenAnnouncedMode) OpenAnnouncedMode();
 }
 
 } // namespace game

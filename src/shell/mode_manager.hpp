@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
@@ -21,6 +22,9 @@ public:
     engine::Ref<engine::GameObject> MainPopup;
     engine::Ref<engine::GameObject> Drag_PopupImage, Connect_PopupImage;
     engine::Ref<engine::Button> MainPopupBtn;
+    /// What the popup's button does: loads the scene of the mode it announces (set by the scene,
+    /// which knows the main mode that loads it).
+    std::function<void()> OpenAnnouncedMode;
     engine::Ref<PlayModeDataInfo> RewardsBtnClicked;
     bool CanShowModesPopUp = true;
 

@@ -12,6 +12,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/image.hpp"
 #include "scenes/ui_factory.hpp"
+#include "scenes/video_payout_table.hpp"
 
 namespace game::connect_area {
 using namespace engine;
@@ -171,6 +172,7 @@ GameObject& MakeConnectBoard(GameObject& content, const BoardLinks& links) {
     finger.SetActive(false);
 
     auto& model = box.AddComponent<ConnectBoardModel>();
+    VideoPayoutTable::Register(model);
     model.SolveBtn = links.SolveBtn;
     model.SolvingText = links.SolvingText;
     auto& view = box.AddComponent<G3BoardManager>();

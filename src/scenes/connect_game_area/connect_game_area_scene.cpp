@@ -11,6 +11,7 @@
 #include "scenes/connect_game_area/connect_screens.hpp"
 #include "scenes/exit_dialog.hpp"
 #include "scenes/ui_factory.hpp"
+#include "scenes/video_payout_table.hpp"
 #include "shell/audio_on_click.hpp"
 #include "shell/safe_area_script.hpp"
 
@@ -51,6 +52,7 @@ void BuildConnectGameAreaScene() {
 
     auto& managerObject = GameObject::Create("ConnectGameManager", safe);
     auto& gm = managerObject.AddComponent<ConnectGameManager>();
+    VideoPayoutTable::Register(gm);
     BuildHeader(safe, gm);
 
     auto& hint = MakeText("Hint", safe, "Join each pair of faces and fill every square", 40, {960, 70}, {0, 650}, Look::Ink);

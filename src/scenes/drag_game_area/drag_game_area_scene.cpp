@@ -21,6 +21,7 @@
 #include "scenes/drag_game_area/drag_end_screens.hpp"
 #include "scenes/drag_game_area/drag_hud.hpp"
 #include "scenes/exit_dialog.hpp"
+#include "scenes/video_payout_table.hpp"
 #include "shell/safe_area_script.hpp"
 
 namespace game {
@@ -62,6 +63,7 @@ void BuildDragGameAreaScene() {
 
         GameObject& managers = GameObject::Create("DragGameManager");
         auto& dm = managers.AddComponent<DragGameManager>();
+        VideoPayoutTable::Register(dm);
         managers.AddComponent<GameManager>();
 
         GameObject& levels = GameObject::Create("Levels");

@@ -34,6 +34,7 @@
 #include "scenes/game_area/shop_screen.hpp"
 #include "scenes/settings_screen.hpp"
 #include "scenes/ui_factory.hpp"
+#include "scenes/video_payout_table.hpp"
 #include "shell/audio_manager.hpp"
 #include "shell/camera_orthagraphic_size_corrector.hpp"
 #include "shell/game_data_handler.hpp"
@@ -77,6 +78,16 @@ void BuildGameAreaScene() {
     auto& header = managers.AddComponent<HeaderManager>();
     auto& challange = managers.AddComponent<ChallangeGameplayManager>();
     auto& challangeTouch = managers.AddComponent<ChallangeTouchInputManager>();
+    VideoPayoutTable::Register(gm);
+    VideoPayoutTable::Register(perks);
+    VideoPayoutTable::Register(challange);
+    gm.ChallangeRestarted = [] {
+        auto c = ChallangeGameplayManager::instance;
+        return c && c->CheckIfRestarted();
+    };
+    gm.OnLevelStarting = [] {
+        if (auto c = ChallangeGameplayManager::instance) c->SpwaningUiBtnsInGame();
+    };
     for (LinkTouchBinding* binding : {&touch.Binding, &challangeTouch.Binding}) binding->HoldSeconds = kHoldSeconds;
     touch.HoldCheckValueAmmount = challangeTouch.HoldCheckValueAmmount =
         LinkTouchBinding::HoldFramesFor(kHoldSeconds, 1.0f / 60.0f);

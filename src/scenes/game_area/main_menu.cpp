@@ -5,7 +5,9 @@
 #include "scenes/game_area/scene_widgets.hpp"
 #include "scenes/screen_banner.hpp"
 #include "scenes/ui_factory.hpp"
-#include "shell/main_menu_handler.hpp"
+#include "scenes/video_payout_table.hpp"
+#include "puzzle/gameplay_manager.hpp"
+#include "puzzle/main_menu_handler.hpp"
 
 namespace game::game_area {
 using namespace engine;
@@ -58,6 +60,10 @@ MainMenuParts BuildMainMenu(GameObject& safe, GameplayManager& gm) {
     // Beside the menu, not in it: a level started straight after a reload never shows the menu,
     // and its win still has to ask for the new-mode popup.
     auto& modes = GameObject::Create("ModeManager").AddComponent<ModeManager>();
+    VideoPayoutTable::Register(modes);
+    modes.OpenAnnouncedMode = [] {
+        if (auto main = GameplayManager::instance) main->LoadScene_FromModeBtn();
+    };
     modes.Drag_PlayMode = drag;
     modes.Connect_PlayMode = connect;
     // The mode buttons go through the main menu's handler.

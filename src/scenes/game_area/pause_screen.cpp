@@ -8,6 +8,7 @@
 #include "scenes/screen_banner.hpp"
 #include "scenes/settings_screen.hpp"
 #include "scenes/ui_factory.hpp"
+#include "scenes/video_payout_table.hpp"
 
 namespace game::game_area {
 using namespace engine;
@@ -26,6 +27,7 @@ void BuildPauseScreen(GameObject& canvas, GameplayUiRefrecnces& ui, HeaderManage
     MakeText("Caption", extra.gameObject(), "+" + std::to_string(PauseScreenExtraCashScript::kExtraGold) + " COINS", 54,
              {380, 100}, {45, 0}, Color::white());
     auto& extraCash = pauseCard.AddComponent<PauseScreenExtraCashScript>();
+    VideoPayoutTable::Register(extraCash);
     extraCash.BtnGetExtraGold = extra;
     auto& burst = *MakeCoinBurst("ExtraGoldBurst", extra.gameObject(), coinTarget, true).GetComponent<CoinAnimCostum>();
     extraCash.FunctionToChangeCash.push_back([h = Ref<HeaderManager>(header), b = Ref<CoinAnimCostum>(burst)] {

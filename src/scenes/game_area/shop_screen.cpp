@@ -10,6 +10,7 @@
 #include "rewards/text_color_change_on_enable_by_cash.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
 #include "scenes/ui_factory.hpp"
+#include "scenes/video_payout_table.hpp"
 #include "shell/audio_manager.hpp"
 
 namespace game::game_area {
@@ -105,6 +106,7 @@ GameObject& BuildShopScreen(GameObject& canvas, HeaderManager& header) {
     menu.BtnCoinPanalAnim = AddAnimation(menu.BtnCoinPanal->gameObject(), PulseClip("TabPulse", 1.06f, 0.25f, false), false);
 
     auto& grants = card.AddComponent<RewardGrants>();
+    VideoPayoutTable::Register(grants);
     grants.FreeRewardsAmmounts = kFreeCoinAmounts;
     const float top = tabsY - 210;
     const float step = 260;

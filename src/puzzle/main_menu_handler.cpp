@@ -1,4 +1,4 @@
-#include "shell/main_menu_handler.hpp"
+#include "puzzle/main_menu_handler.hpp"
 
 #include "engine/core/log.hpp"
 #include "puzzle/gameplay_manager.hpp"
