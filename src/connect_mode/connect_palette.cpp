@@ -1,4 +1,4 @@
-#include "connect_palette.hpp"
+#include "connect_mode/connect_palette.hpp"
 
 #include "engine/prefs/player_prefs.hpp"
 
