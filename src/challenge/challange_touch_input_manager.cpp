@@ -1,8 +1,6 @@
 #include "challenge/challange_touch_input_manager.hpp"
 
 #include "challenge/challange_gameplay_manager.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/time.hpp"
 
 namespace game {
 
@@ -18,12 +16,9 @@ bool ChallangeInProgress() {
 void ChallangeTouchInputManager::Awake() { instance = this; }
 
 void ChallangeTouchInputManager::Update() {
-    HoldCheckValueAmmount = Binding.HoldFrames(HoldCheckValueAmmount, engine::Time::unscaledDeltaTime);
-    if (!ChallangeInProgress()) return;
-    if (IsInHold) {
-        HoldCheckValue += 1;
-        GameAreaCanBeUsed = HoldCheckValue >= HoldCheckValueAmmount;
-    }
+    const bool inPlay = ChallangeInProgress();
+    StepHold(inPlay);
+    if (!inPlay) return;
     // A stroke is over when it lets go: after a link to a first- or last-column button the hand
     // keeps a target and would swallow the next press, and a button that a drag reached on its
     // way would link to whatever the next press takes. Letting go of the hand starts the next
@@ -53,24 +48,6 @@ void ChallangeTouchInputManager::ClearTouchFor5Connect() {
     HoldCheckValue = 0;
     GameAreaCanBeUsed = false;
     ClearTouchHand();
-}
-
-void ChallangeTouchInputManager::SetIsInHold(bool Value) {
-    IsInHold = Value;
-    if (Value) {
-        HoldCheckValue = 0;
-        GameAreaCanBeUsed = false;
-    }
-}
-
-void ChallangeTouchInputManager::GameAreaTouched() {
-    if (HoldCheckValue < HoldCheckValueAmmount) {
-        HoldCheckValue = HoldCheckValueAmmount + 100;
-    } else if (GameAreaCanBeUsed) {
-        engine::Log::Info("Game Area Touched");
-        ClearTouchHand();
-    }
-    GameAreaCanBeUsed = true;
 }
 
 } // namespace game

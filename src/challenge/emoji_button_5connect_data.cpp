@@ -5,9 +5,7 @@
 #include "challenge/challange_gameplay_manager.hpp"
 #include "challenge/challange_touch_input_manager.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/random.hpp"
 #include "engine/ui/pointer_event_data.hpp"
-#include "shell/vibration_manager.hpp"
 
 namespace game {
 using namespace engine;
@@ -15,17 +13,7 @@ using namespace engine;
 namespace {
 
 // The scene's touch state holds the state colours; without one the defaults apply.
-const ChallangeTouchInputManager& Colours() {
-    static const ChallangeTouchInputManager* defaults = new ChallangeTouchInputManager();
-    auto tim = ChallangeTouchInputManager::instance;
-    return tim ? *tim : *defaults;
-}
-
-void PlayRandom(AudioSource* source, const std::vector<std::shared_ptr<AudioClip>>& clips) {
-    if (!source || clips.empty()) return;
-    auto& clip = clips[size_t(Random::Range(0, int(clips.size())))];
-    if (clip) source->PlayOneShot(clip);
-}
+const EmojiButtonColours& Colours() { return EmojiButtonColours::Of<ChallangeTouchInputManager>(); }
 
 void Unlink(EmojiButton5ConnectData& from, bool left) {
     EmojiButton5ConnectData* partner = (left ? from.IsPairedToLeft : from.IsPairedToRight).get();
@@ -38,17 +26,10 @@ void Unlink(EmojiButton5ConnectData& from, bool left) {
     if (auto gm = ChallangeGameplayManager::instance) gm->PairRemoved();
 }
 
-struct Side {
-    Ref<GameObject>& follow;
-    Ref<LineRenderer>& line;
-    bool linked;
-    bool wrong;
-    EmojiButton5ConnectData* partner;
-};
-
 } // namespace
 
 EmojiButton5ConnectData::EmojiButton5ConnectData() {
+    myLineRendererWidthMultiplier = 10;
     HandlePointer(PointerDown | PointerEnter | PointerExit | PointerUp | PointerDrag);
 }
 
@@ -92,14 +73,7 @@ void EmojiButton5ConnectData::GenratePairingSound(int c) {
     EmojiButton5ConnectData* partner = c + 1 == mySide   ? IsPairedToLeft.get()
                                        : c == mySide + 1 ? IsPairedToRight.get()
                                                          : nullptr;
-    const bool right = partner && partner->myId == myId;
-    PlayRandom(myAudioSource.get(), right ? CorrectPairedSounds : WrongPairedSounds);
-    if (auto v = VibrationManager::instance) {
-        if (right)
-            v->VibrateOnCorrectConnect();
-        else
-            v->VibrateOnWrongConnect();
-    }
+    PlayPairingSound(partner && partner->myId == myId);
 }
 
 void EmojiButton5ConnectData::PlayAnimation() {
@@ -112,9 +86,7 @@ void EmojiButton5ConnectData::TakeInHand(bool byStroke) {
     tim->SelectEmojiButton5Connect(this);
     tim->HandReachedByStroke = byStroke;
     PlayAnimation();
-    tim->HoldCheckValue = 0;
-    tim->IsInHold = true;
-    tim->GameAreaCanBeUsed = false;
+    tim->SetIsInHold(true);
 }
 
 void EmojiButton5ConnectData::Reach(bool pressed) {
@@ -170,60 +142,10 @@ void EmojiButton5ConnectData::OnDrag(PointerEventData& e) {
     if (hand && hand->IsSelected) hand->FollowPointer(e.position);
 }
 
-void EmojiButton5ConnectData::FollowPointer(Vector2 p) {
-    if (!IsPairedLeft && myLineFollowPointLeft) myLineFollowPointLeft->transform().SetPosition({p.x, p.y, 0});
-    if (!IsPairedRight && myLineFollowPointRight) myLineFollowPointRight->transform().SetPosition({p.x, p.y, 0});
-}
+void EmojiButton5ConnectData::ChangeState() { PaintLinks(Colours()); }
 
-void EmojiButton5ConnectData::ChangeState() {
-    const auto& c = Colours();
-    myBaseColor = c.EmojiButtonNormalColor;
-    Color backdrop = c.EmojiButtonNormalColor;
-    if (IsPairedLeft || IsPairedRight)
-        myBaseColor = c.EmojiButtonPairedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
-    if (IsSelected) myBaseColor = c.EmojiButtonSelectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
-    if (IsConnectedLeft && IsConnectedRight)
-        myBaseColor = c.EmojiButtonConnectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
-    if (IsWrongLeft && IsWrongRight)
-        myBaseColor = c.EmojiButtonWrongConnectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
-    if (myShowImageBase) myShowImageBase->color = backdrop;
-    if (myBaseImage) myBaseImage->color = myBaseColor;
-}
-
-void EmojiButton5ConnectData::ChangeLineRendererSize() {
-    if (myLineRendererLeft) myLineRendererLeft->widthMultiplier = myLineRendererWidthMultiplier;
-    if (myLineRendererRight) myLineRendererRight->widthMultiplier = myLineRendererWidthMultiplier;
-}
-
-void EmojiButton5ConnectData::ChangeLineRendererPositions() {
-    const auto& c = Colours();
-    Side sides[] = {
-        {myLineFollowPointLeft, myLineRendererLeft, IsPairedLeft && IsPairedToLeft, IsWrongLeft, IsPairedToLeft.get()},
-        {myLineFollowPointRight, myLineRendererRight, IsPairedRight && IsPairedToRight, IsWrongRight,
-         IsPairedToRight.get()}};
-    for (Side& s : sides) {
-        if (s.follow) {
-            if (!IsSelected && !s.linked) s.follow->transform().SetLocalPosition({0, 0, 0});
-            s.follow->SetActive(IsSelected && !s.linked);
-        }
-        LineRenderer* line = s.line.get();
-        if (!line) continue;
-        line->gameObject().SetActive(IsSelected || s.linked);
-        if (s.linked) {
-            line->useWorldSpace = true;
-            line->SetPosition(0, transform().position());
-            line->SetPosition(1, s.partner->transform().position());
-            line->startColor = line->endColor = c.EmojiButtonPairedColor;
-        } else if (IsSelected) {
-            line->useWorldSpace = false;
-            line->SetPosition(0, {0, 0, 0});
-            Vector3 follow = s.follow ? s.follow->transform().localPosition() : Vector3{};
-            line->SetPosition(1, {follow.x, follow.y, 0});
-            line->startColor = line->endColor = c.EmojiButtonSelectedColor;
-        }
-        if (s.wrong) line->startColor = line->endColor = c.EmojiButtonWrongConnectedColor;
-    }
-}
+// A side counts as linked only while its partner lives, so a line never points at a button gone.
+void EmojiButton5ConnectData::ChangeLineRendererPositions() { DrawLinks(Colours(), true); }
 
 void EmojiButton5ConnectData::Update() {
     if (m_pointerTarget.ReachedThisFrame(gameObject(), PointerEnterRadius)) Reach(false);

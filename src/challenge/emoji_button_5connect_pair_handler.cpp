@@ -43,12 +43,7 @@ void EmojiButton5ConnectPairHandler::SetupEmojiButtonIds(EmojiButton5ConnectData
         return;
     }
     b->gameObject().SetActive(true);
-    if (b->myIdText) b->myIdText->text = std::to_string(info.Id);
-    b->myShowSprite = info.Sprite;
-    if (b->myShowImage) {
-        b->myShowImage->sprite = info.Sprite;
-        b->myShowImage->color = info.Sprite ? Color::white() : Color::clear();
-    }
+    b->ShowIdAndPicture(info.Id, info.Sprite);
 }
 
 bool EmojiButton5ConnectPairHandler::CheckPairs() {
@@ -65,21 +60,10 @@ bool EmojiButton5ConnectPairHandler::CheckPairOfBtn(EmojiButton5ConnectData* x) 
     if (x->mySide == 0) return true;
     // A side without a partner counts as wrong: the check only runs with every side linked, and
     // a board that somehow is not must not pass.
-    bool ok = true;
-    EmojiButton5ConnectData* left = x->IsPairedToLeft.get();
-    if (!left || left->myId != x->myId) {
-        x->IsWrongLeft = true;
-        if (left) left->IsWrongRight = true;
-        ok = false;
-    }
-    if (x->IsEdge) return ok;
-    EmojiButton5ConnectData* right = x->IsPairedToRight.get();
-    if (!right || right->myId != x->myId) {
-        x->IsWrongRight = true;
-        if (right) right->IsWrongLeft = true;
-        ok = false;
-    }
-    return ok;
+    const bool left = x->JudgeLeftLink();
+    if (x->IsEdge) return left;
+    const bool right = x->JudgeRightLink();
+    return left && right;
 }
 
 } // namespace game

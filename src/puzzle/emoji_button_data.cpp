@@ -1,35 +1,19 @@
 #include "puzzle/emoji_button_data.hpp"
 
-#include <cmath>
-
 #include "engine/core/game_object.hpp"
-#include "engine/core/random.hpp"
-#include "engine/core/time.hpp"
 #include "engine/ui/pointer_event_data.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/touch_input_manager.hpp"
-#include "shell/vibration_manager.hpp"
 
 namespace game {
 using namespace engine;
 
 namespace {
-constexpr float kPopSeconds = 0.22f;
 constexpr float kLiftInHand = 12; // layout units
 
 // The scene's touch state holds the state colours; without one the defaults apply. The default
 // is made once, not every frame for every button.
-const TouchInputManager& Colours() {
-    static const TouchInputManager* defaults = new TouchInputManager();
-    auto tim = TouchInputManager::instance;
-    return tim ? *tim : *defaults;
-}
-
-void PlayRandom(AudioSource* source, const std::vector<std::shared_ptr<AudioClip>>& clips) {
-    if (!source || clips.empty()) return;
-    auto& clip = clips[size_t(Random::Range(0, int(clips.size())))];
-    if (clip) source->PlayOneShot(clip);
-}
+const EmojiButtonColours& Colours() { return EmojiButtonColours::Of<TouchInputManager>(); }
 } // namespace
 
 EmojiButtonData::EmojiButtonData() {
@@ -67,17 +51,8 @@ void EmojiButtonData::CallToCreatePair() {
 
 void EmojiButtonData::GenratePairingSound() {
     EmojiButtonData* partner = IsPairedTo.get();
-    bool right = partner && partner->myId == myId;
-    PlayRandom(myAudioSource.get(), right ? CorrectPairedSounds : WrongPairedSounds);
-    if (auto v = VibrationManager::instance) {
-        if (right)
-            v->VibrateOnCorrectConnect();
-        else
-            v->VibrateOnWrongConnect();
-    }
+    PlayPairingSound(partner && partner->myId == myId);
 }
-
-void EmojiButtonData::PlayAnimation() { m_popTime = 0; }
 
 void EmojiButtonData::LinkWithHandTo() {
     auto tim = TouchInputManager::instance;
@@ -97,9 +72,7 @@ void EmojiButtonData::OnPointerDown(PointerEventData&) {
         tim->SelectEmojiButton(this);
         RemoveMyPair();
         PlayAnimation();
-        tim->HoldCheckValue = 0;
-        tim->IsInHold = true;
-        tim->GameAreaCanBeUsed = false;
+        tim->SetIsInHold(true);
         return;
     }
     EmojiButtonData* hand = tim->SelectedEmojiButton.get();
@@ -134,24 +107,14 @@ void EmojiButtonData::OnDrag(PointerEventData& e) {
     if (IsSelected && myLineFollowPoint) myLineFollowPoint->transform().SetPosition({e.position.x, e.position.y, 0});
 }
 
-void EmojiButtonData::ChangeState() {
-    const TouchInputManager& c = Colours();
-    myBaseColor = c.EmojiButtonNormalColor;
-    Color frame = c.EmojiButtonNormalColor;
-    if (IsPaired) myBaseColor = c.EmojiButtonPairedColor, frame = c.EmojiButtonShowBaseNormalColor;
-    if (IsSelected) myBaseColor = c.EmojiButtonSelectedColor, frame = c.EmojiButtonShowBaseNormalColor;
-    if (IsConnected) myBaseColor = c.EmojiButtonConnectedColor, frame = c.EmojiButtonShowBaseNormalColor;
-    if (IsWrong) myBaseColor = c.EmojiButtonWrongConnectedColor, frame = c.EmojiButtonShowBaseNormalColor;
-    if (myShowImageBase) myShowImageBase->color = frame;
-    if (myBaseImage) myBaseImage->color = myBaseColor;
-}
+void EmojiButtonData::ChangeState() { PaintState(Colours(), IsPaired, IsConnected, IsWrong); }
 
 void EmojiButtonData::ChangeLineRendererSize() {
     if (myLineRenderer) myLineRenderer->widthMultiplier = myLineRendererWidthMultiplier;
 }
 
 void EmojiButtonData::ChangeLineRendererPositions() {
-    const TouchInputManager& c = Colours();
+    const EmojiButtonColours& c = Colours();
     if (myLineFollowPoint) {
         if (!IsSelected) myLineFollowPoint->transform().SetLocalPosition({0, 0, 0});
         myLineFollowPoint->SetActive(IsSelected);
@@ -181,13 +144,7 @@ void EmojiButtonData::Update() {
     ChangeLineRendererPositions();
     // The emoji in hand rises a little off its tile, so the player sees at once what they hold.
     if (myShowImage) myShowImage->transform().SetLocalPosition({0, IsSelected ? kLiftInHand : 0.0f, 0});
-    if (m_popTime >= 0 && myShowImage) {
-        m_popTime += Time::deltaTime;
-        float t = std::min(1.0f, m_popTime / kPopSeconds);
-        float s = 1.0f + 0.18f * std::sin(t * Mathf::PI);
-        myShowImage->transform().SetLocalScale({s, s, 1});
-        if (t >= 1) m_popTime = -1;
-    }
+    StepPop();
 }
 
 } // namespace game

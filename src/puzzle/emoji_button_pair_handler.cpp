@@ -7,18 +7,8 @@ namespace game {
 void EmojiButtonPairHandler::SetActive(bool Value, int LeftId, std::shared_ptr<engine::Sprite> LeftSprite, int RightId,
                                        std::shared_ptr<engine::Sprite> RightSprite) {
     gameObject().SetActive(Value);
-    if (EmojiLeftButton) SetupEmojiButtonIds(*EmojiLeftButton, LeftId, std::move(LeftSprite));
-    if (EmojiRightButton) SetupEmojiButtonIds(*EmojiRightButton, RightId, std::move(RightSprite));
-}
-
-void EmojiButtonPairHandler::SetupEmojiButtonIds(EmojiButtonData& b, int id, std::shared_ptr<engine::Sprite> sprite) {
-    b.myId = id;
-    if (b.myIdText) b.myIdText->text = std::to_string(id);
-    b.myShowSprite = sprite;
-    if (b.myShowImage) {
-        b.myShowImage->sprite = sprite;
-        b.myShowImage->color = sprite ? engine::Color::white() : engine::Color::clear();
-    }
+    if (EmojiLeftButton) EmojiLeftButton->ShowIdAndPicture(LeftId, std::move(LeftSprite));
+    if (EmojiRightButton) EmojiRightButton->ShowIdAndPicture(RightId, std::move(RightSprite));
 }
 
 bool EmojiButtonPairHandler::CheckPairs() {

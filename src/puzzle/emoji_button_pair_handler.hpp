@@ -16,9 +16,6 @@ public:
                    std::shared_ptr<engine::Sprite> RightSprite);
     /// Whether the left button is linked to its own partner; marks both ends wrong when not.
     bool CheckPairs();
-
-private:
-    static void SetupEmojiButtonIds(EmojiButtonData& b, int id, std::shared_ptr<engine::Sprite> sprite);
 };
 
 } // namespace game

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/time.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/perks_manager.hpp"
 #include "puzzle/styles/emoji_button_3connect_data.hpp"
@@ -27,13 +25,10 @@ void TouchInputManager::Awake() {
 }
 
 void TouchInputManager::Update() {
-    HoldCheckValueAmmount = Binding.HoldFrames(HoldCheckValueAmmount, engine::Time::unscaledDeltaTime);
     auto gm = GameplayManager::instance;
-    if (!gm || !gm->GameInProgress || !LinkStyle()) return;
-    if (IsInHold) {
-        HoldCheckValue += 1;
-        GameAreaCanBeUsed = HoldCheckValue >= HoldCheckValueAmmount;
-    }
+    const bool inPlay = gm && gm->GameInProgress && LinkStyle();
+    StepHold(inPlay);
+    if (!inPlay) return;
     // Presses on the empty board reach GameAreaTouched through the scene's touch area. A button's
     // own press never does, so a tap of any length keeps its emoji in hand, and a press on the
     // wrong column changes nothing. What empties the hand after a link is the release that ends it:
@@ -91,22 +86,7 @@ void TouchInputManager::ClearTouchFor3Connect() {
 }
 
 void TouchInputManager::GameAreaTouched() {
-    if (!LinkStyle()) return;
-    if (HoldCheckValue < HoldCheckValueAmmount) {
-        HoldCheckValue = HoldCheckValueAmmount + 100;
-    } else if (GameAreaCanBeUsed) {
-        engine::Log::Info("Game Area Touched");
-        ClearTouchHand();
-    }
-    GameAreaCanBeUsed = true;
-}
-
-void TouchInputManager::SetIsInHold(bool Value) {
-    IsInHold = Value;
-    if (Value) {
-        HoldCheckValue = 0;
-        GameAreaCanBeUsed = false;
-    }
+    if (LinkStyle()) BoardTouchInput::GameAreaTouched();
 }
 
 void TouchInputManager::AutoSolveFor(EmojiButtonData* a, EmojiButtonData* b) {

@@ -1,29 +1,19 @@
 #include "puzzle/styles/emoji_button_3connect_data.hpp"
 
-#include <cmath>
-
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
-#include "engine/core/time.hpp"
 #include "engine/ui/pointer_event_data.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/touch_input_manager.hpp"
-#include "shell/vibration_manager.hpp"
 
 namespace game {
 using namespace engine;
 
 namespace {
-constexpr float kPopSeconds = 0.22f;
 constexpr const char* kInvalidSide = " This Is Invalid Code Area, How Is This Reached ??";
 
-const TouchInputManager& Colours() {
-    static const TouchInputManager* defaults = new TouchInputManager();
-    auto tim = TouchInputManager::instance;
-    return tim ? *tim : *defaults;
-}
+const EmojiButtonColours& Colours() { return EmojiButtonColours::Of<TouchInputManager>(); }
 
 void TurnOffTutorials() {
     if (auto spawner = EmojiButtonSpawnerManager::instance) spawner->TurnOffAllTutorials();
@@ -83,14 +73,7 @@ void EmojiButton3ConnectData::GenratePairingSound(EmojiButtonSide side) {
         return;
     }
     EmojiButton3ConnectData* partner = (side == EmojiButtonSide::LeftSide ? IsPairedToLeft : IsPairedToRight).get();
-    const bool right = partner && partner->myId == myId;
-    auto& clips = right ? CorrectPairedSounds : WrongPairedSounds;
-    if (myAudioSource && !clips.empty())
-        if (auto& clip = clips[size_t(Random::Range(0, int(clips.size())))]) myAudioSource->PlayOneShot(clip);
-    if (auto v = VibrationManager::instance) {
-        if (right) v->VibrateOnCorrectConnect();
-        else v->VibrateOnWrongConnect();
-    }
+    PlayPairingSound(partner && partner->myId == myId);
 }
 
 void EmojiButton3ConnectData::Select() {
@@ -98,9 +81,7 @@ void EmojiButton3ConnectData::Select() {
     IsSelected = true;
     tim->SelectEmojiButton3Connect(this);
     PlayAnimation();
-    tim->HoldCheckValue = 0;
-    tim->IsInHold = true;
-    tim->GameAreaCanBeUsed = false;
+    tim->SetIsInHold(true);
 }
 
 void EmojiButton3ConnectData::LinkFromHand() {
@@ -151,72 +132,19 @@ void EmojiButton3ConnectData::OnPointerUp(PointerEventData&) {
 }
 
 void EmojiButton3ConnectData::OnDrag(PointerEventData& e) {
-    if (!IsSelected) return;
-    if (!IsPairedLeft && myLineFollowPointLeft) myLineFollowPointLeft->transform().SetPosition({e.position.x, e.position.y, 0});
-    if (!IsPairedRight && myLineFollowPointRight) myLineFollowPointRight->transform().SetPosition({e.position.x, e.position.y, 0});
+    if (IsSelected) FollowPointer(e.position);
 }
 
-void EmojiButton3ConnectData::ChangeState() {
-    const TouchInputManager& c = Colours();
-    myBaseColor = c.EmojiButtonNormalColor;
-    Color backdrop = c.EmojiButtonNormalColor;
-    if (IsPairedLeft || IsPairedRight) myBaseColor = c.EmojiButtonPairedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
-    if (IsSelected) myBaseColor = c.EmojiButtonSelectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
-    if (IsConnectedLeft && IsConnectedRight) myBaseColor = c.EmojiButtonConnectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
-    if (IsWrongLeft && IsWrongRight) myBaseColor = c.EmojiButtonWrongConnectedColor, backdrop = c.EmojiButtonShowBaseNormalColor;
-    if (myShowImageBase) myShowImageBase->color = backdrop;
-    if (myBaseImage) myBaseImage->color = myBaseColor;
-}
+void EmojiButton3ConnectData::ChangeState() { PaintLinks(Colours()); }
 
-void EmojiButton3ConnectData::ChangeLineRendererSize() {
-    for (auto* line : {myLineRendererLeft.get(), myLineRendererRight.get()})
-        if (line) line->widthMultiplier = myLineRendererWidthMultiplier;
-}
-
-void EmojiButton3ConnectData::ChangeLineRendererPositions() {
-    const TouchInputManager& c = Colours();
-    struct SideView {
-        GameObject* follow;
-        LineRenderer* line;
-        bool paired, wrong;
-        EmojiButton3ConnectData* partner;
-    } sides[] = {{myLineFollowPointLeft.get(), myLineRendererLeft.get(), IsPairedLeft, IsWrongLeft, IsPairedToLeft.get()},
-                 {myLineFollowPointRight.get(), myLineRendererRight.get(), IsPairedRight, IsWrongRight, IsPairedToRight.get()}};
-    for (auto& s : sides) {
-        if (s.follow) {
-            if (!IsSelected && !s.paired) s.follow->transform().SetLocalPosition({0, 0, 0});
-            s.follow->SetActive(IsSelected && !s.paired);
-        }
-        if (!s.line) continue;
-        s.line->gameObject().SetActive(IsSelected || s.paired);
-        if (IsSelected && !s.paired) {
-            s.line->useWorldSpace = false;
-            s.line->SetPosition(0, {0, 0, 0});
-            Vector3 f = s.follow ? s.follow->transform().localPosition() : Vector3{};
-            s.line->SetPosition(1, {f.x, f.y, 0});
-            s.line->startColor = s.line->endColor = c.EmojiButtonSelectedColor;
-        }
-        if (s.paired && s.partner) {
-            s.line->useWorldSpace = true;
-            s.line->SetPosition(0, transform().position());
-            s.line->SetPosition(1, s.partner->transform().position());
-            s.line->startColor = s.line->endColor = c.EmojiButtonPairedColor;
-        }
-        if (s.wrong) s.line->startColor = s.line->endColor = c.EmojiButtonWrongConnectedColor;
-    }
-}
+// On this board a side counts as linked by its flag alone, its partner gone or not.
+void EmojiButton3ConnectData::ChangeLineRendererPositions() { DrawLinks(Colours(), false); }
 
 void EmojiButton3ConnectData::Update() {
     ChangeState();
     ChangeLineRendererSize();
     ChangeLineRendererPositions();
-    if (m_popTime >= 0 && myShowImage) {
-        m_popTime += Time::deltaTime;
-        float t = std::min(1.0f, m_popTime / kPopSeconds);
-        float s = 1.0f + 0.18f * std::sin(t * Mathf::PI);
-        myShowImage->transform().SetLocalScale({s, s, 1});
-        if (t >= 1) m_popTime = -1;
-    }
+    StepPop();
 }
 
 } // namespace game

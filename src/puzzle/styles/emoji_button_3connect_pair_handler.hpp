@@ -16,9 +16,6 @@ public:
                    std::shared_ptr<engine::Sprite> MidSprite, int RightId, std::shared_ptr<engine::Sprite> RightSprite);
     /// Whether the middle button's two links reach its own chain; wrong links are marked on both ends.
     bool CheckPairs();
-
-private:
-    static void SetupEmojiButtonIds(EmojiButton3ConnectData* b, int id, std::shared_ptr<engine::Sprite> sprite);
 };
 
 } // namespace game
