@@ -14,6 +14,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "puzzle/rewards_scroller_script.hpp"
+#include "rewards/ads2x_offer_popup.hpp"
 
 namespace game {
 
@@ -23,7 +24,7 @@ class ChallangeDataInfo;
 /// board: lists the challenges with their unlocks and fees, lays out the chosen board with
 /// random column shifts, counts the links still missing, ends the challenge and pays it. A
 /// challenge pays coins only; it never moves the main-mode level.
-class ChallangeGameplayManager : public engine::Component {
+class ChallangeGameplayManager : public engine::Component, public Ads2xOfferPopup {
 public:
     static engine::Ref<ChallangeGameplayManager> instance;
     /// The next load of the game scene starts ActiveChallange at once.
@@ -40,14 +41,6 @@ public:
     std::vector<engine::Ref<EmojiButton5ConnectPairHandler>> EmojiButtonPair5ConnectObjects,
         EmojiButtonPair4ConnectObjects;
     engine::Ref<RewardsScrollerScript> rewardsScrollerScript;
-    bool CanShowAds2xPopUp = false;
-    engine::Ref<engine::GameObject> Ads2xPopup;
-    engine::Ref<engine::Animation> Ads2xFillerBaseAnim;
-    engine::Ref<engine::Image> Ads2xFiller;
-    engine::Ref<engine::Text> Ads2xText;
-    engine::Ref<engine::Button> BtnAds2xNoThanks;
-    bool ShouldGiveAds2xReward = false;
-    bool Ads2xRewardVideoDone = false;
     engine::Ref<engine::Text> LevelNumberText, WinScreenLevelNumberText;
     int TotalRewards = 0; ///< coins of this challenge before any multiplier
     std::shared_ptr<const EmojiChallangeLevelDataScriptable> ChallangeInUse;

@@ -12,6 +12,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "rewards/mode_screens.hpp"
 
 namespace game {
 
@@ -20,7 +21,7 @@ class RewardsScrollerScript;
 /// Runs the connect scene: picks the level from the stored index, creates the board and starts
 /// it, and owns the pause screen, restart and home, the coin header and the win screen with its
 /// count-up, double-reward offer and claim-with-multiplier. Each level is one load of the scene.
-class ConnectGameManager : public engine::Component {
+class ConnectGameManager : public engine::Component, public ModeScreens {
 public:
     static engine::Ref<ConnectGameManager> instance;
     /// Preference key of the player's position in the level sequence (0-based).
@@ -34,28 +35,9 @@ public:
     /// Makes the board object (with its model and view) under `content`.
     using Template = std::function<engine::GameObject&(engine::GameObject& content)>;
 
-    engine::Ref<engine::GameObject> ToEnableObject;
     engine::Ref<engine::GameObject> content;
     Template GameBoardBase;
     std::vector<int> MissionIds;
-    engine::Ref<engine::Text> LevelNumber, WinScreenLevelNumber;
-    engine::Ref<RewardsScrollerScript> rewardsScrollerScript;
-    engine::Ref<engine::GameObject> WinScreenObject;
-    engine::Ref<engine::Button> BtnWinClaimNext, BtnWinNext;
-    engine::Ref<engine::Text> WinSolvedCorrectText, WinTotalText;
-    std::vector<engine::Ref<engine::Text>> HeaderCashText;
-    bool CanShowAds2xPopUp = false;
-    engine::Ref<engine::GameObject> Ads2xPopup;
-    engine::Ref<engine::Animation> Ads2xFillerBaseAnim;
-    engine::Ref<engine::Image> Ads2xFiller;
-    engine::Ref<engine::Text> Ads2xText;
-    engine::Ref<engine::Button> BtnAds2xNoThanks;
-    bool ShouldGiveAds2xReward = false;
-    bool Ads2xRewardVideoDone = false;
-    engine::Ref<engine::GameObject> PauseScreen;
-    engine::Ref<engine::Button> PauseBtn, PauseScreenResumeBtn, PauseScreenHomeBtn, PauseScreenRestartBtn;
-    int PauseScreenRestartBtnValue = 50;
-    int TotalRewards = 0;
     int MissionIdsIndexInUse = 0;
     int MissionIdInUse = 30001;
     bool IsRepeatingIds = false;

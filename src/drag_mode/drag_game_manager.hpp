@@ -5,6 +5,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/task.hpp"
+#include "rewards/mode_screens.hpp"
 
 namespace engine {
 class Animation;
@@ -22,7 +23,7 @@ class RewardsScrollerScript;
 /// tutorial, and owns the pause screen, restart and home, the coin header and the win and lose
 /// screens (count-up, double-reward offer, claim with multiplier). Each level is a fresh load of
 /// the scene.
-class DragGameManager : public engine::Component {
+class DragGameManager : public engine::Component, public ModeScreens {
 public:
     static engine::Ref<DragGameManager> instance;
     /// The player's 0-based position in the drag levels.
@@ -31,38 +32,16 @@ public:
     static constexpr int kWinReward = 100;
     static constexpr int kDoubledWinReward = 200;
 
-    engine::Ref<engine::GameObject> ToEnableObject;
     std::vector<engine::Ref<engine::GameObject>> LevelObjects;
     engine::Ref<engine::GameObject> TutorialObject;
-    engine::Ref<engine::Text> LevelNumber, WinScreenLevelNumber;
-    engine::Ref<RewardsScrollerScript> rewardsScrollerScript;
 
-    engine::Ref<engine::GameObject> WinScreenObject;
-    engine::Ref<engine::Button> BtnWinClaimNext, BtnWinNext;
-    engine::Ref<engine::Text> WinSolvedCorrectText, WinTotalText;
     engine::Ref<engine::GameObject> LoseScreenObject;
     engine::Ref<engine::Button> BtnLoseSkip, BtnLoseNext;
     engine::Ref<engine::Text> LoseSolvedCorrectText, LoseTotalText;
-    std::vector<engine::Ref<engine::Text>> HeaderCashText;
-
-    bool CanShowAds2xPopUp = false;
-    engine::Ref<engine::GameObject> Ads2xPopup;
-    engine::Ref<engine::Animation> Ads2xFillerBaseAnim;
-    engine::Ref<engine::Image> Ads2xFiller;
-    engine::Ref<engine::Text> Ads2xText;
-    engine::Ref<engine::Button> BtnAds2xNoThanks;
-    bool ShouldGiveAds2xReward = false;
-    bool Ads2xRewardVideoDone = false;
-
-    engine::Ref<engine::GameObject> PauseScreen;
-    engine::Ref<engine::Button> PauseBtn, PauseScreenResumeBtn, PauseScreenHomeBtn, PauseScreenRestartBtn;
-    /// Coins a restart costs.
-    int PauseScreenRestartBtnValue = 50;
 
     bool IsInTestMode = false;
     int TestModeIndex = 0;
 
-    int TotalRewards = 0;
     int LevelIndex = -1;
     engine::Ref<engine::GameObject> LevelObjectInUse;
     bool IsRepeatingLevel = false;

@@ -15,6 +15,7 @@
 #include "puzzle/level_point_data_set.hpp"
 #include "puzzle/map_level_point_data_set.hpp"
 #include "puzzle/rewards_scroller_script.hpp"
+#include "rewards/ads2x_offer_popup.hpp"
 #include "shell/mission_data.hpp"
 
 namespace game {
@@ -22,7 +23,7 @@ namespace game {
 /// Runs one main-mode level at a time in the game scene: shows the menu or starts the level,
 /// hands the board to the spawner, counts the links still missing, ends the level and wires the
 /// in-level controls. Every level change reloads the scene.
-class GameplayManager : public engine::Component {
+class GameplayManager : public engine::Component, public Ads2xOfferPopup {
 public:
     static engine::Ref<GameplayManager> instance;
     /// The next time the game scene becomes active it starts a level at once.
@@ -51,7 +52,6 @@ public:
     int NumberOfArrowToSpawnThisLevel = -1, NumberOfArrowLeft = -1;
     int ActiveLevel = -1;
     bool CanShowSpecialMissionPopUp = false;
-    bool CanShowAds2xPopUp = false;
     bool GameInProgress = false;
     bool SpecialLevelStarted = false;
     int TotalRewards = 0; ///< coins earned by this level, before any multiplier
@@ -61,13 +61,6 @@ public:
     // End of a level: win and lose screens, rewards, progress strip and level map.
     engine::Ref<RewardsScrollerScript> rewardsScrollerScript;
     engine::Ref<engine::GameObject> RateUsSreen;
-    engine::Ref<engine::GameObject> Ads2xPopup;
-    engine::Ref<engine::Animation> Ads2xFillerBaseAnim; ///< pulse played on each countdown step
-    engine::Ref<engine::Image> Ads2xFiller;              ///< countdown ring
-    engine::Ref<engine::Text> Ads2xText;
-    engine::Ref<engine::Button> BtnAds2xNoThanks;
-    bool ShouldGiveAds2xReward = false;
-    bool Ads2xRewardVideoDone = false;
     engine::Ref<engine::Image> LevelFillImage;
     std::vector<engine::Ref<LevelPointDataSet>> ToShowLevelPoints; ///< the header strip's five points
     bool ToShowLevelStyleInProgresion = true;
