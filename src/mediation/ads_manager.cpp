@@ -60,4 +60,13 @@ void AdsManager::ShowRewardedVideo(VideoType type, const std::string& EventTextT
     sdk->ShowRewardedVideo();
 }
 
+void AdsManager::SetStatus(AdCallBack AdsManager::*field, AdCallBack value) {
+    if (auto* m = SDKManager::Ads()) m->*field = value;
+}
+
+AdCallBack AdsManager::Status(AdCallBack AdsManager::*field) {
+    auto* m = SDKManager::Ads();
+    return m ? m->*field : AdCallBack::None;
+}
+
 } // namespace TorvexMediation

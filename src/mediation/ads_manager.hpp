@@ -34,6 +34,11 @@ public:
     /// Status of the request the loading sequence waits on.
     AdCallBack CurrentRequestInProcess = AdCallBack::None;
 
+    /// Sets or reads one of the status fields above on the run's ads manager; without one a set
+    /// does nothing and a read gives None.
+    static void SetStatus(AdCallBack AdsManager::*field, AdCallBack value);
+    static AdCallBack Status(AdCallBack AdsManager::*field);
+
     void ShowAppOpen();
     void ShowBanner(BannerType type, BannerPosition position, bool BannerOnBottomAndSqaureBannerOnTop);
     /// Interstitial by "AdType", then the ad timer restarts.

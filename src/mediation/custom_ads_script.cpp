@@ -188,10 +188,7 @@ void CustomAdsScript::ShowBanner(BannerType type, BannerPosition position, bool 
     if (auto manager = Manager()) manager->ShowBanner(type, position, BannerOnBottomAndSqaureBannerOnTop);
 }
 
-AdsManager* CustomAdsScript::Manager() {
-    auto sdk = SDKManager::Instance;
-    return sdk ? sdk->adsManager.get() : nullptr;
-}
+AdsManager* CustomAdsScript::Manager() { return SDKManager::Ads(); }
 
 void CustomAdsScript::ShowAdOnPlayButtonSenario(int MissionValue) {
     if (MissionValue == 0 || MissionValue % 5 != 0) return;

@@ -208,4 +208,14 @@ void SDKManager::ShowSquareBanner(BannerPosition position) {
     if (adsManager && adsManager->maxAds) adsManager->maxAds->ShowSquareBanner(MaxPosition(position), position);
 }
 
+AdsManager* SDKManager::Ads() {
+    auto sdk = Instance;
+    return sdk ? sdk->adsManager.get() : nullptr;
+}
+
+PluginsInitializerScript* SDKManager::Plugins() {
+    auto sdk = Instance;
+    return sdk ? sdk->pluginsInitializerScript.get() : nullptr;
+}
+
 } // namespace TorvexMediation

@@ -34,6 +34,9 @@ public:
 
     engine::Ref<PluginsInitializerScript> pluginsInitializerScript;
     engine::Ref<AdsManager> adsManager;
+    /// The run's ads manager and service starter, or null without a live SDK manager.
+    static AdsManager* Ads();
+    static PluginsInitializerScript* Plugins();
     engine::Ref<FirebaseManager> firebaseManager;
     engine::Ref<GDPRConsentHandler> gDPRConsentHandler;
     /// The splash screen's loading bar, while the splash is up.

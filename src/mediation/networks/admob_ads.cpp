@@ -20,14 +20,8 @@ bool AdMobAds::SimpleBannerIsShowing = false;
 bool AdMobAds::SqaureBannerIsShowing = false;
 
 namespace {
-AdsManager* Manager() {
-    auto sdk = SDKManager::Instance;
-    return sdk ? sdk->adsManager.get() : nullptr;
-}
-PluginsInitializerScript* Plugins() {
-    auto sdk = SDKManager::Instance;
-    return sdk ? sdk->pluginsInitializerScript.get() : nullptr;
-}
+AdsManager* Manager() { return SDKManager::Ads(); }
+PluginsInitializerScript* Plugins() { return SDKManager::Plugins(); }
 bool Initialized() {
     auto* p = Plugins();
     return p && p->AdmobIsInitialized == InitializationProcess::Successfull;
@@ -44,11 +38,7 @@ void ReportError(const std::string& what, const std::exception& e) {
 void AdsEvent(AdsCall call) {
     if (auto a = AnalyticsManager::Instance) a->SendAdsEvent(AdsType::Admob, call);
 }
-void PaidTo(engine::Event<AdValue>& paid, AdFormat format) {
-    paid.Subscribe([format](const AdValue& v) {
-        if (auto a = AnalyticsManager::Instance) a->PaidEventAdmob(v.valueMicros, format);
-    });
-}
+void PaidTo(engine::Event<AdValue>& paid, AdFormat format) { AdmobEventListener::ReportPaid(paid, format); }
 AdRequest Keyworded() { return AdRequest{{AdMobAds::kKeyword}}; }
 } // namespace
 

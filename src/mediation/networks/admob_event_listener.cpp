@@ -16,20 +16,16 @@ using engine::Ref;
 using namespace platform::admob;
 
 namespace {
-AdsManager* Manager() {
-    auto sdk = SDKManager::Instance;
-    return sdk ? sdk->adsManager.get() : nullptr;
-}
-void SetStatus(AdCallBack AdsManager::*field, AdCallBack value) {
-    if (auto* m = Manager()) m->*field = value;
-}
+void SetStatus(AdCallBack AdsManager::*field, AdCallBack value) { AdsManager::SetStatus(field, value); }
 std::string Code(int c) { return std::to_string(c); }
-void PaidTo(engine::Event<AdValue>& paid, AdFormat format) {
+void PaidTo(engine::Event<AdValue>& paid, AdFormat format) { AdmobEventListener::ReportPaid(paid, format); }
+} // namespace
+
+void AdmobEventListener::ReportPaid(engine::Event<AdValue>& paid, AdFormat format) {
     paid.Subscribe([format](const AdValue& v) {
         if (auto a = AnalyticsManager::Instance) a->PaidEventAdmob(v.valueMicros, format);
     });
 }
-} // namespace
 
 float AdmobEventListener::RetryDelay(int failures) { return std::pow(2.0f, float(std::min(6, failures))); }
 

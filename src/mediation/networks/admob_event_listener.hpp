@@ -4,6 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "mediation/analytics/analytics_manager.hpp"
 #include "platform/admob_full_screen_ad.hpp"
 
 namespace TorvexMediation {
@@ -14,6 +15,8 @@ class AdMobAds;
 /// after 2^min(6, failures) s, reloads full-screen ads after they close, pays the reward.
 class AdmobEventListener : public engine::Component {
 public:
+    /// Sends each paid event of an AdMob ad of `format` to analytics, when analytics exists.
+    static void ReportPaid(engine::Event<platform::admob::AdValue>& paid, AdFormat format);
     engine::Ref<AdMobAds> adMob;
     int appopenRetryAttempt = 0, bannerRetryAttempt = 0, sqaurebannerRetryAttempt = 0, interstitialRetryAttempt = 0,
         rewardedRetryAttempt = 0;

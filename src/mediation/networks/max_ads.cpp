@@ -27,25 +27,14 @@ bool MaxAds::SimpleBannerIsShowing = false;
 bool MaxAds::SqaureBannerIsShowing = false;
 
 namespace {
-AdsManager* Manager() {
-    auto sdk = SDKManager::Instance;
-    return sdk ? sdk->adsManager.get() : nullptr;
-}
-PluginsInitializerScript* Plugins() {
-    auto sdk = SDKManager::Instance;
-    return sdk ? sdk->pluginsInitializerScript.get() : nullptr;
-}
+AdsManager* Manager() { return SDKManager::Ads(); }
+PluginsInitializerScript* Plugins() { return SDKManager::Plugins(); }
 bool Initialized() {
     auto* p = Plugins();
     return p && p->MaxMediationIsInitialized == InitializationProcess::Successfull;
 }
-void SetStatus(AdCallBack AdsManager::*field, AdCallBack value) {
-    if (auto* m = Manager()) m->*field = value;
-}
-AdCallBack Status(AdCallBack AdsManager::*field) {
-    auto* m = Manager();
-    return m ? m->*field : AdCallBack::None;
-}
+void SetStatus(AdCallBack AdsManager::*field, AdCallBack value) { AdsManager::SetStatus(field, value); }
+AdCallBack Status(AdCallBack AdsManager::*field) { return AdsManager::Status(field); }
 std::string Name(const ErrorInfo& e) { return std::string(ErrorCodeName(e.Code)); }
 long long PingThreshold() { return FirebaseManager::GetKey(CustomAdsScript::PingThreshold).LongValue(); }
 AdMobAds* Admob() {
