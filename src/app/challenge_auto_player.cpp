@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/auto_play_loop.hpp"
 #include "challenge/challange_data_info.hpp"
 #include "challenge/challange_gameplay_manager.hpp"
 #include "challenge/challange_mission_data_manager.hpp"
@@ -205,14 +206,8 @@ int RunChallengeAutoPlay(int challenges, const std::function<void()>& stepFrame,
     ChallengeAutoPlayer player(challenges);
     // A challenge takes well under a minute of play; more means the player is stuck.
     const int cap = int(double(challenges + 1) * 60.0 / frameSeconds);
-    int frames = 0;
-    while (!player.done() && player.stuck().empty() && frames < cap && !Application::QuitRequested()) {
-        player.Tick();
-        stepFrame();
-        ++frames;
-        for (const std::string& line : player.TakeReport()) std::printf("%s\n", line.c_str());
-    }
-    for (int i = 0; i < 30; ++i) stepFrame(); // let the last press take effect
+    const long long frames = PlayFrames(player, cap, stepFrame,
+                                        [&player] { return player.stuck().empty() && !Application::QuitRequested(); });
     for (const std::string& line : player.TakeReport()) std::printf("%s\n", line.c_str());
     auto data = GameDataHandler::instance;
     std::printf("autoplay: %d of %d challenges won in %.1f s of game time%s\n", player.won(), challenges,

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/auto_play_loop.hpp"
 #include "connect_mode/connect_game_manager.hpp"
 #include "connect_mode/g3_board_generator.hpp"
 #include "connect_mode/g3_board_manager.hpp"
@@ -124,14 +125,7 @@ int ConnectAutoPlayer::Run(int levels, const std::function<void()>& stepFrame, c
     ConnectAutoPlayer player(levels);
     // A level takes well under a minute of play; more means the player is stuck.
     const long long cap = (long long)(double(levels) * 60.0 / double(frameSeconds)) + 600;
-    long long frames = 0;
-    while (!player.done() && frames < cap && keepGoing()) {
-        player.Tick();
-        stepFrame();
-        ++frames;
-        for (const std::string& line : player.TakeReport()) std::printf("%s\n", line.c_str());
-    }
-    for (int i = 0; i < 30; ++i) stepFrame(); // let the last press take effect
+    const long long frames = PlayFrames(player, cap, stepFrame, keepGoing);
     std::printf("autoplay-connect: %d of %d levels won in %.1f s of game time\n", player.levelsWon(), levels,
                 double(frames) * double(frameSeconds));
     if (!player.done()) {

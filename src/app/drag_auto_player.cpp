@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/auto_play_loop.hpp"
 #include "drag_mode/drag_game_manager.hpp"
 #include "drag_mode/drag_level_info.hpp"
 #include "drag_mode/finish.hpp"
@@ -100,14 +101,7 @@ int RunDragAutoplay(int wins, const std::function<void()>& stepFrame, const std:
     DragAutoPlayer player(wins);
     // A level takes well under a minute and a half of play; more means the player is stuck.
     const int cap = int(float(wins) * 90.0f / frameSeconds);
-    int frames = 0;
-    while (!player.done() && frames < cap && keepGoing()) {
-        player.Tick();
-        stepFrame();
-        ++frames;
-        for (const std::string& line : player.TakeReport()) std::printf("%s\n", line.c_str());
-    }
-    for (int i = 0; i < 30; ++i) stepFrame(); // let the last press take effect
+    const long long frames = PlayFrames(player, cap, stepFrame, keepGoing);
     std::printf("autoplay-drag: %d of %d levels won (%d lost) in %.1f s of game time\n", player.wins(), wins,
                 player.losses(), double(frames) * double(frameSeconds));
     if (!player.done()) {

@@ -144,27 +144,22 @@ void ChallangeGameplayManager::LayOut(bool five, const std::vector<int>& ids) {
     }
 }
 
-void ChallangeGameplayManager::TestPattren_4Connect() {
-    const int n = NumberOfPairsSpwaned, k = 4;
+namespace {
+// The chain ids of n rows of k columns, row by row, each column turned by its own random shift.
+std::vector<int> ShiftedColumns(int n, int k) {
     std::vector<int> shifts;
     for (int c = 0; c < k; ++c) shifts.push_back(Random::Range(0, n));
     Log::Info("Pattren Maker : Orignal Game Test Pattren 5 Connect");
     std::vector<int> ids;
     for (int i = 0; i < n; ++i)
         for (int c = 0; c < k; ++c) ids.push_back((i + shifts[size_t(c)]) % n);
-    LayOut(false, ids);
+    return ids;
 }
+} // namespace
 
-void ChallangeGameplayManager::TestPattren_5Connect() {
-    const int n = NumberOfPairsSpwaned, k = 5;
-    std::vector<int> shifts;
-    for (int c = 0; c < k; ++c) shifts.push_back(Random::Range(0, n));
-    Log::Info("Pattren Maker : Orignal Game Test Pattren 5 Connect");
-    std::vector<int> ids;
-    for (int i = 0; i < n; ++i)
-        for (int c = 0; c < k; ++c) ids.push_back((i + shifts[size_t(c)]) % n);
-    LayOut(true, ids);
-}
+void ChallangeGameplayManager::TestPattren_4Connect() { LayOut(false, ShiftedColumns(NumberOfPairsSpwaned, 4)); }
+
+void ChallangeGameplayManager::TestPattren_5Connect() { LayOut(true, ShiftedColumns(NumberOfPairsSpwaned, 5)); }
 
 namespace {
 // Row a of a fixed five-column layout: chain ids by column, each taken mod n.

@@ -4,13 +4,14 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
-#include "engine/core/saturating.hpp"
 #include "mediation/ad_requests.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "rewards/ads2x_offer.hpp"
+#include "rewards/reward_count_up.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/header_manager.hpp"
 #include "shell/owed_reward.hpp"
+#include "shell/screen_text.hpp"
 #include "shell/vibration_manager.hpp"
 
 // The end of a challenge: the win and lose sequences, the double-reward offer and the buttons
@@ -21,25 +22,10 @@ using namespace engine;
 namespace {
 constexpr float kCelebrationSeconds = 2.5f;
 constexpr float kBeforeCountUp = 0.8f;
-constexpr float kCountUpStepSeconds = 0.025f;
-constexpr int kCountUpParts = 15;
 constexpr int kAds2xCountdown = 5;
 constexpr const char* kLevelType = "challange";
 
-void Show(const Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-void ShowOneOf(const std::vector<Ref<GameObject>>& list) {
-    if (list.empty()) return;
-    if (auto& o = list[size_t(Random::Range(0, int(list.size())))]) o->SetActive(true);
-}
-void SetText(const Ref<Text>& t, int v) {
-    if (t) t->text = std::to_string(v);
-}
-int Balance() {
-    auto data = GameDataHandler::instance;
-    return data ? data->GetGoldValue() : 0;
-}
+int Balance() { return GameDataHandler::GoldNow(); }
 } // namespace
 
 void ChallangeGameplayManager::ShowWinScreen() { StartCoroutine(ShowWinScreen_Process()); }
@@ -63,18 +49,11 @@ Task ChallangeGameplayManager::ShowWinScreen_Process() {
     Show(ui.WinScreen, true);
     TotalRewards = ShouldGiveAds2xReward ? kWinReward2x : kWinReward;
     const int start = Balance();
-    const int step = TotalRewards / kCountUpParts;
     SetText(ui.WinTotalText, 0);
     SetText(ui.WinSolvedCorrectText, 0);
     if (AdFacadeExists()) ShowMediationInterstitial();
     co_await WaitForSeconds{kBeforeCountUp};
-    for (int shown = 0; shown < TotalRewards && step > 0; shown += step) {
-        SetText(ui.WinTotalText, engine::AddSaturated(start, shown));
-        SetText(ui.WinSolvedCorrectText, shown);
-        co_await WaitForSeconds{kCountUpStepSeconds};
-    }
-    SetText(ui.WinTotalText, engine::AddSaturated(start, TotalRewards));
-    SetText(ui.WinSolvedCorrectText, TotalRewards);
+    co_await CountUpReward(ui.WinTotalText, ui.WinSolvedCorrectText, start, TotalRewards);
     SendLevelEnd("SendLevel_EndWin", kLevelType);
 }
 

@@ -41,10 +41,7 @@ void ConnectGameManager::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-int ConnectGameManager::Balance() const {
-    auto data = GameDataHandler::instance;
-    return data ? data->GetGoldValue() : 0;
-}
+int ConnectGameManager::Balance() const { return GameDataHandler::GoldNow(); }
 
 void ConnectGameManager::ShowBalance() {
     const int b = Balance();

@@ -40,10 +40,7 @@ void SetText(const engine::Ref<engine::Text>& t, int value) {
 void Bind(const engine::Ref<engine::Button>& b, std::function<void()> fn) {
     if (engine::Button* button = b.get()) button->onClick.Subscribe(std::move(fn));
 }
-int Balance() {
-    GameDataHandler* data = GameDataHandler::instance.get();
-    return data ? data->GetGoldValue() : 0;
-}
+int Balance() { return GameDataHandler::GoldNow(); }
 void AddCoins(int amount) {
     if (GameDataHandler* data = GameDataHandler::instance.get()) data->AddGoldValue(amount);
 }

@@ -7,14 +7,6 @@
 #include "engine/core/task.hpp"
 #include "rewards/mode_screens.hpp"
 
-namespace engine {
-class Animation;
-class Button;
-class GameObject;
-class Image;
-class Text;
-} // namespace engine
-
 namespace game {
 
 class RewardsScrollerScript;

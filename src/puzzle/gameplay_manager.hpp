@@ -141,7 +141,6 @@ private:
     engine::Task TimerProcess();
     engine::Task ShowWinScreen_Process();
     engine::Task ShowLoseScreen_Process();
-    engine::Task CountUp(engine::Ref<engine::Text> total, engine::Ref<engine::Text> solved, int startBalance);
     engine::Task Ads2xOffer();
     void InterstitialRule(int levelJustPlayed);
     void LeaveWinScreen(float reloadDelaySeconds);

@@ -8,9 +8,11 @@
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "rewards/ads2x_offer.hpp"
+#include "rewards/reward_count_up.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/header_manager.hpp"
 #include "shell/mode_manager.hpp"
+#include "shell/screen_text.hpp"
 #include "shell/vibration_manager.hpp"
 
 // The end of a level: the win and lose sequences, the double-reward offer, the follow-up
@@ -23,8 +25,6 @@ namespace {
 constexpr float kCelebrationSeconds = 2.5f;
 constexpr float kFollowUpScreenDelay = 0.35f;
 constexpr float kBeforeCountUp = 0.8f;
-constexpr float kCountUpStepSeconds = 0.025f;
-constexpr int kCountUpParts = 15;
 constexpr int kAds2xCountdown = 5;
 constexpr float kClaimReloadSeconds = 5;
 constexpr const char* kLevelType = "normal";
@@ -35,20 +35,7 @@ bool ModeUnlockPopupShown(int level) {
     return modes && modes->CheckAndShowPopup(level);
 }
 
-void Show(const Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-void ShowOneOf(const std::vector<Ref<GameObject>>& list) {
-    if (list.empty()) return;
-    if (auto& o = list[size_t(Random::Range(0, int(list.size())))]) o->SetActive(true);
-}
-void SetText(const Ref<Text>& t, int v) {
-    if (t) t->text = std::to_string(v);
-}
-int Balance() {
-    auto data = GameDataHandler::instance;
-    return data ? data->GetGoldValue() : 0;
-}
+int Balance() { return GameDataHandler::GoldNow(); }
 // The scene may stay under a mode-unlock popup after the win screen pays, so the coin header
 // counts the coins in now rather than at the reload.
 void GrantWinReward(int coins) {
@@ -63,20 +50,6 @@ int CurrentLevel() {
 
 void GameplayManager::ShowWinScreen() { StartCoroutine(ShowWinScreen_Process()); }
 void GameplayManager::ShowLoseScreen() { StartCoroutine(ShowLoseScreen_Process()); }
-
-Task GameplayManager::CountUp(Ref<Text> total, Ref<Text> solved, int startBalance) {
-    int shown = 0;
-    const int step = TotalRewards / kCountUpParts;
-    // A step of 0 (a reward below 15) would never end; such rewards are shown in one go.
-    while (shown < TotalRewards && step > 0) {
-        SetText(total, AddSaturated(startBalance, shown));
-        SetText(solved, shown);
-        co_await WaitForSeconds{kCountUpStepSeconds};
-        shown += step;
-    }
-    SetText(total, AddSaturated(startBalance, TotalRewards));
-    SetText(solved, TotalRewards);
-}
 
 void GameplayManager::InterstitialRule(int levelJustPlayed) {
     if (!AdFacadeExists()) return;
@@ -122,7 +95,7 @@ Task GameplayManager::ShowWinScreen_Process() {
         Show(ui.WinRewardsScreen, true);
     }
     co_await WaitForSeconds{kBeforeCountUp};
-    co_await CountUp(ui.WinTotalText, ui.WinSolvedCorrectText, start);
+    co_await CountUpReward(ui.WinTotalText, ui.WinSolvedCorrectText, start, TotalRewards);
     if (AdFacadeExists()) SendLevelEnd("SendLevel_EndWin", "normal");
 }
 
@@ -141,7 +114,7 @@ Task GameplayManager::ShowLoseScreen_Process() {
     SetText(ui.LoseSolvedCorrectText, 0);
     InterstitialRule(CurrentLevel());
     co_await WaitForSeconds{kBeforeCountUp};
-    co_await CountUp(ui.LoseTotalText, ui.LoseSolvedCorrectText, start);
+    co_await CountUpReward(ui.LoseTotalText, ui.LoseSolvedCorrectText, start, TotalRewards);
     if (AdFacadeExists()) SendLevelEnd("SendLevel_EndLose", "normal");
 }
 

@@ -69,6 +69,11 @@ bool GameDataHandler::CheckAndSubGoldValue(int amount) {
     return true;
 }
 
+int GameDataHandler::GoldNow() {
+    auto data = instance;
+    return data ? data->GetGoldValue() : 0;
+}
+
 int GameDataHandler::GetGoldValue() { return CurrentGold = PlayerPrefs::GetInt(GoldValue, 0); }
 void GameDataHandler::AddAutoSolverValue(int amount) { CurrentAutoSolver = Add(AutoSolverValue, amount); }
 void GameDataHandler::SubAutoSolverValue(int amount) { CurrentAutoSolver = Sub(AutoSolverValue, amount); }

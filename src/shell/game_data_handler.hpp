@@ -35,6 +35,8 @@ public:
     /// Spends `amount` only when the balance covers it.
     bool CheckAndSubGoldValue(int amount);
     int GetGoldValue();
+    /// The run's player data's coins (GetGoldValue), or 0 before the player data exists.
+    static int GoldNow();
     void AddAutoSolverValue(int amount);
     void SubAutoSolverValue(int amount);
     int GetAutoSolverValue();

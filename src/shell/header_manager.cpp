@@ -24,10 +24,7 @@ void OpenLink_PrivacyPolicy() {
         Log::Info("link \"privacy policy\" requested; no ad facade, nothing opened");
 }
 
-int Balance() {
-    auto data = GameDataHandler::instance;
-    return data ? data->GetGoldValue() : 0;
-}
+int Balance() { return GameDataHandler::GoldNow(); }
 } // namespace
 
 void HeaderManager::Awake() {
