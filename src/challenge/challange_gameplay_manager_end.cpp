@@ -3,10 +3,10 @@
 #include "challenge/challange_gameplay_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "mediation/ad_requests.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "rewards/ads2x_offer.hpp"
+#include "rewards/celebration.hpp"
 #include "rewards/reward_count_up.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/header_manager.hpp"
@@ -20,7 +20,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-constexpr float kCelebrationSeconds = 2.5f;
 constexpr float kBeforeCountUp = 0.8f;
 constexpr int kAds2xCountdown = 5;
 constexpr const char* kLevelType = "challange";
@@ -39,9 +38,7 @@ Task ChallangeGameplayManager::ShowWinScreen_Process() {
     ClearActiveChallange();
     // Won now, paid by the win screen's button: a kill in between must not lose the coins.
     OwedReward::Record(kLevelType, kWinReward);
-    Show(ui.ScreenBlokcer, true);
-    ShowOneOf(ui.WinConfettieObjects);
-    co_await WaitForSeconds{kCelebrationSeconds};
+    co_await Celebrate(ui.ScreenBlokcer, ui.WinConfettieObjects);
 
     if (CanShowAds2xPopUp) co_await Ads2xOffer();
 
@@ -61,9 +58,7 @@ Task ChallangeGameplayManager::ShowLoseScreen_Process() {
     auto& ui = AllChallangeGameplayUiRefrences;
     GameInProgress = false;
     ClearActiveChallange();
-    Show(ui.ScreenBlokcer, true);
-    ShowOneOf(ui.LoseConfettieObjects);
-    co_await WaitForSeconds{kCelebrationSeconds};
+    co_await Celebrate(ui.ScreenBlokcer, ui.LoseConfettieObjects);
 
     if (auto v = VibrationManager::instance) v->VibrateOnLose();
     Show(ui.LoseScreen, true);

@@ -2,12 +2,12 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/saturating.hpp"
 #include "mediation/ad_requests.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "rewards/ads2x_offer.hpp"
+#include "rewards/celebration.hpp"
 #include "rewards/reward_count_up.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/header_manager.hpp"
@@ -22,7 +22,6 @@ using namespace engine;
 using TorvexMediation::CustomAdsScript;
 
 namespace {
-constexpr float kCelebrationSeconds = 2.5f;
 constexpr float kFollowUpScreenDelay = 0.35f;
 constexpr float kBeforeCountUp = 0.8f;
 constexpr int kAds2xCountdown = 5;
@@ -67,9 +66,7 @@ Task GameplayManager::ShowWinScreen_Process() {
     const int baseReward = CanShowSpecialMissionPopUp ? kWinRewardSpecial : kWinReward;
     if (auto data = GameDataHandler::instance) data->PassLevel(kLevelType, baseReward);
     const int n = CurrentLevel(); // the level just won is n − 1
-    Show(ui.ScreenBlokcer, true);
-    ShowOneOf(ui.WinConfettieObjects);
-    co_await WaitForSeconds{kCelebrationSeconds};
+    co_await Celebrate(ui.ScreenBlokcer, ui.WinConfettieObjects);
 
     if (CanShowAds2xPopUp && n - 1 >= 4) co_await Ads2xOffer();
 
@@ -102,9 +99,7 @@ Task GameplayManager::ShowWinScreen_Process() {
 Task GameplayManager::ShowLoseScreen_Process() {
     auto& ui = AllGameplayUiRefrences;
     GameInProgress = false;
-    Show(ui.ScreenBlokcer, true);
-    ShowOneOf(ui.LoseConfettieObjects);
-    co_await WaitForSeconds{kCelebrationSeconds};
+    co_await Celebrate(ui.ScreenBlokcer, ui.LoseConfettieObjects);
 
     if (auto v = VibrationManager::instance) v->VibrateOnLose();
     Show(ui.LoseScreen, true);
