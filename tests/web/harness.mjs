@@ -46,9 +46,10 @@ export async function launch(profile) {
 
 export async function serve(extra = {}, root = pageDir) {
   if (!fs.existsSync(path.join(root, 'linkmoji.wasm'))) throw new Error(`no web build in ${root}: run scripts/web-build`);
-  let offline = false;
-  const s = await startServer({ root, offline: () => offline, extra });
+  let offline = false, failing = null;
+  const s = await startServer({ root, offline: () => offline, extra, fails: (p) => failing !== null && p === failing });
   s.setOffline = (v) => { offline = v; };
+  s.setFailing = (p) => { failing = p; };
   return s;
 }
 

@@ -17,7 +17,8 @@ const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.json', '.webmanifest', '
 
 /// Starts serving `root`; resolves to { server, url, bytesSent(), requests, close() }.
 /// `extra` maps more paths to their bodies (a test's replay beside the page).
-export function startServer({ root, host = '127.0.0.1', port = 0, offline = () => false, extra = {} } = {}) {
+/// `fails(path)` answers a path with 503 while it says so (a test's broken download).
+export function startServer({ root, host = '127.0.0.1', port = 0, offline = () => false, extra = {}, fails = () => false } = {}) {
   const base = path.resolve(root);
   const gzipped = new Map(); // path -> { mtimeMs, body }
   const stats = { bytes: 0, requests: [] };
@@ -26,6 +27,7 @@ export function startServer({ root, host = '127.0.0.1', port = 0, offline = () =
     let file = path.normalize(path.join(base, decodeURIComponent(url.pathname)));
     if (!file.startsWith(base)) { res.writeHead(403).end(); return; }
     if (offline()) { req.socket.destroy(); return; } // the network is gone: no answer at all
+    if (fails(url.pathname)) { res.writeHead(503, { 'Content-Type': 'text/plain' }).end('unavailable'); return; }
     if (Object.hasOwn(extra, url.pathname)) {
       const body = Buffer.from(extra[url.pathname]);
       stats.requests.push(url.pathname);
