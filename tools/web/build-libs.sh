@@ -8,7 +8,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cache="${LINKMOJI_WEB_CACHE:-$HOME/.cache/linkmoji-web}"
 jobs="${LINKMOJI_WEB_JOBS:-$(nproc)}"
-sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype libpng1.6 zlib sqlite3 box2d)
+sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype harfbuzz libpng1.6 zlib sqlite3 box2d)
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 mkdir -p "$cache/src"
@@ -84,6 +84,17 @@ zlib_lib() {
     >"$work/zlib.log" 2>&1 || { log "zlib failed; see $work/zlib.log"; tail -30 "$work/zlib.log" >&2; return 1; }
 }
 
+harfbuzz_lib() {
+  # HarfBuzz's single-file build: the text shaping SDL_ttf does with it on a Debian desktop, so
+  # texts measure the same in the browser.
+  local src; src="$(srcdir harfbuzz)"
+  log "harfbuzz"
+  { em++ -O2 -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -DHB_NO_MT -I"$prefix/include/freetype2" \
+      -c "$src/src/harfbuzz.cc" -o "$work/harfbuzz.o" && emar rcs "$prefix/lib/libharfbuzz.a" "$work/harfbuzz.o" &&
+    mkdir -p "$prefix/include/harfbuzz" && cp "$src"/src/hb.h "$src"/src/hb-*.h "$prefix/include/harfbuzz/"; } \
+    >"$work/harfbuzz.log" 2>&1 || { log "harfbuzz failed; see $work/harfbuzz.log"; tail -30 "$work/harfbuzz.log" >&2; return 1; }
+}
+
 # Waits for background builds; any failure stops the script.
 wait_all() { local failed=0; for p in "$@"; do wait "$p" || failed=1; done; [ $failed -eq 0 ] || exit 1; }
 
@@ -110,7 +121,9 @@ cmake_lib sdl2_image "$(srcdir libsdl2-image)" "${sdl[@]}" -DSDL2IMAGE_VENDORED=
   -DSDL2IMAGE_XV=OFF -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" \
   -DPNG_LIBRARY="$prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$prefix/include" & p7=$!
 wait_all $p5 $p6 $p7
-cmake_lib sdl2_ttf "$(srcdir libsdl2-ttf)" "${sdl[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF \
+(harfbuzz_lib) || exit 1
+cmake_lib sdl2_ttf "$(srcdir libsdl2-ttf)" "${sdl[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=ON \
+  -Dharfbuzz_LIBRARY="$prefix/lib/libharfbuzz.a" -Dharfbuzz_INCLUDE_PATH="$prefix/include/harfbuzz" \
   -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
 echo "$dscs" >"$prefix/versions.txt"
 rm -rf "$work"
