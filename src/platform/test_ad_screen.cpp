@@ -172,7 +172,7 @@ GameObject& TestAdScreen::BannerObject(std::string_view network, bool square) {
     auto& go = Rect(square ? "TestAdMRec" : "TestAdBanner", gameObject(), size, {0, 0});
     go.AddComponent<Image>().color = kBannerBack;
     Panel("TestAdBadge", go, {170, 60}, {-size.x / 2 + 100, size.y / 2 - 40}, kBadge, Image::Shape::RoundedRectangle, 12).raycastTarget = false;
-    Label("TestAdLabel", go, "Test Ad", 34, {170, 60}, {-size.x / 2 + 100, size.y / 2 - 40}, kBannerInk);
+    Label("TestAdLabel", go, "Test Ad", 36, {170, 60}, {-size.x / 2 + 100, size.y / 2 - 40}, kBannerInk);
     Label("TestAdNetwork", go, std::string(network) + (square ? " · Medium rectangle" : " · Banner"), 44,
           {size.x - 300, 80}, {60, 0}, kBannerInk);
     go.SetActive(false);

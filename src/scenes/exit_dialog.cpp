@@ -20,7 +20,7 @@ GameObject& BuildExitDialog(GameObject& canvas) {
         auto& card = MakePanel("Card", dialog, {820, 720}, {0, 0}, Look::Card, 56);
         MakeEmoji("ExitIcon", card.gameObject(), "👋", {130, 130}, {0, 230});
         MakeText("Title", card.gameObject(), "Leaving already?", 76, {740, 110}, {0, 100}, Look::Ink);
-        MakeText("Message", card.gameObject(), "Your progress is saved.", 46, {700, 80}, {0, 10}, Look::Ink);
+        MakeText("Message", card.gameObject(), "Your progress is saved.", 46, {700, 80}, {0, 0}, Look::Ink);
         auto& no = MakeButton("BtnExitNo", card.gameObject(), "STAY", {340, 140}, {-180, -200}, Look::Good, 60);
         auto& yes = MakeButton("BtnExitYes", card.gameObject(), "QUIT", {340, 140}, {180, -200}, Look::Bad, 60);
         no.gameObject().AddComponent<Audio_OnClick>().ClickSoundTypeIs = ClickType::BackBtn;

@@ -1,5 +1,7 @@
 #include "scenes/settings_screen.hpp"
 
+#include <algorithm>
+
 #include "engine/core/clipboard.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
@@ -20,17 +22,20 @@ namespace {
 
 constexpr Vector2 kSwitchSize{220, 110};
 constexpr Color kSwitchOff = Color::Bytes(222, 226, 230);
-constexpr Color kSwitchOffText = Color::Bytes(134, 142, 150);
+constexpr Color kSwitchOffText = Color::Bytes(73, 80, 87);
 
 void ClickSound(Button& b, ClickType kind) { b.gameObject().AddComponent<Audio_OnClick>().ClickSoundTypeIs = kind; }
 
 /// One face of a switch: green with the knob right ("ON") or grey with the knob left ("OFF").
 /// Pressing it flips the setting, so the ON face is the setting's off button.
 Button& MakeSwitchFace(const std::string& name, GameObject& parent, bool onLook) {
-    auto& root = MakeRect(name, parent, kSwitchSize);
+    // The touch area is taller than the switch drawn in it.
+    auto& root = MakeRect(name, parent, {kSwitchSize.x, std::max(kSwitchSize.y, kSmallestTarget)});
+    root.AddComponent<Image>().color = Color::clear();
     auto& shadow = MakePanel("Shadow", root, kSwitchSize, {0, -8}, Color(0, 0, 0, 0.16f), kSwitchSize.y / 2);
     shadow.raycastTarget = false;
     auto& pill = MakePanel("Pill", root, kSwitchSize, {0, 0}, onLook ? Look::Good : kSwitchOff, kSwitchSize.y / 2);
+    pill.raycastTarget = false;
     auto& knob = MakePanel("Knob", pill.gameObject(), {86, 86}, {onLook ? 55.0f : -55.0f, 0}, Color::white(), 43);
     knob.raycastTarget = false;
     MakeText("Text", pill.gameObject(), onLook ? "ON" : "OFF", 36, {100, 60}, {onLook ? -45.0f : 45.0f, 0},
@@ -155,19 +160,19 @@ GameObject& BuildSettingsScreen(GameObject& canvas) {
     // Dot Connect's colours also carry a symbol each, for players who tell colours apart poorly.
     AddSymbolSwitch(card.gameObject(), -140);
 
-    auto& privacy = MakeButton("BtnSettingsPrivacy", card.gameObject(), "Privacy Policy", {560, 100}, {0, -290},
+    auto& privacy = MakeButton("BtnSettingsPrivacy", card.gameObject(), "Privacy Policy", {560, 110}, {0, -290},
                                Look::Secondary, 44);
     ClickSound(privacy, ClickType::BackBtn);
     privacy.onClick.Subscribe([] {
         if (auto ads = TorvexMediation::CustomAdsScript::Instance) ads->OpenLink_PrivacyPolicy();
     });
-    auto& resetId = MakeButton("BtnResetAdvertisingId", card.gameObject(), "Reset advertising ID", {560, 100},
-                               {0, -410}, Look::Secondary, 44);
+    auto& resetId = MakeButton("BtnResetAdvertisingId", card.gameObject(), "Reset advertising ID", {560, 110},
+                               {0, -435}, Look::Secondary, 44);
     ClickSound(resetId, ClickType::BackBtn);
 
     // For a bug report: what this run recorded, ready to paste (and to replay on a desktop).
-    auto& copyReplay = MakeButton("BtnCopyReplay", card.gameObject(), "Copy replay", {230, 70}, {290, 610},
-                                  Look::Secondary, 30);
+    auto& copyReplay = MakeButton("BtnCopyReplay", card.gameObject(), "Copy replay", {270, 80}, {275, 610},
+                                  Look::Secondary, 36);
     ClickSound(copyReplay, ClickType::BackBtn);
     copyReplay.onClick.Subscribe([] {
         const std::string replay = engine::Application::Recording();
@@ -176,7 +181,7 @@ GameObject& BuildSettingsScreen(GameObject& canvas) {
         else platform::Toast::Show("No clipboard to copy to");
     });
 
-    auto& close = MakeButton("BtnSettingsClose", card.gameObject(), "DONE", {460, 140}, {0, -570}, Look::Primary, 64);
+    auto& close = MakeButton("BtnSettingsClose", card.gameObject(), "DONE", {460, 140}, {0, -590}, Look::Primary, 64);
     ClickSound(close, ClickType::BackBtn);
     Ref<GameObject> self(root);
     close.onClick.Subscribe([self] {

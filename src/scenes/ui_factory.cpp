@@ -1,5 +1,7 @@
 #include "scenes/ui_factory.hpp"
 
+#include <algorithm>
+
 #include "engine/render/sprite.hpp"
 
 namespace game {
@@ -33,7 +35,7 @@ Button& MakeButton(const std::string& name, GameObject& parent, const std::strin
                    Color color, int fontSize) {
     // The object itself takes the touches; its children draw a soft shadow and the coloured face,
     // so hiding the button hides all of it.
-    auto& go = MakeRect(name, parent, size, pos);
+    auto& go = MakeRect(name, parent, {std::max(size.x, kSmallestTarget), std::max(size.y, kSmallestTarget)}, pos);
     go.AddComponent<Image>().color = Color::clear();
     auto& shadow = MakePanel("Shadow", go, size, {0, -10}, Color(0, 0, 0, 0.18f), size.y / 2.6f);
     shadow.raycastTarget = false;
@@ -42,8 +44,7 @@ Button& MakeButton(const std::string& name, GameObject& parent, const std::strin
     auto& b = go.AddComponent<Button>();
     b.targetGraphic = face;
     if (!caption.empty()) {
-        auto& t = MakeText("Text", go, caption, fontSize, size - Vector2{40, 16}, {0, 0}, Color::white());
-        t.gameObject().transform().Stretch(20, 8, 20, 8);
+        MakeText("Text", go, caption, fontSize, size - Vector2{40, 16}, {0, 0}, Color::white());
     }
     return b;
 }

@@ -8,6 +8,7 @@
 #include "app/scene_dump.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "scenes/ui_factory.hpp"
 #include "screen_check.hpp"
@@ -49,6 +50,13 @@ protected:
         t.bestFit = false;
         return t;
     }
+    /// A bare button, its touch area exactly its rectangle (the game's own buttons never go
+    /// below the smallest target).
+    void BareButton(const std::string& name, Vector2 size, Vector2 pos) {
+        auto& go = game::MakeRect(name, *canvas, size, pos);
+        go.AddComponent<engine::Image>().color = game::Look::Ink;
+        go.AddComponent<engine::Button>();
+    }
     ScreenCheck Check() {
         game.Frames(1);
         return ScreenCheck(nlohmann::json::parse(app::DumpScene()));
@@ -64,7 +72,7 @@ TEST_F(ScreenCheckOnAScreen, FindsEachFaultOfADeliberatelyBadScreen) {
     Caption("Left", "Left", 48, {400, 80}, {-150, 250});
     Caption("Right", "Right", 48, {400, 80}, {150, 250});
     Caption("Fine", "Fine", 48, {400, 80}, {0, 100});
-    game::MakeButton("Small", *canvas, "", {100, 100}, {-350, -300}, game::Look::Ink);
+    BareButton("Small", {100, 100}, {-350, -300});
     game::MakeButton("A", *canvas, "", {200, 200}, {0, -300}, game::Look::Ink);
     game::MakeButton("B", *canvas, "", {200, 200}, {150, -300}, game::Look::Ink);
     const ScreenCheck check = Check();

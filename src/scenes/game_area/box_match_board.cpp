@@ -44,7 +44,7 @@ void BuildBoxMatchBoard(GameObject& area, EmojiButtonSpawnerManager& spawner) {
         spawner.BoxMatchShowEmojiObjects.push_back(sc);
     }
     for (int g = 0; g < 3; ++g) spawner.ToHideShowCase.push_back(Sprite::Emoji("❓"));
-    MakeText("BoxMatchCaption", root, "Drag the emoji that completes the row into the box", 40, {900, 80}, {0, -60}, Look::Ink);
+    MakeText("BoxMatchCaption", root, "Drag the emoji that completes the row into the box", 40, {900, 100}, {0, -60}, Look::Ink);
 
     auto& cards = MakeRect("BoxMatchCards", root, {1000, 260}, {0, -330});
     for (int i = 0; i < 3; ++i)

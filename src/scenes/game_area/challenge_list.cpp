@@ -61,7 +61,7 @@ ChallangeDataInfo& MakeChallangeButton(GameObject& parent) {
     auto& shade = MakePanel("LockedShade", locked, kCardSize, {0, 0}, kLockedCard, 48);
     shade.raycastTarget = false;
     MakeEmoji("Lock", locked, "🔒", {86, 86}, {-385, 30});
-    info.infoLabel = MakeText("infoLabel", locked, "FINISH 10 LEVELS TO UNLOCK", 31, {470, 60}, {-75, -30}, Look::Ink);
+    info.infoLabel = MakeText("infoLabel", locked, "FINISH 10 LEVELS TO UNLOCK", 36, {470, 96}, {-75, -40}, Look::Ink);
     info.infoLabel->alignment = TextAnchor::MiddleLeft;
     auto& unlock = MakeButton("BtnChallangeUnlock", locked, "", {250, 150}, {300, 0}, Look::Good);
     MakeEmoji("Video", unlock.gameObject(), "🎬", {60, 60}, {-70, 0});
@@ -123,13 +123,13 @@ void BuildChallengeLists(GameObject& menu, GameObject& levelArea, ChallangeGamep
     cgm.ChallangeBtnTemplate = [](GameObject& parent) -> ChallangeDataInfo& { return MakeChallangeButton(parent); };
 
     // Beside the mode buttons, as tall as two of them.
-    Ref<Button> menuOpen = MakeButton("BtnChallangeList", menu, "", {190, 285}, {428, -500}, Look::Accent, 40);
+    Ref<Button> menuOpen = MakeButton("BtnChallangeList", menu, "", {230, 285}, {423, -495}, Look::Accent, 40);
     MakeEmoji("Icon", menuOpen->gameObject(), "🏆", {100, 100}, {0, 45});
-    MakeText("Caption", menuOpen->gameObject(), "CHALLENGES", 28, {180, 50}, {0, -70}, Color::white());
+    MakeText("Caption", menuOpen->gameObject(), "Challenges", 36, {220, 50}, {0, -70}, Color::white());
     cgm.ChallangeBtnSpwanParent = BuildListScreen("ChallangeListScreen", menu, "CHALLENGES", menuOpen);
 
     Ref<Button> levelOpen =
-        MakeButton("BtnInGameChallangeList", levelArea, "", {110, 110}, {-465, 650}, Look::Accent, 40);
+        MakeButton("BtnInGameChallangeList", levelArea, "", {110, 110}, {-465, 620}, Look::Accent, 40);
     MakeEmoji("Icon", levelOpen->gameObject(), "🏆", {70, 70});
     cgm.ChallangeBtnInGameSpwanParent =
         BuildListScreen("InGameChallangeListScreen", levelArea, "CHALLENGES", levelOpen);

@@ -42,8 +42,9 @@ void BuildProgressStrip(GameObject& area, GameplayManager& gm) {
         auto& p = MakeRect("LevelPoint" + std::to_string(i), strip, {96, 96},
                            {-kStripSpacing * (kStripPoints - 1) / 2 + kStripSpacing * float(i), 0});
         circle("Base", p, 80, Color::Bytes(222, 226, 230));
-        auto& active = circle("LevelActiveObject", p, 96, Look::Primary);
-        auto& done = circle("LevelDoneObject", p, 84, Look::Good);
+        // Pale shades of the two states, so the number on them reads in ink.
+        auto& active = circle("LevelActiveObject", p, 96, Color::Bytes(255, 192, 120));
+        auto& done = circle("LevelDoneObject", p, 84, Color::Bytes(140, 233, 154));
         auto& number = MakeText("LevelNumberText", p, "", 40, {84, 60}, {0, 0}, Look::Ink);
         auto& gift = MakeEmoji("LevelGiftObject", p, "🎁", {56, 56}, {40, 40});
         auto& point = p.AddComponent<LevelPointDataSet>();
@@ -63,7 +64,8 @@ void BuildProgressStrip(GameObject& area, GameplayManager& gm) {
 
 void BuildLevelHeader(GameObject& area, GameplayManager& gm) {
     auto& ui = gm.AllGameplayUiRefrences;
-    auto& levelHeader = MakePanel("Header", area, {1020, 130}, {0, 770}, Color(1, 1, 1, 0.85f), 48);
+    // Below the coin header's touch areas.
+    auto& levelHeader = MakePanel("Header", area, {1020, 130}, {0, 758}, Color(1, 1, 1, 0.85f), 48);
     levelHeader.raycastTarget = false;
     ui.PauseBtn = MakeButton("PauseBtn", levelHeader.gameObject(), "II", {110, 110}, {-435, 0}, Look::Secondary, 52);
     gm.LevelNumberText =
@@ -75,7 +77,7 @@ void BuildLevelHeader(GameObject& area, GameplayManager& gm) {
         auto& coinFace = GameObject::Create("BtnInGameSkip_CoinBase", skip.gameObject());
         coinFace.transform().Stretch();
         // The word says what the coins buy; the price sits under it.
-        MakeText("Caption", coinFace, "SKIP", 32, {200, 40}, {0, 24}, Color::white());
+        MakeText("Caption", coinFace, "SKIP", 36, {200, 44}, {0, 26}, Color::white());
         MakeEmoji("Coin", coinFace, "🪙", {40, 40}, {-45, -20});
         MakeText("Cost", coinFace, "300", 36, {120, 46}, {25, -20}, Color::white());
         ui.BtnInGameSkip_CoinBase = coinFace;
@@ -101,7 +103,8 @@ void BuildLevelHeader(GameObject& area, GameplayManager& gm) {
 }
 
 GameObject& BuildCoinHeader(GameObject& safe, HeaderManager& header) {
-    auto& bar = MakePanel("HeaderBase", safe, {1040, 110}, {0, 895}, Color(1, 1, 1, 0.92f), 55);
+    // Low enough that its buttons' touch areas, taller than the bar, stay on the screen.
+    auto& bar = MakePanel("HeaderBase", safe, {1040, 110}, {0, 893}, Color(1, 1, 1, 0.92f), 55);
     bar.raycastTarget = false;
     auto& items = header.headerUiItems;
     items.HeaderBase = bar.gameObject();
@@ -117,7 +120,7 @@ GameObject& BuildCoinHeader(GameObject& safe, HeaderManager& header) {
         auto& b = MakeButton(l.name, bar.gameObject(), "", {90, 90}, {x, 0}, Look::Background, 40);
         MakeEmoji("Icon", b.gameObject(), l.emoji, {58, 58});
         *l.field = b;
-        x += 105;
+        x += 140; // touch areas side by side, not overlapping
     }
     // The balance pill is a button: tapping the coins opens the shop.
     auto& pill = MakeButton("CoinPill", bar.gameObject(), "", {330, 86}, {330, 0}, Look::Background, 43);

@@ -28,7 +28,7 @@ MainMenuParts BuildMainMenu(GameObject& safe, GameplayManager& gm) {
     auto& menu = GameObject::Create("MainMenuArea", safe);
     menu.transform().Stretch();
     gm.MainMenuAreaObject = menu;
-    MakeText("MenuTitle", menu, "Linkmoji", 170, {1000, 220}, {0, 600}, Look::Primary);
+    MakeText("MenuTitle", menu, "Linkmoji", 170, {1000, 200}, {0, 600}, Look::Primary);
     MakeText("MenuSubtitle", menu, "Link the emoji that belong together", 50, {960, 80}, {0, 460}, Look::Ink);
     auto& show = MakePanel("MenuShowcase", menu, {860, 420}, {0, 150}, Look::Card, 60);
     {
@@ -49,13 +49,13 @@ MainMenuParts BuildMainMenu(GameObject& safe, GameplayManager& gm) {
     auto& menuLevel = MakeText("MenuLevelText", menu, "", 48, {600, 70}, {0, -295}, Look::Ink);
     Button* dragPlay = nullptr;
     Button* connectPlay = nullptr;
-    auto& drag = BuildModeButton(menu, DragModeLook(), {0, -425}, dragPlay);
-    auto& connect = BuildModeButton(menu, ConnectModeLook(), {0, -575}, connectPlay);
-    auto& mapButton = MakeButton("BtnLevelMap", menu, "Level Map", {560, 130}, {0, -725}, Look::Good, 58);
+    auto& drag = BuildModeButton(menu, DragModeLook(), {0, -420}, dragPlay);
+    auto& connect = BuildModeButton(menu, ConnectModeLook(), {0, -570}, connectPlay);
+    auto& mapButton = MakeButton("BtnLevelMap", menu, "Level Map", {560, 130}, {0, -720}, Look::Good, 58);
     AddScreenBanner(menu);
-    auto& settings = MakeButton("BtnSettings", menu, "", {120, 120}, {450, 770}, Look::Card);
+    auto& settings = MakeButton("BtnSettings", menu, "", {120, 120}, {450, 750}, Look::Card);
     MakeEmoji("Icon", settings.gameObject(), "⚙️", {80, 80});
-    auto& shop = MakeButton("BtnShop", menu, "", {120, 120}, {-450, 770}, Look::Card);
+    auto& shop = MakeButton("BtnShop", menu, "", {120, 120}, {-450, 750}, Look::Card);
     MakeEmoji("Icon", shop.gameObject(), "🛒", {80, 80});
     // Beside the menu, not in it: a level started straight after a reload never shows the menu,
     // and its win still has to ask for the new-mode popup.

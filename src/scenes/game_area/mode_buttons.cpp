@@ -9,7 +9,8 @@ using namespace engine;
 
 namespace {
 constexpr Vector2 kButton{560, 130};
-constexpr Color kLocked = Color::Bytes(173, 181, 189);
+// Dark enough under white text to read at the locked face's small sizes.
+constexpr Color kLocked = Color::Bytes(73, 80, 87);
 
 /// Sits beside a face's button and shrinks the whole mode button while it is pressed.
 class ModePressFeedback : public Component {
@@ -39,6 +40,10 @@ PlayModeDataInfo& BuildModeButton(GameObject& menu, const ModeButtonLook& look, 
     auto& badge = MakePanel("NewBadge_" + look.mode, open.gameObject(), {130, 62}, {kButton.x / 2 - 30, kButton.y / 2 - 10}, Look::Bad, 31);
     badge.raycastTarget = false;
     MakeText("Text", badge.gameObject(), "NEW", 36, {120, 52}, {0, 0}, Color::white());
+    // The caption moves left of the badge, so the two never share a place.
+    auto& openCaption = open.gameObject().transform().Find("Text")->gameObject().transform();
+    openCaption.sizeDelta = {kButton.x - 140, kButton.y - 16};
+    openCaption.SetAnchoredPosition({-50, 0});
     info.NewLogoObject = badge.gameObject();
     info.UnlockedShowBase = open.gameObject();
 
@@ -47,10 +52,10 @@ PlayModeDataInfo& BuildModeButton(GameObject& menu, const ModeButtonLook& look, 
     MakeEmoji("Lock", locked.gameObject(), "🔒", {70, 70}, {-220, 0});
     auto& caption = MakeText("Caption", locked.gameObject(), look.caption, 44, {300, 56}, {-50, 24}, Color::white());
     caption.raycastTarget = false;
-    info.infoLabel = MakeText("InfoLabel_" + look.mode, locked.gameObject(), "", 28, {300, 44}, {-50, -32}, Color::white());
+    info.infoLabel = MakeText("InfoLabel_" + look.mode, locked.gameObject(), "", 36, {300, 48}, {-50, -30}, Color::white());
     auto& video = MakeButton("BtnUnlockVideo_" + look.mode, locked.gameObject(), "", {150, 104}, {190, 0}, Look::Good, 40);
     MakeEmoji("Video", video.gameObject(), "🎬", {56, 56}, {-30, 0});
-    MakeText("Plus", video.gameObject(), "GO", 34, {60, 50}, {38, 0}, Color::white());
+    MakeText("Plus", video.gameObject(), "GO", 36, {64, 50}, {38, 0}, Color::white());
     info.myRewardBtn = video;
     info.LockedShowBase = locked.gameObject();
     locked.gameObject().SetActive(false);

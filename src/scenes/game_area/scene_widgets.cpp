@@ -20,7 +20,8 @@ GameObject& Popup(const std::string& name, GameObject& canvas, Vector2 cardSize,
     root.transform().Stretch();
     MakeBackdrop("Backdrop", root);
     auto& card = MakePanel("Card", root, cardSize, {0, 0}, Look::Card, 56);
-    MakeText("Title", card.gameObject(), title, 84, {cardSize.x - 80, 120}, {0, cardSize.y / 2 - 110}, titleColor);
+    // The title keeps clear of the close button in the card's top right corner.
+    MakeText("Title", card.gameObject(), title, 84, {cardSize.x - 300, 120}, {0, cardSize.y / 2 - 110}, titleColor);
     root.SetActive(false);
     return card.gameObject();
 }

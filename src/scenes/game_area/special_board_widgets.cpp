@@ -45,7 +45,10 @@ EmojiMatchShowCaseScript& MakeShowCase(const std::string& name, GameObject& pare
         sc.myAnimator = animator;
     }
     if (eyes) {
-        auto& eyesObj = MakeRect("Eyes", base.gameObject(), {size.x * 0.5f, 60}, {0, size.y / 2 - 34});
+        // On a pale pill of their own: the case under them changes colour as the board is played.
+        auto& eyesBack = MakePanel("Eyes", base.gameObject(), {size.x * 0.5f, 60}, {0, size.y / 2 - 34}, Look::Card, 30);
+        eyesBack.raycastTarget = false;
+        auto& eyesObj = eyesBack.gameObject();
         auto& open = MakeEmoji("OpenEyes", eyesObj, "👀", {64, 64});
         auto& closed = MakeText("ClosedEyes", eyesObj, "- -", 54, {120, 64}, {0, 0}, Look::Ink);
         open.raycastTarget = false;

@@ -102,7 +102,7 @@ TEST(Render, SampleSceneScreenshotHasTheEmojiColoursAndText) {
     auto bg = px(20, 20);
     EXPECT_EQ(bg, (std::array<int, 3>{255, 248, 236}));
     auto button = px(300, 1300);
-    EXPECT_EQ(button, (std::array<int, 3>{255, 138, 61}));
+    EXPECT_EQ(button, (std::array<int, 3>{194, 65, 12}));
 }
 
 TEST(Render, ConfettiPiecesAreDrawnOnTheCanvas) {
