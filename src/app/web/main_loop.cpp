@@ -1,5 +1,6 @@
 #include "app/main_loop.hpp"
 #include "app/web/current_run.hpp"
+#include "engine/render/camera.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,20 @@ struct FrameCost {
     long frames = 0;
     double totalMs = 0, worstMs = 0;
 } g_cost;
+
+// The page around the canvas takes the screen's background colour, so the bars beside the
+// portrait screen match it as the scenes change it.
+void MatchPageColour() {
+    static int shown = -1;
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    const auto byte = [](float v) { return int(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const engine::Color c = cam->backgroundColor;
+    const int rgb = byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+    if (rgb == shown) return;
+    shown = rgb;
+    EM_ASM({ if (Module.linkmojiBackground) Module.linkmojiBackground($0); }, rgb);
+}
 
 void End() {
     emscripten_cancel_main_loop();
@@ -44,6 +59,7 @@ void Frame() {
     }
     if (ticks == 0) return;
     g_run->session().Draw();
+    MatchPageColour();
     const double costMs = emscripten_get_now() - startedMs;
     ++g_cost.frames;
     g_cost.totalMs += costMs;

@@ -188,6 +188,10 @@
         readyResolve();
       },
       linkmojiReplayDone: function () { replayResolve(); },
+      linkmojiBackground: function (rgb) {
+        var colour = '#' + ('00000' + rgb.toString(16)).slice(-6);
+        document.documentElement.style.background = document.body.style.background = colour;
+      },
       linkmojiStoreSynced: function () { api.syncs++; },
       linkmojiEnded: function (code) {
         api.exitCode = code;
