@@ -70,6 +70,9 @@ DragTrialResult RunDragLevelTrial(int index, const std::function<void()>& stepFr
         finger.Tick();
         stepFrame();
     }
+    // A level that never reached its verdict leaves the finger pressed on the glass.
+    finger.Lift();
+    stepFrame();
     if (Finish* f = finish.get()) result.ballsIn = f->currentAmount;
     if (engine::GameObject* shown = DragGameManager::instance ? DragGameManager::instance->LevelObjectInUse.get() : nullptr) {
         const auto regions = shown->GetComponentsInChildren<RegionGenerator>();

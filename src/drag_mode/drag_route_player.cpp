@@ -74,4 +74,13 @@ void DragRoutePlayer::Tick() {
     }
 }
 
+void DragRoutePlayer::Lift() {
+    if (m_down) {
+        if (const auto s = OnScreen(m_at)) engine::Input::QueuePointerUp(*s);
+        else engine::Input::QueuePointerUp({540, 960});
+    }
+    m_down = false;
+    m_done = true;
+}
+
 } // namespace game

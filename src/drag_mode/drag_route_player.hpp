@@ -15,6 +15,9 @@ public:
     explicit DragRoutePlayer(std::vector<engine::Vector2> route, float speed = 4);
 
     void Tick();
+    /// Takes the finger off the screen where it is, route finished or not: a finger left
+    /// pressed when a level is given up on would hold the pointer down into the next one.
+    void Lift();
     /// The whole route has been carved and the finger lifted.
     bool done() const { return m_done; }
     /// The finger's current world point.

@@ -14,7 +14,7 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kLevels = 5; // the sanitizers slow every frame; the first five still cover sleepers and sinks
 #else
-constexpr int kLevels = 24;
+constexpr int kLevels = 48;
 #endif
 
 // A fresh player wins the drag levels in a row, carving each one through pointer drags only,

@@ -29,9 +29,9 @@ TEST_P(ShippedDragLevel, IsWonWithBallsToSpare) {
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizers make each level slow; a spread of them still covers every kind of level.
-INSTANTIATE_TEST_SUITE_P(Content, ShippedDragLevel, ::testing::Values(0, 6, 10, 17, 23));
+INSTANTIATE_TEST_SUITE_P(Content, ShippedDragLevel, ::testing::Values(0, 6, 10, 17, 23, 28, 33, 40, 47));
 #else
-INSTANTIATE_TEST_SUITE_P(Content, ShippedDragLevel, ::testing::Range(0, 24));
+INSTANTIATE_TEST_SUITE_P(Content, ShippedDragLevel, ::testing::Range(0, 48));
 #endif
 
 // Past the last level the levels repeat with growing numbers, and a region with random obstacles
@@ -64,10 +64,25 @@ TEST(ShippedDragLevels, EachIsWonWithEveryObstacleLayoutItsRepeatsBring) {
     EXPECT_GE(layoutsPlayed, int(sets.size())) << "a shipped level should have random obstacles";
 }
 
-TEST(ShippedDragLevels, AllTwentyFourLoadWithoutComplaint) {
+TEST(ShippedDragLevels, AllFortyEightLoadWithoutComplaint) {
     const auto content = game::DragLevel::LoadAll("drag_levels");
     EXPECT_TRUE(content.errors.empty()) << content.errors.front();
-    EXPECT_EQ(content.levels.size(), 24u);
+    EXPECT_EQ(content.levels.size(), 48u);
+}
+
+} // namespace
+
+namespace {
+
+// A trial given up on mid-route used to leave its finger pressed, so every level tried after it
+// in the same run carved nothing and lost: the content checker failed good levels.
+TEST(DragLevelTrials, OneGivenUpOnMidRouteLeavesNoFingerOnTheNext) {
+    testing_support::TestGame game(1);
+    const app::DragTrialResult cut =
+        app::RunDragLevelTrial(12, [&] { game.Frames(1); }, testing_support::TestGame::kFrame, 1.5f);
+    ASSERT_FALSE(cut.won) << "the first trial must stop before its verdict";
+    const app::DragTrialResult r = app::RunDragLevelTrial(12, [&] { game.Frames(1); }, testing_support::TestGame::kFrame);
+    EXPECT_TRUE(r.winnableWithMargin()) << r.ballsIn << " of " << r.balls << " balls in, goal " << r.goal;
 }
 
 } // namespace

@@ -87,11 +87,11 @@ TEST_F(DragScene, FirstStartStoresIndexZeroAndShowsTheTutorial) {
 }
 
 TEST_F(DragScene, PastTheLastLevelTheNumberGrowsAndTheFirstLevelPlaysAgain) {
-    const int count = 24;
+    const int count = 48;
     Start(count);
     ASSERT_EQ(int(Dm().LevelObjects.size()), count);
-    EXPECT_EQ(game.TextOf("LevelNumber"), "LEVEL : 25");
-    EXPECT_EQ(Dm().ActiveLevelNumber, 25);
+    EXPECT_EQ(game.TextOf("LevelNumber"), "LEVEL : 49");
+    EXPECT_EQ(Dm().ActiveLevelNumber, 49);
     EXPECT_TRUE(Dm().IsRepeatingLevel);
     EXPECT_EQ(Dm().LevelObjectInUse.get(), Dm().LevelObjects[0].get());
     EXPECT_FALSE(game.IsActive("TutorialObject"));
