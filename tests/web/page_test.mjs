@@ -1,4 +1,5 @@
-// The page around the game: a download that fails says so and its retry button loads the game;
+// The page around the game: a download that fails says so and its retry button loads the game,
+// a replay the game refuses is told on the page;
 // a hidden tab that comes back is a return to the foreground (the app-open ad shows); the page
 // neither scrolls nor selects; the game fills a wide window with bars of its own colour.
 import { check, launch, openGame, pagePoint, runCase, serve, sleep, tap, tempDir, toFirstLevel, until } from './harness.mjs';
@@ -10,7 +11,7 @@ const setHidden = (page, hidden) => page.evaluate((h) => {
 }, hidden);
 
 await runCase('page', async () => {
-  const server = await serve();
+  const server = await serve({ '/broken.txt': 'wait 1\njump 3 4\n' });
   const browser = await launch(tempDir('page'));
 
   server.setFailing('/linkmoji.data');
@@ -22,6 +23,14 @@ await runCase('page', async () => {
   server.setFailing(null);
   await page.click('#retry');
   await page.waitForFunction(() => window.linkmoji.firstFrameMs !== null, { timeout: 60000 });
+  await page.close();
+
+  // A replay the game refuses: its message on the page, not a page left loading.
+  page = await browser.newPage();
+  await page.goto(server.url + '?replay=broken.txt');
+  await page.waitForFunction(() => /could not start/.test(document.getElementById('status').textContent), { timeout: 30000 });
+  const refused = await page.evaluate(() => document.getElementById('status').textContent);
+  check(/replay\.txt line 2/.test(refused), `the refusal names the file and line: "${refused}"`);
   await browser.close();
 
   // ads=none: the player closes the test ads, so the app-open ad stays up to be seen. A new

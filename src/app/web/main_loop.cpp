@@ -80,6 +80,7 @@ int RunMainLoop(std::unique_ptr<ProgramRun> run) {
     g_wasReplaying = g_run->replaying() || !g_run->options().replayFile.empty();
     // 0: the browser's animation frames; false: main() returns and the page keeps the game.
     emscripten_set_main_loop(Frame, 0, false);
+    EM_ASM({ Module.linkmojiRunning = true; });
     return 0;
 }
 

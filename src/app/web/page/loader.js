@@ -166,6 +166,7 @@
   }
   retry.addEventListener('click', start);
 
+  var said = []; // the game's last lines on its error stream
   function boot(wasm, data, storageOk, extraFiles) {
     api.storageOk = storageOk;
     if (!storageOk) storageFailed('refused');
@@ -179,7 +180,15 @@
       linkmojiStorageFailed: storageFailed,
       linkmojiFiles: extraFiles,
       print: function (t) { console.log(t); },
-      printErr: function (t) { console.warn(t); },
+      printErr: function (t) { said.push(t); if (said.length > 5) said.shift(); console.warn(t); },
+      // main() came back without starting the game (a settings file it refused, say): its
+      // own message, not a page left loading.
+      postRun: [function () {
+        if (Module.linkmojiRunning) return;
+        var why = said.filter(function (t) { return /^linkmoji: /.test(t); }).pop() || said[said.length - 1] || 'no reason given';
+        statusText.textContent = 'The game could not start: ' + why.replace(/^linkmoji: /, '');
+        fill.style.width = '0';
+      }],
       linkmojiFirstFrame: function () {
         api.firstFrameMs = performance.now();
         loader.style.display = 'none';
