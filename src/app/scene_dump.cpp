@@ -55,8 +55,8 @@ bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
            inner.yMin() >= outer.yMin() - kSlack && inner.yMax() <= outer.yMax() + kSlack;
 }
 
-// The shown texts that something drawn after them hides: an image, at least half opaque, over
-// the whole of the text's rectangle (another screen, a dimming cover). Their pixels say nothing
+// The shown texts that something drawn after them hides: an image over the whole of the text's
+// rectangle, opaque enough to be another screen or a dialog's dimming cover. Their pixels say nothing
 // about how they read, so the checks leave them out.
 std::map<const engine::GameObject*, bool> CoveredTexts() {
     struct Drawn {
@@ -69,7 +69,7 @@ std::map<const engine::GameObject*, bool> CoveredTexts() {
         if (o.IsDestroyed() || !o.activeSelf()) return;
         if (auto* t = o.GetComponent<engine::Text>(); t && t->enabled() && !t->text.empty())
             order.push_back({&o, ScreenRect(o), true, false});
-        else if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled() && img->color.a >= 0.5f)
+        else if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled() && img->color.a >= 0.3f)
             order.push_back({&o, ScreenRect(o), false, true});
         for (engine::Transform* c : o.transform().children()) visit(c->gameObject());
     };

@@ -270,7 +270,8 @@ void DragLevelBuilder::Goal(const DragLevel& level, GameObject& root, int index)
     label.transform().sizeDelta = {300, 120};
     auto& text = label.AddComponent<engine::Text>();
     text.fontSize = 72;
-    text.color = engine::Color::white();
+    // Dark: the label floats over the level's pale sky.
+    text.color = engine::Color::Bytes(33, 37, 41);
     text.raycastTarget = false;
     auto& anchor = label.AddComponent<WorldAnchor>();
     anchor.target = &box;

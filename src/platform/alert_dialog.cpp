@@ -80,7 +80,7 @@ AlertDialog& AlertDialog::Builder::Create() const {
     face.shape = Image::Shape::RoundedRectangle;
     face.cornerRadius = 22;
     face.color = kCard;
-    SilentButton(card);
+    // The card's face takes a press on it, so it does not count as outside; it is no button.
     const float inner = kCardSize.x - 2 * kPadding;
     const float top = kCardSize.y / 2;
     Label("AlertDialogTitle", card, m_title, 56, {inner, 80}, {0, top - kPadding - 40}, kTitleInk, FontStyle::Bold,
@@ -88,7 +88,7 @@ AlertDialog& AlertDialog::Builder::Create() const {
     Label("AlertDialogMessage", card, m_message, 44, {inner, 130}, {0, top - kPadding - 80 - 24 - 65}, kMessageInk,
           FontStyle::Regular, TextAnchor::UpperLeft);
     if (!m_positive.empty()) {
-        auto& button = Rect("AlertDialogPositiveButton", card, {220, 120}, {kCardSize.x / 2 - 24 - 110, -top + 24 + 60});
+        auto& button = Rect("AlertDialogPositiveButton", card, {220, 132}, {kCardSize.x / 2 - 24 - 110, -top + 24 + 66});
         auto& back = button.AddComponent<Image>();
         back.shape = Image::Shape::RoundedRectangle;
         back.cornerRadius = 12;

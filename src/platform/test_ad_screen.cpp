@@ -75,12 +75,12 @@ GameObject& TestAdScreen::BuildFullScreen() {
     Label("TestAdNote", panel.gameObject(), "Nice job!\nThis is a test ad.", 56, {800, 300}, {0, -150},
           Color::white());
     m_countdown = Label("TestAdCountdown", root, "", 60, {900, 120}, {0, -560}, Color::white());
-    auto& close = Rect("TestAdCloseButton", root, {220, 120}, {390, 840});
+    auto& close = Rect("TestAdCloseButton", root, {300, 150}, {370, 815});
     auto& face = close.AddComponent<Image>();
     face.shape = Image::Shape::RoundedRectangle;
     face.cornerRadius = 40;
     face.color = Color(1, 1, 1, 0.9f);
-    Label("Text", close, "Close", 48, {200, 100}, {0, 0}, kBannerInk);
+    m_closeText = Label("Text", close, "Close", 44, {280, 140}, {0, 0}, kBannerInk);
     close.AddComponent<Button>().onClick.Subscribe([this] { Close(); });
     m_close = close;
     m_fullScreen = root;
@@ -162,6 +162,8 @@ void TestAdScreen::Update() {
     if (m_close) m_close->SetActive(closable);
     if (!closable) return;
     const bool rewardPending = s.ad.kind == TestAdKind::Rewarded && !s.rewarded;
+    // A video closed before its countdown ends pays nothing, and the button says so.
+    if (m_closeText) m_closeText->text = rewardPending ? kCloseForfeits : "Close";
     if (viewer == TestAdViewer::Skip || (viewer == TestAdViewer::Watch && !rewardPending)) Close();
 }
 

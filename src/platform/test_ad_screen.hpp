@@ -47,6 +47,8 @@ public:
     static constexpr int kSortingOrder = 30000;
     /// Size of a banner and of a medium rectangle, layout units; a banner spans the screen's width.
     static constexpr engine::Vector2 kBannerSize{1080, 170};
+    /// The close button's caption while a rewarded video's reward is still to come.
+    static constexpr const char* kCloseForfeits = "Close\n(no reward)";
     static constexpr engine::Vector2 kMRecSize{840, 700};
 
     /// The screen, created on first use.
@@ -90,7 +92,7 @@ private:
     std::optional<Showing> m_showing;
     int m_rewardsEarned = 0;
     engine::Ref<engine::GameObject> m_fullScreen;
-    engine::Ref<engine::Text> m_title, m_countdown;
+    engine::Ref<engine::Text> m_title, m_countdown, m_closeText;
     engine::Ref<engine::GameObject> m_close;
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> m_banners;
 };

@@ -84,7 +84,7 @@ void WifiSettingsScreen::Build() {
     Label("WifiStatusBarClock", page, "12:00", 40, {300, 70}, {-360, kTop - 45}, kInk, FontStyle::Bold,
           TextAnchor::MiddleLeft);
 
-    auto& back = Rect("WifiSettingsBack", page, {130, 130}, {-460, kTop - 170});
+    auto& back = Rect("WifiSettingsBack", page, {132, 132}, {-460, kTop - 170});
     auto& backFace = back.AddComponent<Image>();
     backFace.shape = Image::Shape::Circle;
     backFace.color = Color(0, 0, 0, 0);
@@ -100,10 +100,11 @@ void WifiSettingsScreen::Build() {
         Panel("UseWifiRow", page, {1000, 190}, {0, kTop - 560}, Color(0, 0, 0, 0), Image::Shape::RoundedRectangle, 95)
             .gameObject();
     Label("UseWifiLabel", row, "Use Wi-Fi", 54, {600, 120}, {-150, 0}, kInk, FontStyle::Bold, TextAnchor::MiddleLeft);
-    auto& toggle = Rect("WifiSwitch", row, {160, 90}, {360, 0});
-    auto& track = toggle.AddComponent<Image>();
-    track.shape = Image::Shape::RoundedRectangle;
-    track.cornerRadius = 45;
+    // The touch area is taller than the switch drawn in it.
+    auto& toggle = Rect("WifiSwitch", row, {160, 132}, {360, 0});
+    toggle.AddComponent<Image>().color = Color(0, 0, 0, 0);
+    auto& track = Panel("WifiSwitchTrack", toggle, {160, 90}, {0, 0}, kTrackOff, Image::Shape::RoundedRectangle, 45);
+    track.raycastTarget = false;
     m_track = track;
     auto& thumb = Panel("WifiSwitchThumb", toggle, {66, 66}, {0, 0}, Color::white(), Image::Shape::Circle);
     thumb.raycastTarget = false;

@@ -116,8 +116,8 @@ void BuildSplashScene() {
     auto& right = MakeEmoji("LogoEmojiRight", logo.gameObject(), "🦴", {230, 230}, {225, 0});
     right.gameObject().AddComponent<Bobbing>().phase = 1.6f;
 
-    MakeText("Title", safe, "Linkmoji", 170, {1000, 220}, {0, 20}, Look::Primary);
-    auto& tagline = MakeText("Tagline", safe, "Link the emoji that belong together", 50, {960, 80}, {0, -110}, Look::Ink);
+    MakeText("Title", safe, "Linkmoji", 170, {1000, 200}, {0, 20}, Look::Primary);
+    auto& tagline = MakeText("Tagline", safe, "Link the emoji that belong together", 50, {960, 80}, {0, -120}, Look::Ink);
     tagline.fontStyle = FontStyle::Regular;
 
     // The loading bar: a soft track, a fill with round ends, and the rotating text under it.
@@ -147,7 +147,7 @@ void BuildSplashScene() {
     follow.left = -kFillLength / 2;
     follow.width = kFillLength;
     auto& caption = MakeText("LoadingText", loading, "Getting Things Ready...", 44, {900, 70}, {0, -40},
-                             Color(Look::Ink.r, Look::Ink.g, Look::Ink.b, 0.7f));
+                             Color::Bytes(73, 80, 87));
     caption.fontStyle = FontStyle::Regular;
     auto& bar = loading.AddComponent<TorvexMediation::LoadingScript>();
     bar.LoadingText = caption;

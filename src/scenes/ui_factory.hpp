@@ -20,6 +20,10 @@ inline constexpr engine::Color Accent = engine::Color::Bytes(103, 65, 217);
 inline constexpr engine::Color Good = engine::Color::Bytes(35, 122, 54);
 inline constexpr engine::Color Bad = engine::Color::Bytes(201, 42, 42);
 inline constexpr engine::Color Ink = engine::Color::Bytes(52, 58, 64);
+/// A price's face: deep enough that both the affordable white and the unaffordable pink on it
+/// read at 4.5:1.
+inline constexpr engine::Color Price = engine::Color::Bytes(154, 52, 18);
+inline constexpr engine::Color CannotAfford = engine::Color::Bytes(255, 201, 201);
 inline constexpr engine::Color Card = engine::Color::Bytes(255, 255, 255);
 inline constexpr engine::Color Shade = engine::Color(0, 0, 0, 0.55f);
 } // namespace Look

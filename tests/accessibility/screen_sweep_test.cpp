@@ -5,66 +5,36 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_dump.hpp"
 #include "challenge_fixture.hpp"
 #include "connect_scene_fixture.hpp"
 #include "engine/ui/input.hpp"
 #include "main_mode_fixture.hpp"
 #include "platform/remote_config.hpp"
 #include "platform/services_settings.hpp"
-#include "screen_check.hpp"
+#include "screen_faults.hpp"
 #include "shell/mission_data.hpp"
 #include "shell/mission_data_manager.hpp"
 #include "support/ads_test.hpp"
 
 namespace {
 namespace ads = testing_support::ads;
+using accessibility_tests::Faults;
+using accessibility_tests::Joined;
 using engine::PlayerPrefs;
 using game::MissionType;
 
-/// The stand-in networks with a MAX key, so banners load, and no interstitial in the way.
-struct BannerServices {
-    BannerServices() {
-        platform::ServicesSettings::UseJson({{"mediation", {{"maxSdkKey", "test-key"}}}});
-        platform::RemoteConfig::UseServerJson({{"AdTime", 100000}, {"StartAdTime", 100000}});
-    }
-    ~BannerServices() {
-        platform::ServicesSettings::UseDefaultFile();
-        platform::RemoteConfig::UseDefaultServerFile();
-    }
-};
-
-/// Every readability and target rule over the frame on the screen now; each fault a line
-/// naming the screen.
-std::vector<std::string> Faults(testing_support::TestGame& game, const std::string& screen) {
-    game.Frames(1);
-    const accessibility::ScreenCheck check(nlohmann::json::parse(app::DumpScene()));
-    auto shot = game.Picture();
-    std::vector<std::string> out;
-    if (!shot) return {screen + ": no picture"};
-    const accessibility::Picture picture{static_cast<const std::uint8_t*>(shot->pixels), shot->w, shot->h, shot->pitch};
-    for (const auto& f : check.All(&picture)) out.push_back(screen + ": " + f);
-    return out;
-}
-
-std::string Joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (const auto& line : v) s += "\n  " + line;
-    return s;
-}
-
 class EveryMainModeScreen : public scenario::MainModeScene {
 protected:
-    BannerServices services;
+    ads::BannerServices services;
     std::vector<std::string> faults;
     void Look(const std::string& screen) {
         for (auto& f : Faults(game, screen)) faults.push_back(std::move(f));
     }
-    void OpenMenu(int level) {
+    void OpenMenu(int level, int gold = 10000) {
         engine::World::Reset();
         PlayerPrefs::SetInt("IniSystemsValues", 1);
         PlayerPrefs::SetInt("_Level", level);
-        PlayerPrefs::SetInt("Gold_", 10000);
+        PlayerPrefs::SetInt("Gold_", gold);
         game::GameplayManager::ShouldStartGameplay = false;
         game.LoadScene(kGameArea);
         game.Frames(2);
@@ -111,6 +81,27 @@ TEST_F(EveryMainModeScreen, MenuAndWhatOpensOverItReadAndHit) {
     game.Seconds(1);
     ASSERT_TRUE(game.IsActive("ExitDialog"));
     Look("exit dialog");
+    EXPECT_EQ(Joined(faults), "");
+}
+
+// The prices a player cannot afford, in the shop, the challenge list and a help's panel.
+TEST_F(EveryMainModeScreen, PricesAPlayerCannotAffordReadToo) {
+    OpenMenu(40, 10);
+    Open("BtnShop", "ShopScreen");
+    Look("shop, helps, 10 coins");
+    game.Click("BtnShopClose");
+    game.Seconds(1);
+    Open("BtnChallangeList", "ChallangeListScreen");
+    Look("challenge list, 10 coins");
+    StartLevel(7, 10, 0, 0);
+    game.Seconds(1);
+    Look("level, no helps");
+    Open("HintBtn", "HintOutOfPanal");
+    Look("hint panel, 10 coins");
+    game.Click("HintOutOfPanalClose");
+    game.Seconds(1);
+    Open("AutoSolverBtn", "AutoSolverOutOfPanal");
+    Look("solver panel, 10 coins");
     EXPECT_EQ(Joined(faults), "");
 }
 

@@ -21,18 +21,6 @@ namespace {
 namespace ads = testing_support::ads;
 using engine::PlayerPrefs;
 
-/// The stand-in networks with a MAX key, so banners load, and no interstitial in the way.
-struct BannerServices {
-    BannerServices() {
-        platform::ServicesSettings::UseJson({{"mediation", {{"maxSdkKey", "test-key"}}}});
-        platform::RemoteConfig::UseServerJson({{"AdTime", 100000}, {"StartAdTime", 100000}});
-    }
-    ~BannerServices() {
-        platform::ServicesSettings::UseDefaultFile();
-        platform::RemoteConfig::UseDefaultServerFile();
-    }
-};
-
 /// Starts the services as the splash does and runs until a banner has loaded.
 void StartAdsWithBanner(testing_support::TestGame& game, bool videoReady = false) {
     ASSERT_TRUE(ads::Start(game, 40, videoReady));
@@ -52,7 +40,7 @@ void ExpectControlsClearOfTheBanner(const std::string& screen) {
 
 class NoBannerCoversAControl : public MainModeScene {
 protected:
-    BannerServices services;
+    ads::BannerServices services;
     void OpenMenu(int level) {
         engine::World::Reset();
         PlayerPrefs::SetInt("IniSystemsValues", 1);
@@ -156,7 +144,7 @@ TEST_F(StuckOnTheChallengeList, BackLeavesTheListAfterAVideoWatchedFromIt) {
 
 class NoBannerCoversAChallengeControl : public ChallengeScene {
 protected:
-    BannerServices services;
+    ads::BannerServices services;
 };
 
 TEST_F(NoBannerCoversAChallengeControl, OnItsPauseAndEndScreens) {
@@ -194,7 +182,7 @@ TEST_F(NoBannerCoversAChallengeControl, OnItsPauseAndEndScreens) {
 
 class NoBannerCoversADragControl : public ::testing::Test {
 protected:
-    BannerServices services;
+    ads::BannerServices services;
     testing_support::TestGame game;
     void TearDown() override { game::GameplayManager::ShouldStartGameplay = false; }
 };
@@ -233,7 +221,7 @@ TEST_F(NoBannerCoversADragControl, OnItsPauseAndEndScreens) {
 
 class NoBannerCoversAConnectControl : public ConnectScene {
 protected:
-    BannerServices services;
+    ads::BannerServices services;
 };
 
 TEST_F(NoBannerCoversAConnectControl, OnItsPauseAndWinScreens) {

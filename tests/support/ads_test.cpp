@@ -4,6 +4,9 @@
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/plugins_initializer_script.hpp"
 #include "mediation/sdk_manager.hpp"
+#include "platform/network.hpp"
+#include "platform/remote_config.hpp"
+#include "platform/services_settings.hpp"
 #include "platform/test_ad_screen.hpp"
 
 namespace testing_support::ads {
@@ -68,6 +71,17 @@ bool CloseAppOpen(TestGame& game) {
     auto* screen = platform::TestAdScreen::Find();
     if (!screen || screen->ShowingKind() != platform::TestAdKind::AppOpen) return false;
     return CloseWhenPossible(game, false);
+}
+
+BannerServices::BannerServices() {
+    platform::ServicesSettings::UseJson({{"mediation", {{"maxSdkKey", "test-key"}}}});
+    platform::RemoteConfig::UseServerJson({{"AdTime", 100000}, {"StartAdTime", 100000}});
+}
+
+BannerServices::~BannerServices() {
+    platform::ServicesSettings::UseDefaultFile();
+    platform::RemoteConfig::UseDefaultServerFile();
+    platform::Network::ClearOverride();
 }
 
 } // namespace testing_support::ads

@@ -26,5 +26,14 @@ bool CloseEarly(TestGame& game);
 /// as a player would; false if none was up.
 bool CloseAppOpen(TestGame& game);
 
+/// For its lifetime, the stand-in networks with a MAX key, so banners load, and no interstitial
+/// in the way; the default settings and the phone's network back after it.
+struct BannerServices {
+    BannerServices();
+    ~BannerServices();
+    BannerServices(const BannerServices&) = delete;
+    BannerServices& operator=(const BannerServices&) = delete;
+};
+
 } // namespace ads
 } // namespace testing_support

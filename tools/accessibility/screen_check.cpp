@@ -75,6 +75,9 @@ std::vector<ScreenCheck::Shown> ScreenCheck::Targets() const {
     std::vector<Shown> out;
     for (const auto& o : m_dump.at("objects")) {
         if (!o.value("active", false) || !o.value("hittable", false) || !o.contains("rect")) continue;
+        // A full-screen touch area (a dialog's outside, a game area) is no button to aim at.
+        const Box own = BoxOf(o.contains("bounds") ? o["bounds"] : o["rect"]);
+        if (own.x <= 0.5 && own.y <= 0.5 && own.x + own.w >= 1079.5 && own.y + own.h >= 1919.5) continue;
         out.push_back({&o, BoxOf(o["rect"]), {}});
     }
     return out;
@@ -90,13 +93,29 @@ double ScreenCheck::ContrastIn(const Picture& pic, const Rgb& text, double alpha
     };
     std::map<int, Bin> bins;
     int total = 0, glyph = 0;
-    const int t[3] = {int(std::lround(text[0] * 255)), int(std::lround(text[1] * 255)), int(std::lround(text[2] * 255))};
+    // A see-through text's glyphs show its colour over the ground, taken as the box's commonest
+    // shade.
+    Rgb drawn = text;
+    if (alpha < 0.99) {
+        std::map<int, int> counts;
+        int best = 0, bestKey = 0;
+        for (int py = y0; py < y1; ++py)
+            for (int px = x0; px < x1; ++px) {
+                const std::uint8_t* p = pic.rgba + size_t(py) * size_t(pic.pitch) + size_t(px) * 4;
+                const int key = (p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4);
+                if (++counts[key] > best) best = counts[key], bestKey = key;
+            }
+        const Rgb ground{((bestKey >> 8) * 16 + 8) / 255.0, (((bestKey >> 4) & 15) * 16 + 8) / 255.0,
+                         ((bestKey & 15) * 16 + 8) / 255.0};
+        for (size_t i = 0; i < 3; ++i) drawn[i] = alpha * text[i] + (1 - alpha) * ground[i];
+    }
+    const int t[3] = {int(std::lround(drawn[0] * 255)), int(std::lround(drawn[1] * 255)), int(std::lround(drawn[2] * 255))};
     for (int py = y0; py < y1; ++py)
         for (int px = x0; px < x1; ++px) {
             const std::uint8_t* p = pic.rgba + size_t(py) * size_t(pic.pitch) + size_t(px) * 4;
             ++total;
             // The glyphs' own pixels are the text's colour; they are what is measured, not against.
-            if (alpha >= 0.99 && std::abs(p[0] - t[0]) <= 24 && std::abs(p[1] - t[1]) <= 24 && std::abs(p[2] - t[2]) <= 24) {
+            if (std::abs(p[0] - t[0]) <= 24 && std::abs(p[1] - t[1]) <= 24 && std::abs(p[2] - t[2]) <= 24) {
                 ++glyph;
                 continue;
             }

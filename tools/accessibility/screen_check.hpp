@@ -22,9 +22,9 @@ public:
     static constexpr double kSmallestText = 36;    ///< logical px
     static constexpr double kSmallestTarget = 132; ///< logical px, each side
 
-    /// The target rules hold for buttons (objects with a "hittable" flag); the boards' cells and
-    /// the full-screen touch areas take pointer events without being buttons, so they keep
-    /// their own touch rules.
+    /// The target rules hold for buttons (objects with a "hittable" flag) but the full-screen
+    /// touch areas (a dialog's outside); the boards' cells take pointer events without being
+    /// buttons, so they keep their own touch rules.
     explicit ScreenCheck(nlohmann::json dump);
 
     /// Each shown text's colour against the pixels under its laid-out lines: 4.5:1, or 3:1 for

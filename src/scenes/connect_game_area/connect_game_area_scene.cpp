@@ -28,8 +28,8 @@ void BuildHeader(GameObject& safe, ConnectGameManager& gm) {
     MakeEmoji("PauseIcon", pause.gameObject(), "⏸️", {76, 76});
     pause.gameObject().AddComponent<Audio_OnClick>().ClickSoundTypeIs = ClickType::BackBtn;
     gm.PauseBtn = pause;
-    MakeText("Title", header.gameObject(), "Dot Connect", 44, {400, 60}, {-60, 36}, Look::Primary);
-    gm.LevelNumber = MakeText("LevelNumber", header.gameObject(), "LEVEL : 01", 60, {420, 80}, {-60, -30}, Look::Ink);
+    MakeText("Title", header.gameObject(), "Dot Connect", 44, {400, 60}, {-60, 40}, Look::Primary);
+    gm.LevelNumber = MakeText("LevelNumber", header.gameObject(), "LEVEL : 01", 60, {420, 80}, {-60, -32}, Look::Ink);
     auto& pill = MakePanel("CoinPill", header.gameObject(), {300, 96}, {320, 0}, Look::Background, 48);
     pill.raycastTarget = false;
     MakeEmoji("Coin", pill.gameObject(), "🪙", {66, 66}, {-105, 0});

@@ -36,7 +36,7 @@ void BuildWinScreens(GameObject& canvas, ConnectGameManager& gm) {
     gm.WinScreenLevelNumber = MakeText("WinScreenLevelNumber", win, "LEVEL 01", 56, {700, 80}, {0, 400}, Look::Ink);
     MakeEmoji("WinCoin", win, "🪙", {150, 150}, {-150, 250});
     gm.WinSolvedCorrectText = MakeText("WinSolvedCorrectText", win, "0", 110, {320, 140}, {90, 250}, Look::Primary);
-    MakeText("WinTotalCaption", win, "Coins", 44, {300, 70}, {-140, 120}, Look::Ink);
+    MakeText("WinTotalCaption", win, "Coins", 44, {240, 70}, {-170, 120}, Look::Ink);
     gm.WinTotalText = MakeText("WinTotalText", win, "0", 56, {360, 80}, {130, 120}, Look::Ink);
     auto& claim = MakeButton("BtnWinClaimNext", win, "Reward 2X", {620, 150}, {0, -230}, Look::Good, 64);
     claim.gameObject().transform().Find("Text")->gameObject().transform().Stretch(130, 8, 20, 8);

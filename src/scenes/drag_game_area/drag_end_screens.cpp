@@ -21,7 +21,7 @@ void RewardRow(GameObject& card, Ref<Text>& solved, Ref<Text>& total, float y) {
     MakeEmoji("Coin", row.gameObject(), "🪙", {90, 90}, {-270, 0});
     solved = MakeText("SolvedCorrectText", row.gameObject(), "0", 72, {220, 110}, {-110, 0}, Look::Primary);
     MakeText("TotalCaption", row.gameObject(), "Total", 40, {120, 60}, {90, 0}, Look::Ink);
-    total = MakeText("TotalText", row.gameObject(), "0", 56, {200, 100}, {240, 0}, Look::Ink);
+    total = MakeText("TotalText", row.gameObject(), "0", 56, {180, 100}, {250, 0}, Look::Ink);
 }
 
 } // namespace

@@ -155,7 +155,8 @@ GameObject& BuildChallengeBoard(GameObject& safe, ChallangeGameplayManager& cgm,
             hand->GameAreaTouched();
     };
 
-    auto& header = MakePanel("ChallangeHeader", area, {1020, 130}, {0, 770}, Color(1, 1, 1, 0.85f), 48);
+    // Below the coin header's touch areas.
+    auto& header = MakePanel("ChallangeHeader", area, {1020, 130}, {0, 758}, Color(1, 1, 1, 0.85f), 48);
     header.raycastTarget = false;
     cgm.AllChallangeGameplayUiRefrences.PauseBtn =
         MakeButton("ChallangePauseBtn", header.gameObject(), "II", {110, 110}, {-435, 0}, Look::Secondary, 52);

@@ -41,7 +41,7 @@ ChallangeDataInfo& MakeChallangeButton(GameObject& parent) {
     auto& info = root.AddComponent<ChallangeDataInfo>();
     info.MainObject = card.gameObject();
     info.playNowCoinText_Valid = Color::white();
-    info.playNowCoinText_Invalid = Look::Bad;
+    info.playNowCoinText_Invalid = Look::CannotAfford;
     GameObject& c = card.gameObject();
     MakeEmoji("Icon", c, "🏆", {96, 96}, {-385, 30});
     info.mainLabel = MakeText("mainLabel", c, "CHALLANGE 1", 54, {460, 80}, {-65, 50}, Look::Ink);
@@ -50,7 +50,7 @@ ChallangeDataInfo& MakeChallangeButton(GameObject& parent) {
     auto& unlocked = MakeRect("UnlockedShowBase", c, kCardSize);
     MakeText("Ready", unlocked, "Ready to play", 38, {460, 60}, {-65, -30}, Look::Good).alignment =
         TextAnchor::MiddleLeft;
-    auto& play = MakeButton("BtnChallangePlay", unlocked, "", {250, 150}, {300, 0}, Look::Primary);
+    auto& play = MakeButton("BtnChallangePlay", unlocked, "", {250, 150}, {300, 0}, Look::Price);
     MakeEmoji("Coin", play.gameObject(), "🪙", {60, 60}, {-65, 0});
     info.playNowCoinText =
         MakeText("playNowCoinText", play.gameObject(), "100", 52, {140, 80}, {35, 0}, Color::white());

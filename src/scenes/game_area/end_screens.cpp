@@ -40,6 +40,11 @@ RewardsScrollerScript& BuildRewardsScroller(GameObject& card, Vector2 pos, Butto
     const float half = kScrollerSlotWidth * float(slots - 1) / 2;
     auto& bar = MakePanel("RewardsScroller", card, {kScrollerSlotWidth * float(slots) + 20, 120}, pos, Look::Background, 30);
     bar.raycastTarget = false;
+    // The marker's glow goes under the slots, a halo round the one it is on: over them it
+    // paled the number on the slot.
+    auto& marker = MakeRect("ScrollerMarker", bar.gameObject(), {kScrollerSlotWidth, 120}, {-half, 0});
+    MakePanel("Glow", marker, {kScrollerSlotWidth + 4, 116}, {0, 0}, Color::white(), 26).raycastTarget = false;
+    MakeEmoji("Arrow", marker, "🔻", {56, 56}, {0, 86});
     for (int i = 0; i < slots; ++i) {
         const int m = kScrollerSlots[i];
         const Color c = m == 5 ? Look::Bad : m == 4 ? Look::Primary : m == 3 ? Look::Accent : Look::Secondary;
@@ -48,9 +53,6 @@ RewardsScrollerScript& BuildRewardsScroller(GameObject& card, Vector2 pos, Butto
         slot.raycastTarget = false;
         MakeText("Value", slot.gameObject(), std::to_string(m) + "X", 40, {90, 60}, {0, 0}, Color::white());
     }
-    auto& marker = MakeRect("ScrollerMarker", bar.gameObject(), {kScrollerSlotWidth, 120}, {-half, 0});
-    MakePanel("Glow", marker, {kScrollerSlotWidth + 6, 112}, {0, 0}, Color(1, 1, 1, 0.45f), 26).raycastTarget = false;
-    MakeEmoji("Arrow", marker, "🔻", {56, 56}, {0, 86});
 
     // Entering slot k on the way out, and slot (slots − 1 − k) on the way back, raises the event
     // of the multiplier written on it.

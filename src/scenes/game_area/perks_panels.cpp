@@ -23,10 +23,10 @@ PerkButton MakePerkButton(const std::string& name, GameObject& parent, const cha
                           Vector2 pos, Color color) {
     auto& b = MakeButton(name, parent, "", {170, 170}, pos, color);
     MakeEmoji("Icon", b.gameObject(), emoji, {92, 92}, {0, 14});
-    MakeText("Caption", b.gameObject(), caption, 30, {150, 40}, {0, -56}, Color::white());
+    MakeText("Caption", b.gameObject(), caption, 36, {160, 44}, {0, -58}, Color::white());
     auto& badge = MakePanel("Badge", b.gameObject(), {64, 64}, {68, 68}, Look::Bad, 32);
     badge.raycastTarget = false;
-    auto& count = MakeText(name + "Count", badge.gameObject(), "0", 34, {60, 50}, {0, 0}, Color::white());
+    auto& count = MakeText(name + "Count", badge.gameObject(), "0", 36, {60, 50}, {0, 0}, Color::white());
     return {&b, &count};
 }
 
@@ -42,7 +42,7 @@ GameObject& BuildPerkPanel(const std::string& name, GameObject& canvas, const ch
     MakeEmoji("Coin", coins.gameObject(), "🪙", {54, 54}, {-100, 0});
     header.headerUiItems.HeaderCashText.push_back(
         MakeText(name + "Cash", coins.gameObject(), "0", 44, {200, 66}, {25, 0}, Look::Ink));
-    auto& coin = MakeButton(name + "BuyWithCoin", card, "", {340, 150}, {-185, -250}, Look::Primary);
+    auto& coin = MakeButton(name + "BuyWithCoin", card, "", {340, 150}, {-185, -250}, Look::Price);
     MakeEmoji("Coin", coin.gameObject(), "🪙", {66, 66}, {-80, 0});
     MakeText("Price", coin.gameObject(), std::to_string(PerksManager::kPerkPrice), 56, {160, 90}, {40, 0}, Color::white());
     auto& ads = MakeButton(name + "BuyWithAds", card, "", {340, 150}, {185, -250}, Look::Good);

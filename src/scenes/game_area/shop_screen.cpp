@@ -51,7 +51,7 @@ Row MakeRow(const std::string& name, GameObject& panel, float y, const char* emo
     t.alignment = TextAnchor::MiddleLeft;
     auto& s = MakeText("Subtitle", row.gameObject(), subtitle, 36, {380, 60}, {-70, -40}, Look::Ink);
     s.alignment = TextAnchor::MiddleLeft;
-    auto& buy = MakeButton(name + "Buy", row.gameObject(), "", {280, 130}, {260, 0}, video ? Look::Good : Look::Primary, 46);
+    auto& buy = MakeButton(name + "Buy", row.gameObject(), "", {280, 130}, {260, 0}, video ? Look::Good : Look::Price, 46);
     MakeEmoji("Icon", buy.gameObject(), video ? "🎬" : "🪙", {60, 60}, {-85, 0});
     auto& bt = MakeText(name + "Price", buy.gameObject(), price, 44, {170, 80}, {35, 0}, Color::white());
     return {&row.gameObject(), &buy, &bt};
@@ -127,7 +127,7 @@ GameObject& BuildShopScreen(GameObject& canvas, HeaderManager& header) {
         auto& colour = r->root->AddComponent<TextColorChangeOnEnableByCash>();
         colour.CheckCashAmmount = RewardGrants::kCoinPackPrice;
         colour.TextToChangeColorOf = *r->buyText;
-        colour.OnInvalid = Color::Bytes(255, 201, 201);
+        colour.OnInvalid = Look::CannotAfford;
     }
 
     // Coins: one free pick, then the packs counted in videos.
