@@ -4,9 +4,11 @@
 //   soon as it shows), in game seconds on the virtual clock (counter "game_s"), from the steps of
 //   the start-up timeline; the benchmark's own time is the wall time those launches take.
 // - FirstFrame: the wall time from starting the program to its first headless frame, beside a
-//   plain SDL2 + SDL_ttf program that opens the same fonts, both started as processes and timed
-//   up to the line each prints; "ratio" is the game's median over the plain program's median,
-//   the two run in turn in one benchmark.
+//   plain SDL2 + SDL_ttf program that opens the font the game opens before that frame and draws
+//   the emoji pictures the game draws before it, both started as processes and timed up to the
+//   line each prints; "ratio" is the game's median over the plain program's median, the two run
+//   in turn in one benchmark. The game's data folder is on the temporary folder's disk (/0), or
+//   in memory (/1, /dev/shm), where the store's disk syncs cost nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -112,13 +114,18 @@ double Median(std::vector<double> v) {
 }
 
 void BM_FirstFrame(benchmark::State& state) {
-    const bool uiFonts = state.range(0) == 1;
-    const auto data = std::filesystem::temp_directory_path() / ("linkmoji_bench_startup_" + std::to_string(getpid()));
+    const bool inMemory = state.range(0) == 1;
+    const std::filesystem::path root = inMemory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        state.SkipWithError("no folder in memory (/dev/shm) on this machine");
+        return;
+    }
+    const auto data = root / ("linkmoji_bench_startup_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     const std::vector<std::string> game{LINKMOJI_GAME_PROGRAM, "--headless", "--frames", "1", "--trace-startup",
                                         "--data-dir", data.string()};
-    std::vector<std::string> plain{LINKMOJI_PLAIN_SDL_PROGRAM};
-    if (uiFonts) plain.push_back("--ui");
+    const std::vector<std::string> plain{LINKMOJI_PLAIN_SDL_PROGRAM};
     // The first launch makes the store; every measured one is a returning player's.
     UntilFirstLine(game);
     std::vector<double> gameTimes, plainTimes;
@@ -135,7 +142,7 @@ void BM_FirstFrame(benchmark::State& state) {
     state.counters["game_ms"] = Median(gameTimes) * 1000;
     state.counters["plain_ms"] = Median(plainTimes) * 1000;
     state.counters["ratio"] = Median(plainTimes) > 0 ? Median(gameTimes) / Median(plainTimes) : 0;
-    state.SetLabel(uiFonts ? "plain program opens the emoji and both UI fonts" : "plain program opens the emoji font");
+    state.SetLabel(inMemory ? "data folder in memory" : "data folder on disk");
 }
 BENCHMARK(BM_FirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
 
