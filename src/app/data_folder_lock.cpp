@@ -27,9 +27,11 @@ std::optional<std::string> DataFolderLock::Acquire(const std::filesystem::path& 
         return "cannot lock the data folder " + dataDir.string() + ": " + std::strerror(error);
     }
     // The holder's process id, for the message a second instance gives; the lock holds without it.
+    // Written over the last holder's and then cut to length: a file cut to nothing and written
+    // again is flushed to disk at close by ext4, a wait at every start for a note nobody keeps.
     const std::string pid = std::to_string(::getpid()) + "\n";
     [[maybe_unused]] const bool noted =
-        ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == ssize_t(pid.size());
+        ::pwrite(fd, pid.data(), pid.size(), 0) == ssize_t(pid.size()) && ::ftruncate(fd, off_t(pid.size())) == 0;
     m_fd = fd;
     return std::nullopt;
 }
