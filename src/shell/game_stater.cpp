@@ -15,9 +15,14 @@ using TorvexMediation::CustomAdsScript;
 void GameStater::Start() { StartCoroutine(StartUp()); }
 
 Task GameStater::StartUp() {
-    PlayerPrefs::SetInt(ShowAppOpenOnlyOncePref, AddSaturated(PlayerPrefs::GetInt(ShowAppOpenOnlyOncePref, -1), 1));
+    {
+        // Every launch counts itself twice (here and in the facade's session number) before the
+        // first frame; one commit for both spares the player a disk sync at start-up.
+        PlayerPrefs::Together launchCounters;
+        PlayerPrefs::SetInt(ShowAppOpenOnlyOncePref, AddSaturated(PlayerPrefs::GetInt(ShowAppOpenOnlyOncePref, -1), 1));
+        if (auto ads = CustomAdsScript::Instance) ads->StartMediationPlugin();
+    }
     if (auto ads = CustomAdsScript::Instance) {
-        ads->StartMediationPlugin();
         // Built before the co_await: GCC 12 mishandles a temporary holding a non-trivial function.
         WaitUntil ready{ads->IsPluginInitialized()};
         co_await std::move(ready);

@@ -62,6 +62,9 @@ void PlayerPrefs::Apply(std::span<const PrefChange> changes) {
     if (!changes.empty()) Backend().Apply(changes);
 }
 
+PlayerPrefs::Together::Together() { Backend().BeginTogether(); }
+PlayerPrefs::Together::~Together() { Backend().EndTogether(); }
+
 PrefsOpenResult PlayerPrefs::UseFile(const std::filesystem::path& dataDir) {
     // Close the old file first: one connection per file, and a failed open must not leave writes
     // going to a store the caller meant to leave.

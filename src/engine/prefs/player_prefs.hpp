@@ -35,6 +35,16 @@ public:
     static void Apply(std::initializer_list<PrefChange> changes) {
         Apply(std::span<const PrefChange>(changes.begin(), changes.size()));
     }
+    /// While one is alive, the store's writes are committed together when the outermost one ends,
+    /// so a few writes made in one go cost one synced commit; a kill keeps all of them or none. For
+    /// writes made one right after another on the main thread, never across frames.
+    class Together {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+    };
     /// Does nothing: each write is already on disk when it returns.
     static void Save() {}
 

@@ -27,6 +27,10 @@ public:
     virtual void RemoveAll() = 0;
     /// Applies every change as one commit: after a crash either all of them are stored or none.
     virtual void Apply(std::span<const PrefChange> changes) = 0;
+    /// Between Begin and the matching End (pairs may nest) the writes are held back and committed
+    /// as one at the outermost End. A store with no commits of its own (memory) ignores both.
+    virtual void BeginTogether() {}
+    virtual void EndTogether() {}
 };
 
 } // namespace engine

@@ -28,6 +28,9 @@ constexpr int kSchemaVersion = 1;
 // Our transactions take microseconds; a lock held longer than this belongs to someone stuck, and the
 // frame loop should not wait on it.
 constexpr int kBusyTimeoutMs = 1000;
+// Each launch reads the journal through when it opens the store (it is no longer merged and removed
+// at close), so it is merged into the file once it holds this many pages (1 MiB).
+constexpr int kJournalPagesBeforeMerge = 256;
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -125,7 +128,11 @@ Opened OpenChecked(const fs::path& file) {
         return Result(db, Status::Failed, reason);
     }
     sqlite3_extended_result_codes(db, 1);
-    // A damaged file is moved aside as found: closing must not fold its -wal into it.
+    // A damaged file is moved aside as found: closing must not fold its -wal into it. A sound one
+    // keeps its -wal at close too: merged and removed there, the journal would be made again by
+    // the next launch's first write, which costs that write two more disk syncs (the new file's
+    // header and its folder entry) before the game's first frame. Committed frames in the kept
+    // journal are as safe as in the file; SQLite merges them once there are enough of them.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (sqlite3_db_readonly(db, "main") == 1) return Result(db, Status::ReadOnly, "");
@@ -166,6 +173,7 @@ Opened OpenChecked(const fs::path& file) {
     // FULL syncs the WAL at each commit: a write survives a power cut, not only a killed process.
     if ((rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return Classified(db, rc);
+    sqlite3_wal_autocheckpoint(db, kJournalPagesBeforeMerge);
     if (opened.fresh) {
         const std::string create = "BEGIN IMMEDIATE;"
                                    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL,"
@@ -176,7 +184,6 @@ Opened OpenChecked(const fs::path& file) {
         if ((rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
             return Classified(db, rc);
     }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return opened;
 }
 
@@ -284,6 +291,10 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& dat
 SqlitePrefsBackend::SqlitePrefsBackend(sqlite3* db, fs::path path) : m_db(db), m_path(std::move(path)) {}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() {
+    // Closed while writes are held together: they were made, so they are kept.
+    if (m_togetherDepth > 0 && !sqlite3_get_autocommit(m_db) &&
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail("save the values written together");
     m_write.reset();
     m_read.reset();
     m_has.reset();
@@ -426,22 +437,44 @@ void SqlitePrefsBackend::RemoveAll() {
 }
 
 void SqlitePrefsBackend::Apply(std::span<const PrefChange> changes) {
-    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // Inside a Together the batch is a savepoint of the open transaction: all or none of it still
+    // holds, and it is committed with the rest.
+    const bool nested = m_togetherDepth > 0;
+    if (sqlite3_exec(m_db, nested ? "SAVEPOINT batch" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         Fail("start saving " + std::to_string(changes.size()) + " values together");
         return;
     }
+    const char* undo = nested ? "ROLLBACK TO batch; RELEASE batch" : "ROLLBACK";
     for (const PrefChange& change : changes) {
         const bool done = change.value ? Store(change.key, *change.value) : Erase(change.key);
         if (!done) {
             // Report the statement's error before the rollback replaces it.
             Fail((change.value ? "save " : "delete ") + Quoted(change.key) + " (none of the " +
                  std::to_string(changes.size()) + " values saved together was kept)");
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_exec(m_db, undo, nullptr, nullptr, nullptr);
             return;
         }
     }
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(m_db, nested ? "RELEASE batch" : "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         Fail("save " + std::to_string(changes.size()) + " values together");
+        sqlite3_exec(m_db, undo, nullptr, nullptr, nullptr);
+    }
+}
+
+void SqlitePrefsBackend::BeginTogether() {
+    if (m_togetherDepth++ > 0) return;
+    // Without the transaction each write still commits on its own; slower, nothing lost.
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail("start saving values together");
+}
+
+void SqlitePrefsBackend::EndTogether() {
+    if (m_togetherDepth == 0 || --m_togetherDepth > 0) return;
+    // A failed write may have ended the transaction already (SQLite rolls back on a full disk),
+    // and was logged then; the writes after it committed on their own.
+    if (sqlite3_get_autocommit(m_db)) return;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail("save the values written together");
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }

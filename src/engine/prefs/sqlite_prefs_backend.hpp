@@ -10,9 +10,10 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-/// Preferences in one SQLite file, "prefs.sqlite" in the data folder (WAL journal). Each write is its
-/// own committed transaction, synced before the call returns, so a killed process or a power cut
-/// loses nothing already written. Used from the main thread only.
+/// Preferences in one SQLite file, "prefs.sqlite" in the data folder (WAL journal, kept between
+/// runs). Each write is its own committed transaction (or, inside BeginTogether/EndTogether, part
+/// of the one committed at the end), synced before the call returns, so a killed process or a
+/// power cut loses nothing already written. Used from the main thread only.
 class SqlitePrefsBackend final : public PrefsBackend {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
@@ -32,6 +33,8 @@ public:
     void Remove(std::string_view key) override;
     void RemoveAll() override;
     void Apply(std::span<const PrefChange> changes) override;
+    void BeginTogether() override;
+    void EndTogether() override;
 
     const std::filesystem::path& FilePath() const { return m_path; }
 
@@ -50,6 +53,7 @@ private:
     sqlite3* m_db;
     std::filesystem::path m_path;
     Statement m_write, m_read, m_has, m_remove, m_removeAll;
+    int m_togetherDepth = 0;
 };
 
 } // namespace engine

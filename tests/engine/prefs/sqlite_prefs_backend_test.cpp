@@ -192,6 +192,46 @@ TEST_F(FileStore, KilledRightAfterAWriteLosesNothing) {
     EXPECT_TRUE(MovedAside(Dir()).empty());
 }
 
+// Writes held together are one commit: a kill once the scope has ended keeps every one of them
+// (also across a batch nested inside), a kill inside it keeps none, and never a part.
+TEST_F(FileStore, WritesHeldTogetherSurviveAKillAllOrNone) {
+    struct Case {
+        const char* name;
+        bool killInside;
+    } cases[] = {{"killed after the scope", false}, {"killed inside the scope", true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(PlayerPrefs::UseFile(Dir()));
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("Launches", 4);
+        PlayerPrefs::UseMemory();
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!PlayerPrefs::UseFile(Dir())) _exit(2);
+            {
+                PlayerPrefs::Together together;
+                PlayerPrefs::SetInt("Launches", PlayerPrefs::GetInt("Launches") + 1);
+                PlayerPrefs::Apply({{"Session", engine::PrefValue(7)}, {"Launches2", engine::PrefValue(1)}});
+                PlayerPrefs::SetString("Id", "abc");
+                if (c.killInside) raise(SIGKILL);
+            }
+            raise(SIGKILL);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.name << ": child status " << status;
+
+        ASSERT_TRUE(PlayerPrefs::UseFile(Dir()));
+        const bool kept = !c.killInside;
+        EXPECT_EQ(PlayerPrefs::GetInt("Launches"), kept ? 5 : 4) << c.name;
+        EXPECT_EQ(PlayerPrefs::GetInt("Session"), kept ? 7 : 0) << c.name;
+        EXPECT_EQ(PlayerPrefs::HasKey("Launches2"), kept) << c.name;
+        EXPECT_EQ(PlayerPrefs::GetString("Id"), kept ? "abc" : "") << c.name;
+        PlayerPrefs::UseMemory();
+    }
+}
+
 TEST_F(FileStore, FailedWriteOnAFullDiskIsLoggedAndTheStoreGoesOn) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -312,6 +352,9 @@ TEST_F(FileStore, DamageFoundTwiceInOneSecondKeepsBothCopies) {
     WriteBytes(File(), "first");
     ASSERT_TRUE(PlayerPrefs::UseFile(Dir()));
     PlayerPrefs::UseMemory();
+    // The fresh store keeps its journal at close; the second damage replaces the whole set.
+    fs::remove(Dir() / "prefs.sqlite-wal");
+    fs::remove(Dir() / "prefs.sqlite-shm");
     WriteBytes(File(), "second");
     ASSERT_TRUE(PlayerPrefs::UseFile(Dir()));
 
