@@ -14,6 +14,7 @@
 #include "screen_faults.hpp"
 #include "shell/mission_data.hpp"
 #include "shell/mission_data_manager.hpp"
+#include "shell/mode_manager.hpp"
 #include "support/ads_test.hpp"
 
 namespace {
@@ -102,6 +103,21 @@ TEST_F(EveryMainModeScreen, PricesAPlayerCannotAffordReadToo) {
     game.Seconds(1);
     Open("AutoSolverBtn", "AutoSolverOutOfPanal");
     Look("solver panel, 10 coins");
+    EXPECT_EQ(Joined(faults), "");
+}
+
+TEST_F(EveryMainModeScreen, LockedModeButtonsRead) {
+    OpenMenu(5);
+    ASSERT_TRUE(ads::Start(game, 40, false));
+    // The unlock levels remote configuration may send, beyond the player's level.
+    auto& modes = *game::ModeManager::instance;
+    modes.Drag_PlayMode_UnlockLevel = 20;
+    modes.Connect_PlayMode_UnlockLevel = 30;
+    modes.SetupBtns();
+    game.Frames(2);
+    ASSERT_TRUE(game.IsActive("LockedBase_Drag"));
+    ASSERT_TRUE(game.IsActive("LockedBase_Connect"));
+    Look("menu, modes locked");
     EXPECT_EQ(Joined(faults), "");
 }
 

@@ -49,8 +49,8 @@ MainMenuParts BuildMainMenu(GameObject& safe, GameplayManager& gm) {
     auto& menuLevel = MakeText("MenuLevelText", menu, "", 48, {600, 70}, {0, -295}, Look::Ink);
     Button* dragPlay = nullptr;
     Button* connectPlay = nullptr;
-    auto& drag = BuildModeButton(menu, DragModeLook(), {0, -420}, dragPlay);
-    auto& connect = BuildModeButton(menu, ConnectModeLook(), {0, -570}, connectPlay);
+    auto& drag = BuildModeButton(menu, DragModeLook(), {-115, -420}, dragPlay);
+    auto& connect = BuildModeButton(menu, ConnectModeLook(), {-115, -570}, connectPlay);
     auto& mapButton = MakeButton("BtnLevelMap", menu, "Level Map", {560, 130}, {0, -720}, Look::Good, 58);
     AddScreenBanner(menu);
     auto& settings = MakeButton("BtnSettings", menu, "", {120, 120}, {450, 750}, Look::Card);

@@ -8,7 +8,8 @@ namespace game::game_area {
 using namespace engine;
 
 namespace {
-constexpr Vector2 kButton{560, 130};
+// Wide enough for the locked face's unlock text at a readable size beside the lock and the video.
+constexpr Vector2 kButton{800, 130};
 // Dark enough under white text to read at the locked face's small sizes.
 constexpr Color kLocked = Color::Bytes(73, 80, 87);
 
@@ -37,7 +38,7 @@ PlayModeDataInfo& BuildModeButton(GameObject& menu, const ModeButtonLook& look, 
 
     auto& open = MakeButton("BtnPlayMode_" + look.mode, root, look.caption, kButton, {0, 0}, look.color, 58);
     play = &open;
-    auto& badge = MakePanel("NewBadge_" + look.mode, open.gameObject(), {130, 62}, {kButton.x / 2 - 30, kButton.y / 2 - 10}, Look::Bad, 31);
+    auto& badge = MakePanel("NewBadge_" + look.mode, open.gameObject(), {130, 62}, {kButton.x / 2 - 40, kButton.y / 2 - 10}, Look::Bad, 31);
     badge.raycastTarget = false;
     MakeText("Text", badge.gameObject(), "NEW", 36, {120, 52}, {0, 0}, Color::white());
     // The caption moves left of the badge, so the two never share a place.
@@ -49,11 +50,11 @@ PlayModeDataInfo& BuildModeButton(GameObject& menu, const ModeButtonLook& look, 
 
     // The locked face: greyed, with the unlock level and a video that opens the mode now.
     auto& locked = MakePanel("LockedBase_" + look.mode, root, kButton, {0, 0}, kLocked, 60);
-    MakeEmoji("Lock", locked.gameObject(), "🔒", {70, 70}, {-220, 0});
-    auto& caption = MakeText("Caption", locked.gameObject(), look.caption, 44, {300, 56}, {-50, 24}, Color::white());
+    MakeEmoji("Lock", locked.gameObject(), "🔒", {64, 64}, {-350, 0});
+    auto& caption = MakeText("Caption", locked.gameObject(), look.caption, 44, {540, 56}, {-50, 28}, Color::white());
     caption.raycastTarget = false;
-    info.infoLabel = MakeText("InfoLabel_" + look.mode, locked.gameObject(), "", 36, {300, 48}, {-50, -30}, Color::white());
-    auto& video = MakeButton("BtnUnlockVideo_" + look.mode, locked.gameObject(), "", {150, 104}, {190, 0}, Look::Good, 40);
+    info.infoLabel = MakeText("InfoLabel_" + look.mode, locked.gameObject(), "", 36, {540, 48}, {-50, -30}, Color::white());
+    auto& video = MakeButton("BtnUnlockVideo_" + look.mode, locked.gameObject(), "", {150, 104}, {310, 0}, Look::Good, 40);
     MakeEmoji("Video", video.gameObject(), "🎬", {56, 56}, {-30, 0});
     MakeText("Plus", video.gameObject(), "GO", 36, {64, 50}, {38, 0}, Color::white());
     info.myRewardBtn = video;
