@@ -29,6 +29,29 @@ export function tempDir(name) {
   return fs.mkdtempSync(path.join(process.env.TMPDIR || os.tmpdir(), `web-${name}-`));
 }
 
+/// Firefox ESR through WebDriver BiDi, where it is installed (LINKMOJI_FIREFOX names another).
+export function findFirefox() {
+  if (process.env.LINKMOJI_FIREFOX) return process.env.LINKMOJI_FIREFOX;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    const p = path.join(dir, 'firefox-esr');
+    if (fs.existsSync(p)) return p;
+  }
+  return null;
+}
+
+export async function launchFirefox(profile) {
+  return puppeteer.launch({
+    browser: 'firefox', executablePath: findFirefox(), headless: true, userDataDir: profile, protocolTimeout: 120000,
+    // Nothing of Firefox's own reaches for the network (the machine has none but the page's).
+    extraPrefsFirefox: {
+      'app.update.enabled': false, 'browser.shell.checkDefaultBrowser': false, 'datareporting.policy.dataSubmissionEnabled': false,
+      'toolkit.telemetry.enabled': false, 'browser.safebrowsing.malware.enabled': false, 'browser.safebrowsing.phishing.enabled': false,
+      'network.captive-portal-service.enabled': false, 'network.connectivity-service.enabled': false,
+      'extensions.update.enabled': false, 'browser.search.update': false,
+    },
+  });
+}
+
 /// A browser on its own profile folder (reused to play a restarted browser).
 export async function launch(profile) {
   const executablePath = findChromium();
@@ -90,6 +113,23 @@ export async function pagePoint(page, name, timeout = 30000) {
 async function touch(page, type, points) {
   const cdp = page._linkmojiCdp || (page._linkmojiCdp = await page.createCDPSession());
   await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: p.id ?? i })) });
+}
+
+/// A mouse dragged from one object to another, button held, over `ms`.
+export async function mouseDrag(page, from, to, ms = 400) {
+  const a = await pagePoint(page, from), b = await pagePoint(page, to);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await page.mouse.move(b.x, b.y, { steps: 12 });
+  await sleep(ms);
+  await page.mouse.up();
+  await sleep(50);
+}
+
+export async function click(page, name) {
+  const p = await pagePoint(page, name);
+  await page.mouse.click(p.x, p.y, { delay: 60 });
+  await sleep(60);
 }
 
 /// A finger's tap on an object, as a player would.
