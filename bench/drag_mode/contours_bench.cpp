@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "drag_mode/terrain/density_map.hpp"
 #include "drag_mode/terrain/terrain_mesher.hpp"
 
@@ -122,6 +124,8 @@ BENCHMARK(BM_OpenCvFindContours)->Apply(Shapes);
 // time of each contender and our ratio to each OpenCV row.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Coloured on a terminal only, so the output piped to a file or a script stays plain text.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
