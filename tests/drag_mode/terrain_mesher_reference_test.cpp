@@ -98,6 +98,23 @@ void OnTheLevel(DensityMap& map, std::mt19937& rng) {
         for (int y = 1; y + 1 < map.height(); ++y) map.at(x, y) = levels[pick(rng)];
 }
 
+// Solid and empty bars along the columns and the rows, one to three nodes thick: outlines of
+// long straight runs, whose two ends are walked at once and meet inside a run, and loops of
+// four crossings around a single node.
+void Bars(DensityMap& map, std::mt19937& rng) {
+    const int nx = map.width(), ny = map.height();
+    std::uniform_int_distribution<int> px(1, nx - 2), py(1, ny - 2), thick(1, 3), length(1, std::max(nx, ny));
+    std::bernoulli_distribution along(0.5), solid(0.5);
+    for (int i = 0; i < 12; ++i) {
+        const int x0 = px(rng), y0 = py(rng), t = thick(rng), n = length(rng);
+        const bool columns = along(rng);
+        const float d = solid(rng) ? 1.0f : 0.0f;
+        for (int a = 0; a < (columns ? t : n); ++a)
+            for (int b = 0; b < (columns ? n : t); ++b)
+                if (x0 + a < nx - 1 && y0 + b < ny - 1) map.at(x0 + a, y0 + b) = d;
+    }
+}
+
 class AgainstReference : public testing::TestWithParam<Grid> {};
 
 TEST_P(AgainstReference, TheQuickBuildGivesExactlyThePlainOnesMeshOutlinesAndPaths) {
@@ -121,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Grid{"Carved3x3", 3, 3, Carve}, Grid{"Speckled30x70", 30, 70, Speckle},
                     Grid{"Binary33x66", 33, 66, Binary}, Grid{"Binary4x4", 4, 4, Binary},
                     Grid{"GroundToTheEdge20x20", 20, 20, GroundToTheEdge},
-                    Grid{"OnTheLevel25x25", 25, 25, OnTheLevel}),
+                    Grid{"OnTheLevel25x25", 25, 25, OnTheLevel}, Grid{"Bars40x70", 40, 70, Bars},
+                    Grid{"Bars9x9", 9, 9, Bars}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A region carved by many strokes and rebuilt after each, as a player's finger does it.

@@ -33,7 +33,11 @@ void TerrainMesher::Reserve() {
     // edges never outnumber vertices. The surface's own buffers are sized when it is built.
     const size_t v = m_reservedNodes * 3;
     m_outlineIndices.reserve(v + v / 2 + 1);
-    m_outlineCodes.reserve(v + v / 2 + 1);
+    if (m_outlineCodeCapacity < v + v / 2 + 1) {
+        m_outlineCodeCapacity = v + v / 2 + 1;
+        // Left uninitialised: a build writes every code it reads.
+        m_outlineCodes.reset(new uint64_t[m_outlineCodeCapacity]);
+    }
     m_outlineOffsets.reserve(v / 2 + 2);
     m_pathPoints.reserve(v);
     m_pathOffsets.reserve(v / 2 + 2);

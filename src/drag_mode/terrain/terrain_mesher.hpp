@@ -277,8 +277,11 @@ private:
     mutable bool m_surfaceStale = false;
     mutable std::vector<int> m_outlineIndices;
     std::vector<int> m_outlineOffsets{0};
-    // The traced outline points: up a node column or across to the next, the column and the row.
-    std::vector<uint64_t> m_outlineCodes;
+    // The traced outline points: up a node column or across to the next, the column and the row;
+    // the first m_outlineCodeCount are this build's. Sized for the most a grid of the reserved
+    // size can trace, the tracer writing its backward walks down from the top.
+    std::unique_ptr<uint64_t[]> m_outlineCodes;
+    size_t m_outlineCodeCount = 0, m_outlineCodeCapacity = 0;
     mutable bool m_outlineIndicesStale = false;
     mutable std::vector<engine::Vector3> m_wallVertices;
     mutable std::vector<int> m_wallTriangles;

@@ -8,6 +8,7 @@
 // takes the loops in the order of their first vertices; the tracer does the same. A vertex's
 // number is how many points the squares numbered before it: a count of solid nodes and crossings
 // that the bit columns give directly.
+#include <algorithm>
 #include <bit>
 
 #include "drag_mode/terrain/square_columns.hpp"
@@ -103,98 +104,142 @@ void TerrainMesher::TraceOutlines() {
     const int nx = g.nodeCountX(), sx = g.squareCountX();
     const size_t words = g.m_words;
     const uint64_t* const solid = g.m_solid.data();
+    const uint64_t* const solidAbove = g.m_solidAbove.data();
     const int ny = g.nodeCountY();
     m_upPoint.resize(size_t(nx) * size_t(ny));
     m_acrossPoint.resize(size_t(nx) * size_t(ny));
     // Each crossing's bit is cleared as the crossing is traced, so what is left set is what no
     // loop has taken yet.
     FindCrossings();
+    uint64_t* const upBits = m_up.data();
+    uint64_t* const acrossBits = m_across.data();
 
-    m_outlineCodes.clear();
     m_outlineOffsets.clear();
     m_outlineOffsets.push_back(0);
-    m_pathPoints.clear();
     m_pathOffsets.clear();
     m_pathOffsets.push_back(0);
-    const float* const surface = g.m_density;
-    const float* const rowY = g.m_rowY.data();
-    const float size = g.m_size;
-    // A crossing: up node column `a` at row `b`, or between node columns `a` and `a` + 1 at row `b`.
-    auto emit = [&](bool up, int a, int b) {
+    // Written through a plain pointer: the buffer holds the most a grid of this size can trace.
+    uint64_t* const codes = m_outlineCodes.get();
+    // The square's configuration from the word of its column (`column` is x times the words per
+    // column), so that a step adds to it instead of multiplying.
+    auto configurationAt = [solid, solidAbove, words](size_t column, int y) {
+        const size_t i = column + (size_t(y) >> 6);
+        const int b = y & 63;
+        return int(((solidAbove[i] >> b) & 1) << 3 | ((solidAbove[i + words] >> b) & 1) << 2 |
+                   ((solid[i + words] >> b) & 1) << 1 | ((solid[i] >> b) & 1));
+    };
+    // The move table with this grid's column stride: each step of an outline waits on the one
+    // before, and a multiply would sit in that wait.
+    struct Move {
+        ptrdiff_t column;
+        int8_t up, edgeX, edgeY, squareX, squareY, enter, valid, straight;
+    };
+    Move moves[16][4];
+    for (int c = 0; c < 16; ++c)
+        for (int side = 0; side < 4; ++side) {
+            const Step& s = kMoves.step[c][side];
+            const bool vertical = (side == kBottom || side == kTop) && (c == kLeftHalf || c == kRightHalf);
+            const bool horizontal = (side == kLeft || side == kRight) && (c == kTopHalf || c == kBottomHalf);
+            moves[c][side] = {ptrdiff_t(s.squareX) * ptrdiff_t(words), int8_t(s.up), s.edgeX, s.edgeY, s.squareX,
+                              s.squareY, s.enter, int8_t(s.valid), int8_t(vertical ? 1 : horizontal ? 2 : 0)};
+        }
+
+    // Each loop is walked from its start both ways at once, one end writing forwards and the
+    // other backwards from the top of the buffer, until they meet: every step waits on the one
+    // before, and two walks that do not wait on each other take about the time of one.
+    struct Walker {
+        int x, y, side;
+        size_t column;
+        uint64_t* out;
+        ptrdiff_t direction;
+        uint64_t last; // the crossing it took last
+    };
+    // Takes crossing (up, a, b) for `w`; false when the other end took it already, which is where
+    // the two meet and the loop is whole.
+    auto take = [&](Walker& w, const Walker& other, bool up, int a, int b) __attribute__((always_inline)) {
         const size_t bit = size_t(a) * words + (size_t(b) >> 6);
         const uint64_t mask = uint64_t(1) << (b & 63);
-        uint64_t& untraced = up ? m_up[bit] : m_across[bit];
-        if (!LINKMOJI_ASSERT(untraced & mask, "an outline crosses itself")) return false;
+        uint64_t* const bits = up ? upBits : acrossBits;
+        uint64_t& untraced = bits[bit];
+        const uint64_t code = Code(up, a, b);
+        if (!(untraced & mask)) {
+            LINKMOJI_ASSERT(code == other.last, "an outline crosses itself");
+            return false;
+        }
         untraced &= ~mask;
-        m_outlineCodes.push_back(Code(up, a, b));
+        *w.out = code;
+        w.out += w.direction;
+        w.last = code;
         return true;
     };
-    const uint64_t* const solidAbove = g.m_solidAbove.data();
-    auto trace = [&](bool startUp, int a, int b) {
-        emit(startUp, a, b);
-        // The square that numbered the start: left of a crossing up a column, below one between columns.
-        int x = startUp ? a - 1 : a, y = startUp ? b : b - 1;
-        int side = startUp ? kRight : kTop;
-        bool failed = false;
-        while (true) {
-            int configuration = g.configuration(x, y);
+    // One step of `w` out of its square, or a straight run of squares in one go; false once the
+    // loop is whole.
+    auto advance = [&](Walker& w, const Walker& other) __attribute__((always_inline)) {
+        int configuration = configurationAt(w.column, w.y);
+        if (const int straight = moves[configuration][w.side].straight; straight == 1) {
             // Straight up or down a column, a run of squares whose left and right sides each
             // stay one density class is passed in one go: its crossings follow from the bits,
             // without waiting on one square's configuration before the next.
-            if ((side == kBottom || side == kTop) && (configuration == kLeftHalf || configuration == kRightHalf)) {
-                const bool upward = side == kBottom;
-                const square_columns::Columns column{solid + size_t(x) * words, solid + size_t(x + 1) * words,
-                                                     solidAbove + size_t(x) * words, solidAbove + size_t(x + 1) * words};
-                int n = square_columns::RunFrom([&](size_t w) { return square_columns::StraightSquares(column, w); },
-                                                words, y, upward);
-                if (!startUp && a == x) {
-                    // Stop short of the start; the step onto it ends the loop below.
-                    if (upward && b > y && b <= y + n) n = b - y - 1;
-                    if (!upward && b <= y && b > y - n) n = y - b;
-                }
-                for (int k = 0; k < n && !failed; ++k) failed = !emit(false, x, upward ? y + 1 + k : y - k);
-                if (failed) break;
-                y += upward ? n : -n;
-                configuration = g.configuration(x, y);
-            } else if ((side == kLeft || side == kRight) && (configuration == kTopHalf || configuration == kBottomHalf)) {
-                // The same along a row: squares whose bottom nodes and top nodes each stay alike,
-                // which is the next square having the very same configuration.
-                const bool rightward = side == kLeft;
-                const int straight = configuration;
-                const int stop = startUp && b == y ? a : -1; // the start's column, if on this row
-                while (true) {
-                    const int edge = rightward ? x + 1 : x;
-                    if (edge == stop) break;
-                    if (!emit(true, edge, y)) {
-                        failed = true;
-                        break;
-                    }
-                    x += rightward ? 1 : -1;
-                    configuration = g.configuration(x, y);
-                    if (configuration != straight) break;
-                }
-                if (failed) break;
-            }
-            const Step& step = kMoves.step[configuration][side];
-            if (!LINKMOJI_ASSERT(step.valid, "an outline ends inside a square")) break;
-            const bool up = step.up;
-            const int ea = x + step.edgeX, eb = y + step.edgeY;
-            x += step.squareX, y += step.squareY, side = step.enter;
-            if (up == startUp && ea == a && eb == b) break;
-            if (!emit(up, ea, eb)) break;
+            const bool upward = w.side == kBottom;
+            const square_columns::Columns bits{solid + w.column, solid + w.column + words, solidAbove + w.column,
+                                               solidAbove + w.column + words};
+            const int n = square_columns::RunFrom(
+                [&](size_t v) { return square_columns::StraightSquares(bits, v); }, words, w.y, upward);
+            for (int k = 0; k < n; ++k)
+                if (!take(w, other, false, w.x, upward ? w.y + 1 + k : w.y - k)) return false;
+            w.y += upward ? n : -n;
+            configuration = configurationAt(w.column, w.y);
+        } else if (straight == 2) {
+            // The same along a row: squares whose bottom nodes and top nodes each stay alike,
+            // which is the next square having the very same configuration.
+            const bool rightward = w.side == kLeft;
+            const int same = configuration;
+            do {
+                if (!take(w, other, true, rightward ? w.x + 1 : w.x, w.y)) return false;
+                w.x += rightward ? 1 : -1;
+                w.column = rightward ? w.column + words : w.column - words;
+                configuration = configurationAt(w.column, w.y);
+            } while (configuration == same);
         }
+        const Move& step = moves[configuration][w.side];
+        if (!LINKMOJI_ASSERT(step.valid, "an outline ends inside a square")) return false;
+        const int ea = w.x + step.edgeX, eb = w.y + step.edgeY;
+        w.x += step.squareX, w.y += step.squareY, w.side = step.enter;
+        w.column += size_t(step.column);
+        return take(w, other, step.up, ea, eb);
+    };
+    uint64_t* const top = codes + m_outlineCodeCapacity - 1;
+    size_t count = 0;
+    auto trace = [&](bool startUp, int a, int b) {
+        const uint64_t start = Code(startUp, a, b);
+        uint64_t* const startBits = startUp ? upBits : acrossBits;
+        startBits[size_t(a) * words + (size_t(b) >> 6)] &= ~(uint64_t(1) << (b & 63));
+        codes[count] = start;
+        // Forwards from the square that numbered the start (left of a crossing up a column, below
+        // one between columns), backwards from the square on its other side.
+        Walker forward{startUp ? a - 1 : a, startUp ? b : b - 1, startUp ? kRight : kTop, 0, codes + count + 1, 1, start};
+        Walker backward{a, b, startUp ? kLeft : kBottom, 0, top, -1, start};
+        forward.column = size_t(forward.x) * words;
+        backward.column = size_t(backward.x) * words;
+        while (advance(forward, backward) && advance(backward, forward)) {
+        }
+        // The backward walk, read from where it ended, is the rest of the loop in order.
+        const size_t back = size_t(top - backward.out);
+        count = size_t(forward.out - codes);
+        std::copy(backward.out + 1, top + 1, codes + count);
+        count += back;
         // Outlines repeat their first vertex at the end; paths do not.
-        m_outlineCodes.push_back(m_outlineCodes[size_t(m_outlineOffsets.back())]);
-        m_outlineOffsets.push_back(int(m_outlineCodes.size()));
-        m_pathOffsets.push_back(int(m_outlineCodes.size()) - outlineCount());
+        codes[count++] = start;
+        m_outlineOffsets.push_back(int(count));
+        m_pathOffsets.push_back(int(count) - outlineCount());
     };
 
     // Loops in the order of their lowest vertex numbers: square column by square column, and
     // within one the crossing on top of square r - 1 before the one on the right of square y
     // when r - 1 <= y.
     for (int c = 0; c < sx; ++c) {
-        const uint64_t* across = m_across.data() + size_t(c) * words;
-        const uint64_t* up = m_up.data() + size_t(c + 1) * words;
+        const uint64_t* across = acrossBits + size_t(c) * words;
+        const uint64_t* up = upBits + size_t(c + 1) * words;
         int r = 0, y = 0;
         while (true) {
             r = NextBit(across, words, r);
@@ -204,15 +249,19 @@ void TerrainMesher::TraceOutlines() {
             else trace(true, c + 1, y);
         }
     }
+    m_outlineCodeCount = count;
     // The points once the loops are known: kept out of the tracing loop, whose every step waits
     // on the one before, while these do not wait on each other.
-    m_pathPoints.resize(m_outlineCodes.size() - size_t(outlineCount()));
+    m_pathPoints.resize(count - size_t(outlineCount()));
     engine::Vector2* point = m_pathPoints.data();
     int* const upPoint = m_upPoint.data();
     int* const acrossPoint = m_acrossPoint.data();
+    const float* const surface = g.m_density;
+    const float* const rowY = g.m_rowY.data();
+    const float size = g.m_size;
     for (int o = 0; o < outlineCount(); ++o) {
-        const uint64_t* code = m_outlineCodes.data() + m_outlineOffsets[size_t(o)];
-        const uint64_t* const end = m_outlineCodes.data() + m_outlineOffsets[size_t(o) + 1] - 1;
+        const uint64_t* code = codes + m_outlineOffsets[size_t(o)];
+        const uint64_t* const end = codes + m_outlineOffsets[size_t(o) + 1] - 1;
         for (; code != end; ++code, ++point) {
             const bool up = *code >> 63;
             const int a = int((*code >> 32) & 0x7fffffff), b = int(uint32_t(*code));
@@ -287,8 +336,8 @@ void TerrainMesher::NumberOutlines() const {
     };
     // In square column c the points come square by square up the column, each square's in the
     // order crossing on top, top-right node, crossing on the right.
-    m_outlineIndices.resize(m_outlineCodes.size());
-    for (size_t i = 0; i < m_outlineCodes.size(); ++i) {
+    m_outlineIndices.resize(m_outlineCodeCount);
+    for (size_t i = 0; i < m_outlineCodeCount; ++i) {
         const uint64_t code = m_outlineCodes[i];
         const bool up = code >> 63;
         const int a = int((code >> 32) & 0x7fffffff), b = int(uint32_t(code));
