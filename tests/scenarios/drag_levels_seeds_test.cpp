@@ -46,7 +46,7 @@ TEST_P(DragLevelOverSeeds, NoBallEverEndsInsideTheGroundAndTheRouteWins) {
 // The sanitizers make each level slow; a spread of them still covers every kind of level.
 INSTANTIATE_TEST_SUITE_P(Content, DragLevelOverSeeds, ::testing::Values(0, 6, 9, 17, 19, 23));
 #else
-INSTANTIATE_TEST_SUITE_P(Content, DragLevelOverSeeds, ::testing::Range(0, 24));
+INSTANTIATE_TEST_SUITE_P(Content, DragLevelOverSeeds, ::testing::Range(0, 48));
 #endif
 
 } // namespace
