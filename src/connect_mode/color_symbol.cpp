@@ -13,7 +13,7 @@ ColorSymbol& ColorSymbol::Create(GameObject& parent, float size) {
     root.transform().SetSize({size, size});
     auto& s = root.AddComponent<ColorSymbol>();
     s.size = size;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(s.parts.size()); ++i) {
         auto& part = GameObject::Create("Part" + std::to_string(i), root);
         auto& img = part.AddComponent<Image>();
         img.raycastTarget = false;
@@ -66,20 +66,27 @@ void ColorSymbol::Show(int colour, Color ink) {
         Part(0, Shape::RoundedRectangle, {0, 0}, {0.95f, kBar * 1.2f}, 45, ink);
         Part(1, Shape::RoundedRectangle, {0, 0}, {0.95f, kBar * 1.2f}, -45, ink);
         break;
-    case Symbol::Ring: Part(0, Shape::Ring, {0, 0}, {0.85f, 0.85f}, 0, ink); break;
-    case Symbol::Bar: Part(0, Shape::RoundedRectangle, {0, 0}, {0.9f, kBar * 1.4f}, 0, ink); break;
-    case Symbol::TwoDots:
-        Part(0, Shape::Circle, {-0.24f, 0}, {0.4f, 0.4f}, 0, ink);
-        Part(1, Shape::Circle, {0.24f, 0}, {0.4f, 0.4f}, 0, ink);
+    case Symbol::Cup:
+        Part(0, Shape::RoundedRectangle, {-0.32f, 0.05f}, {kBar, 0.8f}, 0, ink);
+        Part(1, Shape::RoundedRectangle, {0.32f, 0.05f}, {kBar, 0.8f}, 0, ink);
+        Part(2, Shape::RoundedRectangle, {0, -0.32f}, {0.84f, kBar}, 0, ink);
         break;
-    case Symbol::ThreeDots:
-        Part(0, Shape::Circle, {0, 0.24f}, {0.36f, 0.36f}, 0, ink);
-        Part(1, Shape::Circle, {-0.26f, -0.2f}, {0.36f, 0.36f}, 0, ink);
-        Part(2, Shape::Circle, {0.26f, -0.2f}, {0.36f, 0.36f}, 0, ink);
+    case Symbol::Corner:
+        Part(0, Shape::RoundedRectangle, {-0.3f, 0}, {kBar, 0.85f}, 0, ink);
+        Part(1, Shape::RoundedRectangle, {0.02f, -0.32f}, {0.84f, kBar}, 0, ink);
         break;
-    case Symbol::Target:
-        Part(0, Shape::Ring, {0, 0}, {0.9f, 0.9f}, 0, ink);
-        Part(1, Shape::Circle, {0, 0}, {0.3f, 0.3f}, 0, ink);
+    case Symbol::Tee:
+        Part(0, Shape::RoundedRectangle, {0, 0.32f}, {0.9f, kBar}, 0, ink);
+        Part(1, Shape::RoundedRectangle, {0, -0.06f}, {kBar, 0.8f}, 0, ink);
+        break;
+    case Symbol::Triangle:
+        Part(0, Shape::RoundedRectangle, {0, -0.3f}, {0.9f, kBar}, 0, ink);
+        Part(1, Shape::RoundedRectangle, {-0.2f, 0.05f}, {0.85f, kBar}, 60, ink);
+        Part(2, Shape::RoundedRectangle, {0.2f, 0.05f}, {0.85f, kBar}, -60, ink);
+        break;
+    case Symbol::Chevron:
+        Part(0, Shape::RoundedRectangle, {-0.17f, 0.05f}, {0.62f, kBar}, -50, ink);
+        Part(1, Shape::RoundedRectangle, {0.17f, 0.05f}, {0.62f, kBar}, 50, ink);
         break;
     case Symbol::Equals:
         Part(0, Shape::RoundedRectangle, {0, 0.17f}, {0.85f, kBar}, 0, ink);

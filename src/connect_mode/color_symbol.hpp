@@ -9,8 +9,8 @@
 
 namespace game {
 
-/// The symbol of a colour, drawn from three plain shapes so that changing it never creates or
-/// frees anything (path pieces change colour on every drag step).
+/// The symbol of a colour, drawn from up to four plain shapes so that changing it never creates
+/// or frees anything (path pieces change colour on every drag step).
 class ColorSymbol : public engine::Component {
 public:
     /// A symbol object under `parent`, `size` layout units across, hidden until Show.
@@ -22,7 +22,7 @@ public:
     int colour() const { return m_colour; }
     ConnectPalette::Symbol symbol() const { return m_symbol; }
 
-    std::array<engine::Ref<engine::Image>, 3> parts;
+    std::array<engine::Ref<engine::Image>, 4> parts;
     float size = 40;
 
 private:

@@ -29,9 +29,9 @@ constexpr std::array<Color, ConnectPalette::kColours + 1> kDots = {
 
 constexpr std::array<ConnectPalette::Symbol, ConnectPalette::kColours> kSymbols = {
     ConnectPalette::Symbol::Disc,    ConnectPalette::Symbol::Square,  ConnectPalette::Symbol::Diamond,
-    ConnectPalette::Symbol::Plus,    ConnectPalette::Symbol::Cross,   ConnectPalette::Symbol::Ring,
-    ConnectPalette::Symbol::Bar,     ConnectPalette::Symbol::TwoDots, ConnectPalette::Symbol::ThreeDots,
-    ConnectPalette::Symbol::Target,  ConnectPalette::Symbol::Equals,  ConnectPalette::Symbol::Pillars,
+    ConnectPalette::Symbol::Plus,     ConnectPalette::Symbol::Cross,   ConnectPalette::Symbol::Cup,
+    ConnectPalette::Symbol::Corner,   ConnectPalette::Symbol::Tee,     ConnectPalette::Symbol::Triangle,
+    ConnectPalette::Symbol::Chevron,  ConnectPalette::Symbol::Equals,  ConnectPalette::Symbol::Pillars,
 };
 
 constexpr Color kEmptyTile = Color::Bytes(255, 255, 255);

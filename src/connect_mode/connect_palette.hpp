@@ -15,8 +15,9 @@ public:
     /// Preference key of the symbol switch (1 = symbols shown, the default).
     static constexpr const char* kSymbolsKey = "^Mode_Connect_ColourSymbols";
 
-    /// The simple figures a colour's symbol is drawn from.
-    enum class Symbol { Disc, Square, Diamond, Plus, Cross, Ring, Bar, TwoDots, ThreeDots, Target, Equals, Pillars };
+    /// The simple figures a colour's symbol is drawn from: each its own outline, none another
+    /// with a dot more or less or a ring round it, so none is read for another at a glance.
+    enum class Symbol { Disc, Square, Diamond, Plus, Cross, Cup, Corner, Tee, Triangle, Chevron, Equals, Pillars };
 
     /// Full colour of a dot and its path; colour 0 and unknown numbers give a neutral grey.
     static engine::Color Dot(int colour);

@@ -19,6 +19,9 @@ using namespace engine;
 
 namespace {
 
+// A symbol's side as a share of a cell: half a cell is 48 px and more on a 10 x 10 board.
+constexpr float kSymbolShare = 0.5f;
+
 constexpr float kField = G3BoardGenerator::kFieldSize;
 constexpr Color kTileGap = Color::Bytes(233, 236, 239);
 
@@ -107,11 +110,12 @@ void BuildFace(G3Line& line) {
     star.raycastTarget = false;
     line.img_star = star;
 
-    // A dot carries its symbol on a badge instead of the faint one of a path piece.
+    // A dot carries its symbol on a badge instead of the faint one of a path piece: over the
+    // face, half a cell across, so it reads (48 px and up) on the largest boards too.
     if (line.symbol) GameObject::Destroy(&line.symbol->gameObject());
-    auto& badge = Shape("SymbolBadge", line.gameObject(), Image::Shape::Circle, {line.width * 0.42f, line.width * 0.42f},
-                        {line.width * 0.3f, -line.height * 0.3f}, Color::white());
-    line.symbol = ColorSymbol::Create(badge.gameObject(), line.width * 0.28f);
+    auto& badge = Shape("SymbolBadge", line.gameObject(), Image::Shape::Circle, {line.width * 0.66f, line.width * 0.66f},
+                        {0, 0}, Color::white());
+    line.symbol = ColorSymbol::Create(badge.gameObject(), line.width * kSymbolShare);
     line.symbolHolder = badge.gameObject();
     line.symbolDarkInk = true;
     badge.gameObject().SetActive(false);
@@ -151,7 +155,7 @@ GameObject& MakeLine(GameObject& layer) {
     line.img_block = img;
     // The joint is drawn over the piece's band; the faint symbol over both.
     joint.transform().SetAsLastSibling();
-    line.symbol = ColorSymbol::Create(go, w * 0.26f);
+    line.symbol = ColorSymbol::Create(go, w * kSymbolShare);
     line.symbolAlpha = 0.4f;
     line.BuildFace = &BuildFace;
     return go;
