@@ -1,6 +1,6 @@
 // Every mode opened once from the menu in the browser by touch (and settings' replay copied): Dot Connect, Sand Drop and the
 // challenge list; the two modes left again by the pause screen's home button, and the back key
-// on the list asking whether to leave.
+// on the list asking whether to leave; and a Dot Connect level won by its SOLVE button.
 import { check, launch, openGame, runCase, serve, sleep, tap, tempDir, until, pagePoint } from './harness.mjs';
 
 const sceneName = (page) => page.evaluate(() => JSON.parse(window.linkmoji.dumpScene()).scene);
@@ -44,6 +44,23 @@ await runCase('modes', async () => {
   await page.keyboard.press('Escape');
   await until(page, () => !!window.linkmoji.where('ExitMenu'), null, { what: 'the exit question after the back key' });
   check(page.problems.length === 0, 'console errors: ' + page.problems.join('; '));
+  await page.close();
+
+  // A Dot Connect level won by its SOLVE button (its video watched to the end) and NEXT.
+  const watch = await openGame(browser, server.url + '?ads=watch');
+  await tap(watch, 'BtnPlayMode_Connect');
+  const before = await watch.evaluate(() => window.linkmoji.prefs());
+  await tap(watch, 'SolveBtn');
+  await pagePoint(watch, 'BtnWinNext', 60000);
+  await sleep(1500);
+  await tap(watch, 'BtnWinNext');
+  const after = await until(watch, (b) => {
+    const p = window.linkmoji.prefs();
+    return Object.keys(p).some((k) => /connect/i.test(k) && typeof p[k] === 'number' && p[k] > (b[k] || 0)) && p;
+  }, before, { what: 'the connect progress stored' });
+  const advanced = Object.keys(after).filter((k) => /connect/i.test(k) && after[k] !== before[k]);
+  check(advanced.length > 0, 'no connect key changed');
+  check(watch.problems.length === 0, 'console errors: ' + watch.problems.join('; '));
   await browser.close();
   await server.close();
 });
