@@ -1,11 +1,12 @@
 #include "engine/render/png_file.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "engine/render/sdl_image_library.hpp"
 
 namespace engine {
 namespace {
@@ -29,6 +30,8 @@ int CloseStream(SDL_RWops* rw) {
 } // namespace
 
 bool PngFile::Write(SDL_Surface* surface, const std::string& path, std::string& error) {
+    const SdlImageLibrary* image = SdlImageLibrary::Get(error);
+    if (!image) return false;
     std::vector<unsigned char> bytes;
     SDL_RWops* stream = SDL_AllocRW();
     if (!stream) {
@@ -42,8 +45,8 @@ bool PngFile::Write(SDL_Surface* surface, const std::string& path, std::string& 
     stream->close = CloseStream;
     stream->type = SDL_RWOPS_UNKNOWN;
     stream->hidden.unknown.data1 = &bytes;
-    if (IMG_SavePNG_RW(surface, stream, 1) != 0) {
-        error = IMG_GetError();
+    if (image->SavePNG_RW(surface, stream, 1) != 0) {
+        error = SDL_GetError();
         return false;
     }
     std::FILE* file = std::fopen(path.c_str(), "wb");

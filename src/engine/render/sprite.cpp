@@ -1,7 +1,6 @@
 #include "engine/render/sprite.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <list>
 #include <map>
@@ -10,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/render/fonts.hpp"
+#include "engine/render/sdl_image_library.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine {
@@ -184,9 +184,11 @@ std::shared_ptr<Sprite> Sprite::File(std::string_view relativePath) {
         Log::Warning("picture not found: " + std::string(relativePath));
         return nullptr;
     }
-    SDL_Surface* surf = IMG_Load(path->c_str());
+    std::string error;
+    const SdlImageLibrary* image = SdlImageLibrary::Get(error);
+    SDL_Surface* surf = image ? image->Load(path->c_str()) : nullptr;
     if (!surf) {
-        Log::Warning("picture unreadable: " + path->string() + ": " + IMG_GetError());
+        Log::Warning("picture unreadable: " + path->string() + ": " + (image ? SDL_GetError() : error));
         return nullptr;
     }
     auto s = FromSurface(std::string(relativePath), surf);

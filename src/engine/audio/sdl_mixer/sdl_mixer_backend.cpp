@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/sdl_mixer/sdl_mixer_library.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -15,38 +16,40 @@ constexpr int kMaxChannels = 256;
 } // namespace
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
+    const SdlMixerLibrary* mix = SdlMixerLibrary::Get(error);
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = Mix_GetError();
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels)) {
-        error = Mix_GetError();
-        Mix_CloseAudio();
+    if (!mix->QuerySpec(&frequency, &format, &channels)) {
+        error = SDL_GetError();
+        mix->CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(frequency, format, channels));
+    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(*mix, frequency, format, channels));
 }
 
-SdlMixerBackend::SdlMixerBackend(int frequency, Uint16 format, int channels)
-    : m_frequency(frequency), m_format(format), m_outputChannels(channels) {
-    m_channels.resize(size_t(Mix_AllocateChannels(kInitialChannels)));
+SdlMixerBackend::SdlMixerBackend(const SdlMixerLibrary& mix, int frequency, Uint16 format, int channels)
+    : m_mix(mix), m_frequency(frequency), m_format(format), m_outputChannels(channels) {
+    m_channels.resize(size_t(m_mix.AllocateChannels(kInitialChannels)));
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
     // Channels must be silent before the buffers they read are freed.
-    Mix_HaltChannel(-1);
-    for (auto& [key, c] : m_chunks) Mix_FreeChunk(c->chunk);
+    m_mix.HaltChannel(-1);
+    for (auto& [key, c] : m_chunks) m_mix.FreeChunk(c->chunk);
     m_chunks.clear();
-    Mix_CloseAudio();
+    m_mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -87,7 +90,7 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip, float pitch) {
     if (c->bytes.size() > frames * frameBytes) c->bytes.resize(frames * frameBytes);
     ok = ok && !c->bytes.empty();
     SDL_FreeAudioStream(stream);
-    if (ok) c->chunk = Mix_QuickLoad_RAW(c->bytes.data(), Uint32(c->bytes.size()));
+    if (ok) c->chunk = m_mix.QuickLoad_RAW(c->bytes.data(), Uint32(c->bytes.size()));
     if (!ok || !c->chunk) {
         Log::Warning("Audio clip \"" + clip.name() + "\" cannot be converted for the device: " + SDL_GetError());
         return nullptr;
@@ -105,13 +108,13 @@ double SdlMixerBackend::PlayedSeconds(const AudioClip& clip, float pitch) {
 }
 
 int SdlMixerBackend::FreeChannel() {
-    int channel = Mix_GroupAvailable(-1);
+    int channel = m_mix.GroupAvailable(-1);
     if (channel >= 0) return channel;
     const int count = int(m_channels.size());
     if (count >= kMaxChannels) return -1;
-    const int grown = Mix_AllocateChannels(std::min(kMaxChannels, count * 2));
+    const int grown = m_mix.AllocateChannels(std::min(kMaxChannels, count * 2));
     m_channels.resize(size_t(grown));
-    return Mix_GroupAvailable(-1);
+    return m_mix.GroupAvailable(-1);
 }
 
 int SdlMixerBackend::ChannelOf(VoiceId voice) const {
@@ -119,13 +122,13 @@ int SdlMixerBackend::ChannelOf(VoiceId voice) const {
     if (it == m_voiceChannel.end()) return -1;
     const int channel = it->second;
     if (channel < 0 || size_t(channel) >= m_channels.size() || m_channels[size_t(channel)].id != voice) return -1;
-    return Mix_Playing(channel) ? channel : -1;
+    return m_mix.Playing(channel) ? channel : -1;
 }
 
 void SdlMixerBackend::ApplyVolume(int channel) {
     const Voice& v = m_channels[size_t(channel)];
     const float gain = std::min(1.0f, Gain(v.volume, v.group.get()));
-    Mix_Volume(channel, int(std::lround(gain * MIX_MAX_VOLUME)));
+    m_mix.Volume(channel, int(std::lround(gain * MIX_MAX_VOLUME)));
 }
 
 VoiceId SdlMixerBackend::Play(const AudioPlayRequest& request) {
@@ -143,8 +146,8 @@ VoiceId SdlMixerBackend::Play(const AudioPlayRequest& request) {
     slot = {NewVoiceId(), request.volume, request.group};
     ApplyVolume(channel); // before it starts, so the first samples are already at the right level
     const bool loop = request.loop && !request.oneShot;
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        Log::Warning("Audio clip \"" + request.clip->name() + "\" cannot be played: " + Mix_GetError());
+    if (m_mix.PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
+        Log::Warning("Audio clip \"" + request.clip->name() + "\" cannot be played: " + SDL_GetError());
         slot = {};
         return 0;
     }
@@ -154,12 +157,12 @@ VoiceId SdlMixerBackend::Play(const AudioPlayRequest& request) {
 
 void SdlMixerBackend::Stop(VoiceId voice) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0) m_mix.HaltChannel(channel);
     m_voiceChannel.erase(voice);
 }
 
 void SdlMixerBackend::StopAll() {
-    Mix_HaltChannel(-1);
+    m_mix.HaltChannel(-1);
     m_voiceChannel.clear();
     for (auto& v : m_channels) v = {};
 }

@@ -12,12 +12,15 @@
 
 namespace engine {
 
+struct SdlMixerLibrary;
+
 /// Plays through the sound device with SDL_mixer: every sound (music too) is a chunk on a
 /// channel whose volume is the source volume times its group's gain. Pitch is played by
 /// resampling the clip once per (clip, pitch in hundredths) and keeping the result.
 class SdlMixerBackend : public AudioBackend {
 public:
-    /// Opens the default device (44.1 kHz stereo); null with the reason in `error` when it cannot.
+    /// Opens the default device (44.1 kHz stereo), loading SDL_mixer first; null with the reason in
+    /// `error` when it cannot.
     static std::unique_ptr<SdlMixerBackend> Open(std::string& error);
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
@@ -41,7 +44,7 @@ public:
     double PlayedSeconds(const AudioClip& clip, float pitch);
 
 private:
-    SdlMixerBackend(int frequency, Uint16 format, int channels);
+    SdlMixerBackend(const SdlMixerLibrary& mix, int frequency, Uint16 format, int channels);
     struct Chunk {
         std::vector<Uint8> bytes; // the chunk points into these; SDL_mixer does not own them
         Mix_Chunk* chunk = nullptr;
@@ -56,6 +59,7 @@ private:
     int ChannelOf(VoiceId voice) const;
     void ApplyVolume(int channel);
 
+    const SdlMixerLibrary& m_mix;
     int m_frequency;
     Uint16 m_format;
     int m_outputChannels;
