@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "engine/core/log.hpp"
@@ -54,7 +55,12 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const void* data
     const int channels = wav.channels;
     const int frequency = wav.freq;
     bool ok = channels > 0 && frequency > 0;
-    if (ok) {
+    if (ok && wav.format == AUDIO_S16SYS) {
+        // Already the engine's format (every clip the game ships): taken as it is, without the
+        // two copies a conversion stream makes of the whole sound, at every start.
+        samples.resize(length / sizeof(std::int16_t));
+        std::memcpy(samples.data(), buffer, samples.size() * sizeof(std::int16_t));
+    } else if (ok) {
         SDL_AudioStream* stream =
             SDL_NewAudioStream(wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq);
         ok = stream && SDL_AudioStreamPut(stream, buffer, int(length)) == 0 && SDL_AudioStreamFlush(stream) == 0;

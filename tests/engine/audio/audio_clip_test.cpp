@@ -28,6 +28,21 @@ TEST_F(AudioClipTest, DecodesAnyPcmLayoutToSixteenBitWithItsRateAndLength) {
     EXPECT_GT(clip->data()[1], 30000) << "8-bit full scale is near 16-bit full scale";
 }
 
+TEST_F(AudioClipTest, SixteenBitSamplesAreKeptExactlyAndAHalfFrameAtTheEndIsDropped) {
+    const std::int16_t values[] = {-32768, 32767, -1, 1, 0, 12345, 777};
+    std::vector<std::uint8_t> data;
+    for (std::int16_t v : values) {
+        data.push_back(std::uint8_t(std::uint16_t(v) & 0xff));
+        data.push_back(std::uint8_t(std::uint16_t(v) >> 8));
+    }
+    const auto bytes = audio_test::WavBytes(2, 44100, 16, data);
+    auto clip = AudioClip::FromWav("stereo16", bytes.data(), bytes.size());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->samples(), 3) << "seven samples are three stereo frames and half of one";
+    EXPECT_EQ(clip->data(), (std::vector<std::int16_t>{-32768, 32767, -1, 1, 0, 12345}));
+}
+
 TEST_F(AudioClipTest, LoadIsCachedByName) {
     auto a = AudioClip::Load("BtnClick");
     auto b = AudioClip::Load("BtnClick");
