@@ -97,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Resources, NestingUpToTheLimitIsRead) {
     auto j = engine::Resources::ParseJson(Nested(engine::Resources::kMaxJsonDepth), "deep.json");
     EXPECT_TRUE(j.is_array());
+    // Brackets in a text (after an escaped quote too) are letters, not nesting.
+    const std::string text = "[\"\\\" " + std::string(200, '[') + std::string(200, '{') + "\"]";
+    auto strings = engine::Resources::ParseJson(text, "brackets.json");
+    ASSERT_TRUE(strings.is_array());
+    EXPECT_EQ(strings[0].get<std::string>().size(), 402u);
 }
 
 } // namespace

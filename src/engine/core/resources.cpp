@@ -87,6 +87,28 @@ std::string PlaceOfToken(std::string_view text, std::string_view message) {
 }
 
 struct TooDeep {};
+
+// Whether the text opens more than kMaxJsonDepth objects and arrays inside one another anywhere,
+// counting the brackets outside strings as the parser nests them. Over any prefix the parser
+// accepts the two depths agree, so a text found within the bound never trips the parser's bound.
+bool NestsDeeperThanAllowed(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > Resources::kMaxJsonDepth) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
 } // namespace
 
 nlohmann::json Resources::ParseJson(std::string_view text, std::string_view file) {
@@ -101,6 +123,10 @@ nlohmann::json Resources::ParseJson(std::string_view text, std::string_view file
         return true;
     };
     try {
+        // The bounding callback costs a third of the parse of every content file at start-up;
+        // only a text that nests too deep somewhere needs it, to be refused (or, broken before
+        // that place, named for its first fault) as the parser reaches it.
+        if (!NestsDeeperThanAllowed(text)) return nlohmann::json::parse(text.begin(), text.end());
         return nlohmann::json::parse(text.begin(), text.end(), bounded);
     } catch (const TooDeep&) {
         throw ContentError(std::string(file), "the top level",
