@@ -156,9 +156,10 @@ TEST_F(EveryOutsideScreen, SplashPrivacyTestAdsAndThePhonesScreensReadAndHit) {
         log.Look(game, name + " test ad");
         ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("TestAdCloseButton"); }, 10));
         game.Frames(1);
-        if (kind == platform::TestAdKind::Rewarded && screen.rewardsEarned() == 0)
+        if (kind == platform::TestAdKind::Rewarded && screen.rewardsEarned() == 0) {
             EXPECT_EQ(game.TextOf("TestAdCloseButton"), platform::TestAdScreen::kCloseForfeits)
                 << "closing early forfeits the reward, and the button says so";
+        }
         log.Look(game, name + " test ad, closable");
         if (kind == platform::TestAdKind::Rewarded) {
             ASSERT_TRUE(game.RunUntil([&] { return screen.rewardsEarned() > 0; }, 10));
