@@ -70,14 +70,15 @@ def lines_of(file):
 
 
 def read_pairs(pics):
-    pattern = re.compile(r"^(\w+) (\S+) > (\w+) (\S+) : (.+)$")
-    pairs, seen = {}, {}
+    """The pairs by name, and the names of the classic ones (marked "* ")."""
+    pattern = re.compile(r"^(\* )?(\w+) (\S+) > (\w+) (\S+) : (.+)$")
+    pairs, seen, classic = {}, {}, set()
     for where, line in lines_of("pairs.txt"):
         m = pattern.match(line)
         if not m:
             raise Fail(where + ": expected  left emoji > right emoji : reason")
-        left, right = pics.add(m[1], m[2], where), pics.add(m[3], m[4], where)
-        key = frozenset((m[2], m[4]))
+        left, right = pics.add(m[2], m[3], where), pics.add(m[4], m[5], where)
+        key = frozenset((m[3], m[5]))
         if len(key) < 2:
             raise Fail(where + ": a pair of one picture")
         if key in seen:
@@ -86,8 +87,10 @@ def read_pairs(pics):
         name = left + "_" + right
         while name in pairs:
             name += "_2"
-        pairs[name] = {"LeftSide": left, "RightSide": right, "Reason": m[5]}
-    return pairs
+        pairs[name] = {"LeftSide": left, "RightSide": right, "Reason": m[6]}
+        if m[1]:
+            classic.add(name)
+    return pairs, classic
 
 
 def read_chains(pics):
@@ -327,14 +330,9 @@ def build(seed, pairs, chains, sets, starters):
 
 def main():
     pics = Pictures()
-    pairs = read_pairs(pics)
+    pairs, starters = read_pairs(pics)
     chains = read_chains(pics)
     sets = read_sets(pics)
-    try:
-        old = json.load(open(LEVELS + "picture_sets.json", encoding="utf-8"))["Pairs"]
-        starters = {n for n in old if n in pairs}
-    except (OSError, ValueError, KeyError):
-        starters = set()
     for attempt in range(50):
         built = build(SEED + attempt, pairs, chains, sets, starters)
         if built:
