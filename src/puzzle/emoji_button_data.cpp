@@ -107,7 +107,10 @@ void EmojiButtonData::OnDrag(PointerEventData& e) {
     if (IsSelected && myLineFollowPoint) myLineFollowPoint->transform().SetPosition({e.position.x, e.position.y, 0});
 }
 
-void EmojiButtonData::ChangeState() { PaintState(Colours(), IsPaired, IsConnected, IsWrong); }
+void EmojiButtonData::ChangeState() {
+    PaintState(Colours(), IsPaired, IsConnected, IsWrong);
+    if (WrongMark && WrongMark->activeSelf() != IsWrong) WrongMark->SetActive(IsWrong);
+}
 
 void EmojiButtonData::ChangeLineRendererSize() {
     if (myLineRenderer) myLineRenderer->widthMultiplier = myLineRendererWidthMultiplier;

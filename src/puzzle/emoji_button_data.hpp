@@ -15,6 +15,8 @@ public:
     EmojiButtonSide mySide = EmojiButtonSide::LeftSide;
     engine::Ref<engine::GameObject> myLineFollowPoint;
     engine::Ref<engine::LineRenderer> myLineRenderer;
+    /// Shown while the button is in a wrong link, so that red is not the only sign of it.
+    engine::Ref<engine::GameObject> WrongMark;
     /// A pointer dragged onto the button links only within this share of its half size from the
     /// centre, so a straight drag across the board reaches only the button it aims at.
     float PointerEnterRadius = 0.9f;

@@ -34,6 +34,8 @@ EmojiButtonData& MakeEmojiButton(const std::string& name, GameObject& row, GameO
     auto& emoji = MakeEmoji("Emoji", base.gameObject(), "", {150, 150});
     auto& id = MakeText("Id", base.gameObject(), "", 30, {60, 40}, {80, -85}, Look::Ink);
     id.gameObject().SetActive(false); // ids are for the game's own checks, not for the player
+    auto& wrong = MakeEmoji("WrongMark", base.gameObject(), "❌", {64, 64}, {kButtonSize / 2 - 30, kButtonSize / 2 - 30});
+    wrong.gameObject().SetActive(false);
     auto& follow = GameObject::Create("FollowPoint", base.gameObject());
     follow.transform().sizeDelta = {1, 1};
     follow.SetActive(false);
@@ -55,6 +57,7 @@ EmojiButtonData& MakeEmojiButton(const std::string& name, GameObject& row, GameO
     data.mySide = side;
     data.myLineFollowPoint = follow;
     data.myLineRenderer = line;
+    data.WrongMark = wrong.gameObject();
     data.myLineRendererWidthMultiplier = 1;
     data.CorrectPairedSounds = Clips({"CorrectPairedSound1", "CorrectPairedSound2", "CorrectPairedSound3"});
     data.WrongPairedSounds = Clips({"WrongPairedSound1", "WrongPairedSound2"});
