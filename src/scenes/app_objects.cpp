@@ -1,5 +1,7 @@
 #include "scenes/app_objects.hpp"
 
+#include "shell/motion_settings.hpp"
+
 #include "challenge/challange_catalogue.hpp"
 #include "challenge/challange_mission_data_manager.hpp"
 #include "engine/core/game_object.hpp"
@@ -21,6 +23,7 @@ void EnsureAppObjects() {
     // A broken challenge is kept (and logged) so the list still shows the others.
     GameObject::Create("ChallangeMissionDataManager", root).AddComponent<ChallangeMissionDataManager>().Use(ChallangeCatalogue::Load());
     AddSoundAndHaptics(root);
+    MotionSettings::Apply();
     AddServiceLayer(root);
 }
 

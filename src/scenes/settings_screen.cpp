@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 #include "connect_mode/connect_palette.hpp"
+#include "shell/motion_settings.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/sdk_manager.hpp"
 #include "platform/toast.hpp"
@@ -65,21 +66,22 @@ Switch MakeSwitchRow(GameObject& parent, const std::string& what, const std::str
     return s;
 }
 
-/// The colour-symbol switch of the connect mode: on and off faces, the store as the truth.
-void AddSymbolSwitch(GameObject& card, float y) {
-    Switch s = MakeSwitchRow(card, "Symbols", "Symbols", "🔷", y);
+/// A switch row whose truth is the store: `read` gives the setting, `write` stores it.
+void AddStoredSwitch(GameObject& card, const std::string& what, const std::string& label, const std::string& emoji,
+                     float y, bool (*read)(), void (*write)(bool)) {
+    Switch s = MakeSwitchRow(card, what, label, emoji, y);
     Ref<GameObject> on(s.on->gameObject()), off(s.off->gameObject());
-    auto show = [on, off](bool symbols) {
-        if (on) on->SetActive(!symbols);
-        if (off) off->SetActive(symbols);
+    auto show = [on, off](bool value) {
+        if (on) on->SetActive(!value);
+        if (off) off->SetActive(value);
     };
-    show(ConnectPalette::SymbolsOn());
-    s.on->onClick.Subscribe([show] {
-        ConnectPalette::SetSymbolsOn(true);
+    show(read());
+    s.on->onClick.Subscribe([show, write] {
+        write(true);
         show(true);
     });
-    s.off->onClick.Subscribe([show] {
-        ConnectPalette::SetSymbolsOn(false);
+    s.off->onClick.Subscribe([show, write] {
+        write(false);
         show(false);
     });
 }
@@ -151,27 +153,30 @@ GameObject& BuildSettingsScreen(GameObject& canvas) {
     auto& root = GameObject::Create("SettingsScreen", canvas);
     root.transform().Stretch();
     MakeBackdrop("Backdrop", root);
-    auto& card = MakePanel("Card", root, {860, 1400}, {0, 0}, Look::Card, 56);
-    MakeEmoji("SettingsIcon", card.gameObject(), "⚙️", {110, 110}, {0, 590});
-    MakeText("Title", card.gameObject(), "Settings", 84, {780, 110}, {0, 480}, Look::Ink);
+    auto& card = MakePanel("Card", root, {860, 1560}, {0, 0}, Look::Card, 56);
+    MakeEmoji("SettingsIcon", card.gameObject(), "⚙️", {110, 110}, {0, 670});
+    MakeText("Title", card.gameObject(), "Settings", 84, {780, 110}, {0, 560}, Look::Ink);
 
     auto& toggles = AddSoundToggles(card.gameObject());
-    toggles.transform().SetAnchoredPosition({0, 180});
+    toggles.transform().SetAnchoredPosition({0, 260});
     // Dot Connect's colours also carry a symbol each, for players who tell colours apart poorly.
-    AddSymbolSwitch(card.gameObject(), -140);
+    AddStoredSwitch(card.gameObject(), "Symbols", "Symbols", "🔷", -60, &ConnectPalette::SymbolsOn,
+                    &ConnectPalette::SetSymbolsOn);
+    AddStoredSwitch(card.gameObject(), "Motion", "Less motion", "🐢", -220, &MotionSettings::Reduced,
+                    &MotionSettings::SetReduced);
 
-    auto& privacy = MakeButton("BtnSettingsPrivacy", card.gameObject(), "Privacy Policy", {560, 110}, {0, -290},
+    auto& privacy = MakeButton("BtnSettingsPrivacy", card.gameObject(), "Privacy Policy", {560, 110}, {0, -370},
                                Look::Secondary, 44);
     ClickSound(privacy, ClickType::BackBtn);
     privacy.onClick.Subscribe([] {
         if (auto ads = TorvexMediation::CustomAdsScript::Instance) ads->OpenLink_PrivacyPolicy();
     });
     auto& resetId = MakeButton("BtnResetAdvertisingId", card.gameObject(), "Reset advertising ID", {560, 110},
-                               {0, -435}, Look::Secondary, 44);
+                               {0, -515}, Look::Secondary, 44);
     ClickSound(resetId, ClickType::BackBtn);
 
     // For a bug report: what this run recorded, ready to paste (and to replay on a desktop).
-    auto& copyReplay = MakeButton("BtnCopyReplay", card.gameObject(), "Copy replay", {270, 80}, {275, 610},
+    auto& copyReplay = MakeButton("BtnCopyReplay", card.gameObject(), "Copy replay", {270, 80}, {275, 690},
                                   Look::Secondary, 36);
     ClickSound(copyReplay, ClickType::BackBtn);
     copyReplay.onClick.Subscribe([] {
@@ -181,7 +186,7 @@ GameObject& BuildSettingsScreen(GameObject& canvas) {
         else platform::Toast::Show("No clipboard to copy to");
     });
 
-    auto& close = MakeButton("BtnSettingsClose", card.gameObject(), "DONE", {460, 140}, {0, -590}, Look::Primary, 64);
+    auto& close = MakeButton("BtnSettingsClose", card.gameObject(), "DONE", {460, 140}, {0, -670}, Look::Primary, 64);
     ClickSound(close, ClickType::BackBtn);
     Ref<GameObject> self(root);
     close.onClick.Subscribe([self] {

@@ -22,7 +22,7 @@ float Vary(float base, float variation) {
 void ParticleBurst::Play() {
     EnsureTicking();
     m_particles.clear();
-    const int n = std::max(count, 0);
+    const int n = std::max(int(std::lround(float(count) * shareShown)), 0);
     m_particles.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         Particle p;

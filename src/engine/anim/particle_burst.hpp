@@ -31,6 +31,8 @@ struct Particle {
 class ParticleBurst : public Component {
 public:
     int count = 80;
+    /// Share of `count` every burst throws (1: all of them); a reduced-motion setting lowers it.
+    static inline float shareShown = 1.0f;
     std::vector<Color> colors{Color::Bytes(255, 82, 82), Color::Bytes(255, 202, 40), Color::Bytes(102, 187, 106),
                               Color::Bytes(66, 165, 245), Color::Bytes(171, 71, 188), Color::Bytes(255, 138, 101)};
     float speed = 1100;           ///< initial speed, units per second

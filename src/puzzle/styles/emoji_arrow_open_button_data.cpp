@@ -1,5 +1,7 @@
 #include "puzzle/styles/emoji_arrow_open_button_data.hpp"
 
+#include "shell/motion_settings.hpp"
+
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
@@ -45,7 +47,7 @@ void EmojiArrowOpenButtonData::onClick() {
         if (spawner) spawner->TurnOffAllTutorials();
     } else {
         Log::Info("Path Not Clear");
-        if (ArrowIconAnimation) ArrowIconAnimation->Play();
+        if (ArrowIconAnimation && !MotionSettings::Reduced()) ArrowIconAnimation->Play();
     }
     if (auto gm = GameplayManager::instance) gm->ArrowOpened(clear);
     if (spawner) spawner->CheckAllArrowPathsOfAll();

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace game {
+
+/// The player's reduced-motion setting, kept in the store (off unless the player turns it on):
+/// on, a confetti burst throws a quarter of its pieces and a blocked tile does not shake; sounds,
+/// haptics, counts and when each screen opens stay as they are.
+class MotionSettings {
+public:
+    /// Preference key (1 = reduced).
+    static constexpr const char* kKey = "^ReducedMotion";
+    /// Share of a burst's pieces thrown while motion is reduced.
+    static constexpr float kReducedParticleShare = 0.25f;
+
+    static bool Reduced();
+    /// Stores the setting and applies it at once.
+    static void SetReduced(bool reduced);
+    /// Applies the stored setting to what the engine draws (at launch and after a change).
+    static void Apply();
+};
+
+} // namespace game
