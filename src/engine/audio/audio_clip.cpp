@@ -59,7 +59,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const void* data
         // Already the engine's format (every clip the game ships): taken as it is, without the
         // two copies a conversion stream makes of the whole sound, at every start.
         samples.resize(length / sizeof(std::int16_t));
-        std::memcpy(samples.data(), buffer, samples.size() * sizeof(std::int16_t));
+        // An empty vector's data() may be null, which memcpy must never be given.
+        if (!samples.empty()) std::memcpy(samples.data(), buffer, samples.size() * sizeof(std::int16_t));
     } else if (ok) {
         SDL_AudioStream* stream =
             SDL_NewAudioStream(wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq);
