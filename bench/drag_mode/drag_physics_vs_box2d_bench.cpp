@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "drag_level_run.hpp"
 #include "drag_mode/ball.hpp"
 #include "drag_mode/drag_game_manager.hpp"
 #include "drag_mode/drag_level_info.hpp"
@@ -26,49 +27,25 @@
 namespace {
 using namespace engine;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kLevelWith60Balls = 22;
 constexpr int kStepsPerRun = 400;
 
-// The game's drag scene with its channel carved: 240 frames of the stored route played first.
+// The 60-ball level at one of the two snapshots below, after one physics step: collider changes
+// wait for the next step, so after one the Box2D world holds the scene.
 struct GameScene {
-    std::unique_ptr<game::DragRoutePlayer> finger;
-    explicit GameScene(bool carve) : m_carve(carve) { Restart(); }
-    ~GameScene() { World::Reset(); }
-    bool m_carve;
-    // Every run starts from nothing (world, input, store), so each is the same scene: a finger
-    // left down by the last run or its store would otherwise change the next.
+    explicit GameScene(bool carve) : m_carve(carve), m_run(0) { Restart(); }
     void Restart() {
-        finger.reset();
-        World::Reset();
-        Log::SetEcho(false);
-        Application::isHeadless = true;
-        Input::Reset();
-        EventSystem::Reset();
-        EventSystem::Install();
-        PlayerPrefs::UseMemory();
-        game::RegisterScenes();
-        Random::InitState(5);
-        Input::Reset();
-        PlayerPrefs::SetInt(game::DragGameManager::LevelString, kLevelWith60Balls);
-        World::Get().LoadSceneImmediate(2);
-        World::Get().Step(kFrame);
-        auto* dm = game::DragGameManager::instance.get();
-        auto* info = dm->LevelObjectInUse->GetComponent<game::DragLevelInfo>();
-        std::vector<Vector2> route;
-        for (const auto& p : info->level.route) route.push_back({p[0], p[1]});
-        finger = std::make_unique<game::DragRoutePlayer>(std::move(route));
+        m_run.Restart();
         if (m_carve) {
-            for (int i = 0; i < 45; ++i) World::Get().Step(kFrame);
-            for (int i = 0; i < 240; ++i) {
-                finger->Tick();
-                World::Get().Step(kFrame);
-            }
+            for (int i = 0; i < 45; ++i) World::Get().Step(drag_bench::kFrame);
+            for (int i = 0; i < 240; ++i) m_run.Frame();
         }
-        // Collider changes wait for the next step; after one, the Box2D world holds the scene.
         Physics2D::Simulate(Time::fixedDeltaTime);
     }
     b2World& box2d() { return Physics2D::world().box2d(); }
+
+private:
+    bool m_carve;
+    drag_bench::DragLevelRun m_run;
 };
 
 // A plain Box2D world holding a copy of every body and fixture of `from`, in the same order, with

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "drag_level_run.hpp"
 #include "drag_mode/ball.hpp"
 #include "drag_mode/drag_game_manager.hpp"
 #include "drag_mode/drag_level_info.hpp"
@@ -24,44 +25,8 @@
 namespace {
 using namespace engine;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kLevelWith60Balls = 22; // "Crowd": 60 balls, four regions, sleepers and a sink
-
-struct DragLevelRun {
-    std::unique_ptr<game::DragRoutePlayer> finger;
-    int balls = 0;
-    DragLevelRun() {
-        Log::SetEcho(false);
-        Application::isHeadless = true;
-        EventSystem::Install();
-        PlayerPrefs::UseMemory();
-        game::RegisterScenes();
-        Restart();
-    }
-    ~DragLevelRun() { World::Reset(); }
-    void Restart() {
-        Random::InitState(5);
-        // The last run's finger may still be down; without a fresh event system the new scene
-        // never sees this run's finger and its ground is never cut.
-        Input::Reset();
-        EventSystem::Reset();
-        EventSystem::Install();
-        PlayerPrefs::SetInt(game::DragGameManager::LevelString, kLevelWith60Balls);
-        World::Get().LoadSceneImmediate(2);
-        World::Get().Step(kFrame);
-        auto* dm = game::DragGameManager::instance.get();
-        auto* info = dm->LevelObjectInUse->GetComponent<game::DragLevelInfo>();
-        std::vector<Vector2> route;
-        for (const auto& p : info->level.route) route.push_back({p[0], p[1]});
-        finger = std::make_unique<game::DragRoutePlayer>(std::move(route));
-        balls = int(dm->LevelObjectInUse->GetComponentsInChildren<game::Ball>().size());
-        for (int i = 0; i < 45; ++i) World::Get().Step(kFrame);
-    }
-    void Frame() {
-        finger->Tick();
-        World::Get().Step(kFrame);
-    }
-};
+using drag_bench::DragLevelRun;
+using drag_bench::kFrame;
 
 // One whole frame while carving: the level is replayed from the start whenever its balls have
 // settled in the goal, so every measured frame has a finger or balls moving.
