@@ -43,47 +43,80 @@ void PushMouse(Uint32 type, int x, int y) {
     SDL_PushEvent(&e);
 }
 
+// A game run in a real window on SDL's dummy video driver (on the real clock), recorded to a file
+// in a folder of its own; the window and the driver are closed again at the end of the scope.
+class WindowRun {
+public:
+    WindowRun(const std::string& name, int seed, int scene) : m_dir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        engine::Log::SetEcho(false);
+        // An earlier test of this program may have left the offscreen target open.
+        engine::Renderer::Close();
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        m_options.seed = seed;
+        m_options.scene = scene;
+        m_options.dataDir = (m_dir / "window-data").string();
+        m_options.recordFile = recording().string();
+        m_options.embedding.acceptInvisibleWindow = true;
+    }
+    ~WindowRun() {
+        Close();
+        std::filesystem::remove_all(m_dir);
+    }
+    WindowRun(const WindowRun&) = delete;
+    WindowRun& operator=(const WindowRun&) = delete;
+
+    /// Boots the session and loads the scene; an empty text on success, the boot failure otherwise.
+    std::string Open() {
+        if (auto failure = m_session.Boot(m_options)) return failure->message;
+        m_session.LoadScene(*m_options.scene);
+        return {};
+    }
+    /// Ends the session and closes the window and the video driver, so the next run starts clean.
+    void Close() {
+        if (m_closed) return;
+        m_closed = true;
+        m_session.Shutdown();
+        engine::Renderer::Close();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ::unsetenv("SDL_VIDEODRIVER");
+    }
+    app::Session& session() { return m_session; }
+    const std::filesystem::path& dir() const { return m_dir; }
+    std::filesystem::path recording() const { return m_dir / "window.replay"; }
+
+private:
+    std::filesystem::path m_dir;
+    app::RunOptions m_options;
+    app::Session m_session;
+    bool m_closed = false;
+};
+
 // A player digs through the drag level's sand in a real window (SDL's dummy video driver, on the
 // real clock) while the run is recorded; the recording played headless must end in the same
 // world, balls and all, to the byte.
 TEST(WindowRecording, ReplaysHeadlessToAByteIdenticalDump) {
-    const auto dir = std::filesystem::temp_directory_path() / ("linkmoji-window-replay-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const auto recording = dir / "window.replay";
     const int drag = game::BuildIndex(game::SceneNames::DragGameArea);
-    engine::Log::SetEcho(false);
-
-    // An earlier test of this program may have left the offscreen target open.
-    engine::Renderer::Close();
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    WindowRun run("linkmoji-window-replay", 9, drag);
+    const auto& dir = run.dir();
+    const auto recording = run.recording();
     std::string windowDump;
     {
-        app::RunOptions o;
-        o.seed = 9;
-        o.scene = drag;
-        o.dataDir = (dir / "window-data").string();
-        o.recordFile = recording.string();
-        o.embedding.acceptInvisibleWindow = true;
-        app::Session session;
-        auto failure = session.Boot(o);
-        ASSERT_FALSE(failure) << failure->message;
-        ASSERT_FALSE(session.headless()) << "the dummy driver should give a window";
-        session.LoadScene(drag);
+        const std::string failure = run.Open();
+        ASSERT_EQ(failure, "");
+        ASSERT_FALSE(run.session().headless()) << "the dummy driver should give a window";
         // Several events pushed between two ticks, as a fast hand gives them, and quiet ticks.
         for (int tick = 0; tick < 150; ++tick) {
             if (tick == 20) PushMouse(SDL_MOUSEBUTTONDOWN, 540, 830);
             if (tick > 20 && tick <= 60 && tick % 4 == 0)
                 for (int k = 0; k < 3; ++k) PushMouse(SDL_MOUSEMOTION, 540 + (tick % 8) * 5, 830 + (tick - 20) * 15 + k * 5);
             if (tick == 62) PushMouse(SDL_MOUSEBUTTONUP, 540, 1430);
-            session.Step();
+            run.session().Step();
         }
         windowDump = app::DumpScene();
-        session.Shutdown();
+        run.Close();
     }
-    engine::Renderer::Close();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    ::unsetenv("SDL_VIDEODRIVER");
 
     const std::string script = ReadAll(recording);
     EXPECT_NE(script.find("down 540.0 830.0"), std::string::npos) << script;
@@ -101,7 +134,6 @@ TEST(WindowRecording, ReplaysHeadlessToAByteIdenticalDump) {
     EXPECT_NE(windowDump.find("\"body\""), std::string::npos) << "the dump shows the balls";
     EXPECT_TRUE(replayed == windowDump) << "the headless replay ended elsewhere than the window run; recording:\n"
                                         << script;
-    std::filesystem::remove_all(dir);
 }
 
 void PushKey(SDL_Keycode key) {
@@ -116,25 +148,13 @@ void PushKey(SDL_Keycode key) {
 // recording replays offline where the window was; the window's close button still closes it
 // behind a system screen, where the game's own exit question cannot be reached.
 TEST(WindowKeys, F9SwitchesTheNetworkAndIsRecordedAndCloseWorksBehindACover) {
-    const auto dir = std::filesystem::temp_directory_path() / ("linkmoji-window-keys-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const auto recording = dir / "window.replay";
-    engine::Log::SetEcho(false);
-    engine::Renderer::Close();
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    WindowRun run("linkmoji-window-keys", 3, game::BuildIndex(game::SceneNames::GameArea));
+    const auto recording = run.recording();
     {
-        app::RunOptions o;
-        o.seed = 3;
-        o.scene = game::BuildIndex(game::SceneNames::GameArea);
-        o.dataDir = (dir / "data").string();
-        o.recordFile = recording.string();
-        o.embedding.acceptInvisibleWindow = true;
-        app::Session session;
-        auto failure = session.Boot(o);
-        ASSERT_FALSE(failure) << failure->message;
+        const std::string failure = run.Open();
+        ASSERT_EQ(failure, "");
+        app::Session& session = run.session();
         ASSERT_FALSE(session.headless());
-        session.LoadScene(*o.scene);
         ASSERT_TRUE(platform::Network::IsReachable());
         for (int tick = 0; tick < 12; ++tick) {
             if (tick == 3 || tick == 8) PushKey(SDLK_F9);
@@ -153,11 +173,8 @@ TEST(WindowKeys, F9SwitchesTheNetworkAndIsRecordedAndCloseWorksBehindACover) {
         session.Step();
         EXPECT_FALSE(session.windowOpen());
         platform::Activity::OnResume();
-        session.Shutdown();
+        run.Close();
     }
-    engine::Renderer::Close();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    ::unsetenv("SDL_VIDEODRIVER");
     platform::Network::ClearOverride();
 
     const std::string script = ReadAll(recording);
@@ -167,7 +184,6 @@ TEST(WindowKeys, F9SwitchesTheNetworkAndIsRecordedAndCloseWorksBehindACover) {
     EXPECT_LT(offline, online);
     EXPECT_NE(script.find("frames 3\nnetwork offline\nframes 5\nnetwork online"), std::string::npos)
         << "each switch on the tick it was made:\n" << script;
-    std::filesystem::remove_all(dir);
 }
 
 void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
@@ -182,24 +198,12 @@ void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
 // On a touch screen (a phone's browser) the first finger plays; a second finger put down, moved
 // and lifted meanwhile reaches the game as nothing, and the first still ends its own press.
 TEST(WindowTouch, ASecondFingerIsIgnoredWhileTheFirstPlays) {
-    const auto dir = std::filesystem::temp_directory_path() / ("linkmoji-window-touch-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const auto recording = dir / "window.replay";
-    engine::Log::SetEcho(false);
-    engine::Renderer::Close();
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    WindowRun run("linkmoji-window-touch", 3, game::BuildIndex(game::SceneNames::GameArea));
+    const auto recording = run.recording();
     {
-        app::RunOptions o;
-        o.seed = 3;
-        o.scene = game::BuildIndex(game::SceneNames::GameArea);
-        o.dataDir = (dir / "data").string();
-        o.recordFile = recording.string();
-        o.embedding.acceptInvisibleWindow = true;
-        app::Session session;
-        auto failure = session.Boot(o);
-        ASSERT_FALSE(failure) << failure->message;
-        session.LoadScene(*o.scene);
+        const std::string failure = run.Open();
+        ASSERT_EQ(failure, "");
+        app::Session& session = run.session();
         struct Touch { Uint32 type; SDL_FingerID finger; float x, y; };
         const Touch touches[] = {
             {SDL_FINGERDOWN, 7, 0.5f, 0.5f},   {SDL_FINGERDOWN, 9, 0.2f, 0.2f}, {SDL_FINGERMOTION, 9, 0.25f, 0.25f},
@@ -210,11 +214,8 @@ TEST(WindowTouch, ASecondFingerIsIgnoredWhileTheFirstPlays) {
             session.Step();
         }
         for (int i = 0; i < 3; ++i) session.Step();
-        session.Shutdown();
+        run.Close();
     }
-    engine::Renderer::Close();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    ::unsetenv("SDL_VIDEODRIVER");
 
     const std::string script = ReadAll(recording);
     // The first finger's press, move and lift; then a finger alone on the glass plays again.
@@ -222,7 +223,6 @@ TEST(WindowTouch, ASecondFingerIsIgnoredWhileTheFirstPlays) {
               std::string::npos)
         << script;
     EXPECT_EQ(script.find("216.0"), std::string::npos) << "the second finger reached the game:\n" << script;
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace
