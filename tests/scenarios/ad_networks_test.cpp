@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
@@ -14,7 +13,6 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 #include <string>
 
 #include "engine/core/time.hpp"
@@ -238,20 +236,7 @@ TEST_F(AdNetworks, BannersGoToMaxFirstAndToAdmobWhenMaxHasNone) {
     EXPECT_TRUE(screen->BannerVisible("AdMob", false));
 }
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// Draws the frame offscreen into the temporary folder and reads it back as RGBA pixels.
-Surface Shoot(testing_support::TestGame& game, const char* name) {
-    // Per process: another build running the same test at once must not overwrite the picture.
-    auto file = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name);
-    Surface none(nullptr, SDL_FreeSurface);
-    if (!game.Screenshot(file)) return none;
-    SDL_Surface* png = IMG_Load(file.c_str());
-    if (!png) return none;
-    Surface rgba(SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    SDL_FreeSurface(png);
-    return rgba;
-}
+using Surface = std::shared_ptr<SDL_Surface>;
 
 std::array<int, 3> Pixel(const Surface& s, int x, int yFromTop) {
     auto* p = static_cast<Uint8*>(s->pixels) + yFromTop * s->pitch + x * 4;
@@ -265,7 +250,7 @@ TEST_F(AdNetworks, TestAdsAreDrawnAboveTheGame) {
     game.Seconds(2.2f);
     EXPECT_EQ(game.TextOf("TestAdCountdown"), "Reward in 3 s");
     EXPECT_EQ(game.TextOf("TestAdLabel"), "Test Ad");
-    Surface rewarded = Shoot(game, "linkmoji_test_ad_rewarded.png");
+    Surface rewarded = game.Picture();
     ASSERT_TRUE(rewarded);
     EXPECT_EQ(Pixel(rewarded, 540, 1200), (std::array<int, 3>{66, 133, 244})) << "the ad covers the level";
     ASSERT_TRUE(ads::CloseEarly(game));
@@ -275,14 +260,14 @@ TEST_F(AdNetworks, TestAdsAreDrawnAboveTheGame) {
     ASSERT_TRUE(game.RunUntil([] { return ads::Showing(); }, 2));
     EXPECT_FALSE(game.IsActive("TestAdCloseButton")) << "the close button comes after a short delay";
     ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("TestAdCloseButton"); }, 3));
-    Surface interstitial = Shoot(game, "linkmoji_test_ad_interstitial.png");
+    Surface interstitial = game.Picture();
     ASSERT_TRUE(interstitial);
     EXPECT_GT(Pixel(interstitial, 930, 80)[0], 220) << "the close button at the top right";
     ASSERT_TRUE(ads::CloseEarly(game));
 
     CustomAdsScript::Instance->ShowBanner(BannerType::SimpleBanner, BannerPosition::BottomCenter, false);
     game.Frames(3);
-    Surface banner = Shoot(game, "linkmoji_test_ad_banner.png");
+    Surface banner = game.Picture();
     ASSERT_TRUE(banner);
     EXPECT_EQ(Pixel(banner, 540, 1900), (std::array<int, 3>{250, 250, 250})) << "the banner at the bottom";
     EXPECT_NE(Pixel(banner, 540, 1700), (std::array<int, 3>{250, 250, 250})) << "and only there";
