@@ -1,14 +1,20 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/perks_manager.hpp"
+#include "platform/remote_config.hpp"
+#include "platform/services_settings.hpp"
 #include "support/test_game.hpp"
 
 namespace scenario {
@@ -87,6 +93,31 @@ protected:
             game.Frames(1);
         }
         return seen;
+    }
+};
+
+/// The game scene with the store in a data folder of the test's own (per test and process, so the
+/// same test run by another build at the same moment does not share it), healthy services, and the
+/// services' and server's defaults back at the end.
+class MainModeOnDisk : public MainModeScene {
+protected:
+    std::filesystem::path dir;
+
+    void SetUp() override {
+        MainModeScene::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              (std::string("linkmoji_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+               std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        platform::ServicesSettings::UseJson(nlohmann::json::object());
+    }
+    void TearDown() override {
+        engine::World::Reset();
+        engine::PlayerPrefs::UseMemory();
+        std::filesystem::remove_all(dir);
+        platform::ServicesSettings::UseDefaultFile();
+        platform::RemoteConfig::UseDefaultServerFile();
+        MainModeScene::TearDown();
     }
 };
 

@@ -22,23 +22,11 @@ using nlohmann::json;
 
 /// Launches through the splash on one data folder, with the unlock levels the server sends, so a
 /// second launch is a real restart.
-class ModeUnlocks : public MainModeScene {
+class ModeUnlocks : public MainModeOnDisk {
 protected:
     void SetUp() override {
-        MainModeScene::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / (std::string("linkmoji_modes_") + info->name() + "_" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        platform::ServicesSettings::UseJson(json::object());
+        MainModeOnDisk::SetUp();
         Server(30, 50, true);
-    }
-    void TearDown() override {
-        engine::World::Reset();
-        PlayerPrefs::UseMemory();
-        std::filesystem::remove_all(dir);
-        platform::ServicesSettings::UseDefaultFile();
-        platform::RemoteConfig::UseDefaultServerFile();
-        MainModeScene::TearDown();
     }
     static void Server(int drag, int connect, bool popup) {
         platform::RemoteConfig::UseServerJson({{"DragModeLevel", drag}, {"ConnectModeLevel", connect}, {"Showmodepopup", popup}});
@@ -84,7 +72,6 @@ protected:
         game.Click("BtnWinNext");
         game.Frames(3);
     }
-    std::filesystem::path dir;
 };
 
 TEST_F(ModeUnlocks, EachModeOpensOnceTheLevelPassesItsUnlockLevel) {

@@ -19,26 +19,11 @@ namespace {
 using engine::PlayerPrefs;
 using game::MissionType;
 
-class SpecialLevelOffer : public MainModeScene {
+class SpecialLevelOffer : public MainModeOnDisk {
 protected:
-    std::filesystem::path dir;
     void SetUp() override {
-        MainModeScene::SetUp();
-        // Per process: the same test run by another build at the same moment must not share the store.
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("linkmoji_offer_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-               std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        platform::ServicesSettings::UseJson(nlohmann::json::object());
+        MainModeOnDisk::SetUp();
         platform::RemoteConfig::UseServerJson({{"SLevelPopup", true}});
-    }
-    void TearDown() override {
-        engine::World::Reset();
-        PlayerPrefs::UseMemory();
-        std::filesystem::remove_all(dir);
-        platform::ServicesSettings::UseDefaultFile();
-        platform::RemoteConfig::UseDefaultServerFile();
-        MainModeScene::TearDown();
     }
     static int FirstLevelOf(MissionType style) {
         auto catalogue = game::LevelCatalogue::Load();
