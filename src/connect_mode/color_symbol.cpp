@@ -49,7 +49,17 @@ void ColorSymbol::Show(int colour, Color ink) {
     if (colour == m_colour && ink == m_ink && gameObject().activeSelf()) return;
     m_colour = colour;
     m_ink = ink;
-    m_symbol = ConnectPalette::SymbolOf(colour);
+    Draw(ConnectPalette::SymbolOf(colour), ink);
+}
+
+void ColorSymbol::ShowFigure(Symbol figure, Color ink) {
+    m_colour = 0;
+    m_ink = ink;
+    Draw(figure, ink);
+}
+
+void ColorSymbol::Draw(Symbol figure, Color ink) {
+    m_symbol = figure;
     for (auto& p : parts)
         if (p) p->gameObject().SetActive(false);
     // Sizes are shares of the symbol's side; a bar is a rounded rectangle a fifth as thick as long.

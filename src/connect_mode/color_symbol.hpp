@@ -18,6 +18,8 @@ public:
 
     /// Shows colour's symbol in `ink` (colour 0 hides it).
     void Show(int colour, engine::Color ink);
+    /// Shows one figure in `ink`, whatever colour it stands for (a board's state marks).
+    void ShowFigure(ConnectPalette::Symbol figure, engine::Color ink);
     void Hide();
     int colour() const { return m_colour; }
     ConnectPalette::Symbol symbol() const { return m_symbol; }
@@ -26,6 +28,7 @@ public:
     float size = 40;
 
 private:
+    void Draw(ConnectPalette::Symbol figure, engine::Color ink);
     void Part(int i, engine::Image::Shape shape, engine::Vector2 at, engine::Vector2 extent, float degrees,
               engine::Color ink);
     int m_colour = 0;

@@ -1,7 +1,5 @@
 #include "connect_mode/connect_palette.hpp"
 
-#include "engine/prefs/player_prefs.hpp"
-
 namespace game {
 using engine::Color;
 
@@ -67,8 +65,5 @@ Color ConnectPalette::SymbolInk(int colour) {
     const float luma = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
     return luma > 0.55f ? Color::Bytes(33, 37, 41) : Color::white();
 }
-
-bool ConnectPalette::SymbolsOn() { return engine::PlayerPrefs::GetInt(kSymbolsKey, 1) != 0; }
-void ConnectPalette::SetSymbolsOn(bool on) { engine::PlayerPrefs::SetInt(kSymbolsKey, on ? 1 : 0); }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/core/math.hpp"
+#include "shell/colour_symbol_settings.hpp"
 
 namespace game {
 
@@ -13,7 +14,7 @@ public:
     /// Colours a level may use.
     static constexpr int kColours = 12;
     /// Preference key of the symbol switch (1 = symbols shown, the default).
-    static constexpr const char* kSymbolsKey = "^Mode_Connect_ColourSymbols";
+    static constexpr const char* kSymbolsKey = ColourSymbolSettings::kKey;
 
     /// The simple figures a colour's symbol is drawn from: each its own outline, none another
     /// with a dot more or less or a ring round it, so none is read for another at a glance.
@@ -30,9 +31,9 @@ public:
     /// Colour of a symbol drawn on top of the dot's colour: dark on light colours, white on dark.
     static engine::Color SymbolInk(int colour);
 
-    /// Whether symbols are shown (read from the preference store).
-    static bool SymbolsOn();
-    static void SetSymbolsOn(bool on);
+    /// Whether symbols are shown: the player's setting for every board.
+    static bool SymbolsOn() { return ColourSymbolSettings::On(); }
+    static void SetSymbolsOn(bool on) { ColourSymbolSettings::SetOn(on); }
 };
 
 } // namespace game

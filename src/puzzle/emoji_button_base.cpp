@@ -7,6 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "puzzle/styles/show_picture.hpp"
+#include "shell/colour_symbol_settings.hpp"
 #include "shell/vibration_manager.hpp"
 
 namespace game {
@@ -21,6 +22,19 @@ void EmojiButtonBase::ShowIdAndPicture(int id, std::shared_ptr<Sprite> picture) 
     if (myIdText) myIdText->text = std::to_string(id);
     myShowSprite = picture;
     if (myShowImage) ShowPicture(*myShowImage, std::move(picture));
+}
+
+// Read when a board shows its buttons rather than every frame: the setting is changed only in
+// the settings screen, never while a board is in play.
+void EmojiButtonBase::OnEnable() { m_symbolsShown = ColourSymbolSettings::On(); }
+
+void EmojiButtonBase::ShowMark(const Ref<GameObject>& mark, bool shown) {
+    if (mark && mark->activeSelf() != shown) mark->SetActive(shown);
+}
+
+void EmojiButtonBase::ShowStateMarks(bool linked, bool wrong) {
+    ShowMark(HeldMark, m_symbolsShown && IsSelected && !wrong);
+    ShowMark(LinkedMark, m_symbolsShown && linked && !IsSelected && !wrong);
 }
 
 void EmojiButtonBase::PaintState(const EmojiButtonColours& c, bool paired, bool connected, bool wrong) {

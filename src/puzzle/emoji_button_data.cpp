@@ -109,7 +109,8 @@ void EmojiButtonData::OnDrag(PointerEventData& e) {
 
 void EmojiButtonData::ChangeState() {
     PaintState(Colours(), IsPaired, IsConnected, IsWrong);
-    if (WrongMark && WrongMark->activeSelf() != IsWrong) WrongMark->SetActive(IsWrong);
+    ShowMark(WrongMark, IsWrong);
+    ShowStateMarks(IsPaired, IsWrong);
 }
 
 void EmojiButtonData::ChangeLineRendererSize() {

@@ -17,6 +17,8 @@ public:
     engine::Ref<Self> IsPairedToLeft;
     bool IsWrongRight = false, IsConnectedRight = false, IsPairedRight = false;
     engine::Ref<Self> IsPairedToRight;
+    /// Shown on the side of a link the check found wrong, so that red is not the only sign of it.
+    engine::Ref<engine::GameObject> WrongMarkLeft, WrongMarkRight;
 
     /// Moves the free ends of this button's unlinked sides to a screen point (y up).
     void FollowPointer(engine::Vector2 p) {
@@ -36,6 +38,9 @@ protected:
     /// A side is linked once both of its links are made; wrong once both are wrong.
     void PaintLinks(const EmojiButtonColours& c) {
         PaintState(c, IsPairedLeft || IsPairedRight, IsConnectedLeft && IsConnectedRight, IsWrongLeft && IsWrongRight);
+        ShowMark(WrongMarkLeft, IsWrongLeft);
+        ShowMark(WrongMarkRight, IsWrongRight);
+        ShowStateMarks(IsPairedLeft || IsPairedRight, IsWrongLeft || IsWrongRight);
     }
     /// Draws each side's line: to the pointer while in hand and unlinked, to the partner once
     /// linked. `linkNeedsPartner`: a side counts as linked only while its partner lives (else its

@@ -6,7 +6,7 @@
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
-#include "connect_mode/connect_palette.hpp"
+#include "shell/colour_symbol_settings.hpp"
 #include "shell/motion_settings.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "mediation/sdk_manager.hpp"
@@ -159,9 +159,10 @@ GameObject& BuildSettingsScreen(GameObject& canvas) {
 
     auto& toggles = AddSoundToggles(card.gameObject());
     toggles.transform().SetAnchoredPosition({0, 260});
-    // Dot Connect's colours also carry a symbol each, for players who tell colours apart poorly.
-    AddStoredSwitch(card.gameObject(), "Symbols", "Symbols", "🔷", -60, &ConnectPalette::SymbolsOn,
-                    &ConnectPalette::SetSymbolsOn);
+    // What the boards' colours say is also drawn as a figure, for players who tell colours apart
+    // poorly: a connect dot's colour, an emoji in hand or linked.
+    AddStoredSwitch(card.gameObject(), "Symbols", "Symbols", "🔷", -60, &ColourSymbolSettings::On,
+                    &ColourSymbolSettings::SetOn);
     AddStoredSwitch(card.gameObject(), "Motion", "Less motion", "🐢", -220, &MotionSettings::Reduced,
                     &MotionSettings::SetReduced);
 

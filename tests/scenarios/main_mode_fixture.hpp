@@ -9,12 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "puzzle/emoji_button_spawner_manager.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/perks_manager.hpp"
 #include "platform/remote_config.hpp"
 #include "platform/services_settings.hpp"
+#include "puzzle/styles/emoji_button_3connect_pair_handler.hpp"
+#include "shell/mission_data_manager.hpp"
 #include "support/test_game.hpp"
 
 namespace scenario {
@@ -81,6 +84,43 @@ protected:
         Link(Left(1), Right(PartnerRow(0)));
         for (int r = 2; r < Rows(); ++r) Link(Left(r), Right(PartnerRow(r)));
     }
+    /// The first authored level of `style` (with or without its tutorial).
+    int LevelOf(game::MissionType style, bool tutorial) {
+        engine::World::Reset();
+        game.LoadScene(kGameArea);
+        game.Frames(1);
+        auto& list = game::MissionDataManager::instance->AllMissionsSet;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].LevelData.myMissionType == style && list[i].LevelData.ShowSpecialTutorial == tutorial) return int(i) + 1;
+        ADD_FAILURE() << "no level of style " << int(style);
+        return 1;
+    }
+    /// Where the object is on the screen (tiles share names, so not by path).
+    engine::Vector2 At(engine::GameObject& g) { return *engine::EventSystem::ScreenPointOf(g); }
+
+    // The three-connect board.
+    game::EmojiButton3ConnectData* Find(int column, int id) {
+        for (auto& row : Spawner().ToUseRows3Connect()) {
+            game::EmojiButton3ConnectData* b = column == 0   ? row->EmojiLeftButton.get()
+                                               : column == 1 ? row->EmojiMidButton.get()
+                                                             : row->EmojiRightButton.get();
+            if (b->myId == id) return b;
+        }
+        return nullptr;
+    }
+    /// One drag from a left emoji through a middle one to a right one.
+    void Chain(game::EmojiButton3ConnectData* l, game::EmojiButton3ConnectData* m, game::EmojiButton3ConnectData* r) {
+        using engine::Vector2;
+        Vector2 a = At(l->gameObject()), b = At(m->gameObject()), c = At(r->gameObject());
+        game.PressAt(a);
+        for (Vector2 p : {Vector2{a.x + 170, a.y}, Vector2{a.x + 170, b.y}, b, b, Vector2{b.x + 170, b.y}, Vector2{b.x + 170, c.y}, c, c})
+            game.MoveTo(p);
+        // Held past the board's hold time, so the release empties the hand for the next chain.
+        for (int i = 0; i < 14; ++i) game.MoveTo(c);
+        game.ReleaseAt(c);
+        game.Frames(2);
+    }
+
     bool WaitFor(const std::string& object, float seconds = 4) {
         return game.RunUntil([&] { return game.IsActive(object); }, seconds);
     }

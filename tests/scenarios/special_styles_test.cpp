@@ -31,24 +31,11 @@ using engine::Vector2;
 
 class SpecialStyles : public MainModeScene {
 protected:
-    /// The first authored level of `style` (with or without its tutorial).
-    int LevelOf(MissionType style, bool tutorial) {
-        engine::World::Reset();
-        game.LoadScene(kGameArea);
-        game.Frames(1);
-        auto& list = MissionDataManager::instance->AllMissionsSet;
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i].LevelData.myMissionType == style && list[i].LevelData.ShowSpecialTutorial == tutorial) return int(i) + 1;
-        ADD_FAILURE() << "no level of style " << int(style);
-        return 1;
-    }
     void Play(MissionType style, bool tutorial = false) {
         StartLevel(LevelOf(style, tutorial));
         ASSERT_EQ(Gm().CurrentMissionSet.myMissionType, style);
         game.Frames(2);
     }
-    /// Where the object is on the screen (tiles share names, so not by path).
-    Vector2 At(engine::GameObject& g) { return *engine::EventSystem::ScreenPointOf(g); }
     /// Carries a card to `to` and lifts the finger there.
     void Carry(EmojiMatchButtonData& card, Vector2 to) {
         Vector2 from = At(card.gameObject());
@@ -77,28 +64,7 @@ TEST_F(SpecialStyles, ThreeConnectTutorialUsesTheStarLayoutAndGoesAtTheFirstTouc
     EXPECT_FALSE(game.IsActive("Connect3Tutorial"));
 }
 
-class ThreeConnectPlay : public SpecialStyles {
-protected:
-    EmojiButton3ConnectData* Find(int column, int id) {
-        for (auto& row : Spawner().ToUseRows3Connect()) {
-            EmojiButton3ConnectData* b = column == 0 ? row->EmojiLeftButton.get() : column == 1 ? row->EmojiMidButton.get()
-                                                                                                : row->EmojiRightButton.get();
-            if (b->myId == id) return b;
-        }
-        return nullptr;
-    }
-    /// One drag from a left emoji through a middle one to a right one.
-    void Chain(EmojiButton3ConnectData* l, EmojiButton3ConnectData* m, EmojiButton3ConnectData* r) {
-        Vector2 a = At(l->gameObject()), b = At(m->gameObject()), c = At(r->gameObject());
-        game.PressAt(a);
-        for (Vector2 p : {Vector2{a.x + 170, a.y}, Vector2{a.x + 170, b.y}, b, b, Vector2{b.x + 170, b.y}, Vector2{b.x + 170, c.y}, c, c})
-            game.MoveTo(p);
-        // Held past the board's hold time, so the release empties the hand for the next chain.
-        for (int i = 0; i < 14; ++i) game.MoveTo(c);
-        game.ReleaseAt(c);
-        game.Frames(2);
-    }
-};
+using ThreeConnectPlay = SpecialStyles;
 
 TEST_F(ThreeConnectPlay, RightChainsWinAndAWrongOneLosesOnlyWhenAllSixLinksAreIn) {
     Play(MissionType::Special3ConnectEmoji);

@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "scenes/game_area/game_area_touch_receiver.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
+#include "scenes/game_area/state_marks.hpp"
 #include "scenes/ui_factory.hpp"
 
 namespace game::game_area {
@@ -27,6 +28,8 @@ struct BoardShape {
 };
 constexpr BoardShape kFour{"C4", 4, 200, 250, 270};
 constexpr BoardShape kFive{"C5", 5, 172, 206, 236};
+// A state figure is three quarters of its badge: 48 px on the smaller, five-chain buttons.
+constexpr float kMarkBadge = 64;
 constexpr float kLineWidth = 1.4f; // times the buttons' width multiplier of 10
 constexpr float kCaptionY = 640, kCaptionHeight = 70;
 // Nothing sits under the board, so it is centred between the caption and the bottom of the
@@ -99,6 +102,12 @@ EmojiButton5ConnectData& MakeChainButton(const BoardShape& shape, int row, int c
         data.myLineFollowPointRight = MakeFollowPoint("FollowPointRight", base.gameObject());
         data.myLineRendererRight = MakeLine("LineRight" + name, lines, base.gameObject());
     }
+    // A wrong link's cross sits on the side of the button the link leaves from.
+    const float corner = shape.button / 2 - kMarkBadge / 2;
+    if (column > 0) data.WrongMarkLeft = MakeWrongMark("WrongMarkLeft", base.gameObject(), kMarkBadge, {-corner, -corner});
+    if (column < shape.chains - 1)
+        data.WrongMarkRight = MakeWrongMark("WrongMarkRight", base.gameObject(), kMarkBadge, {corner, -corner});
+    AddStateMarks(data, kMarkBadge, {-corner, corner});
     data.CorrectPairedSounds = Clips({"CorrectPairedSound1", "CorrectPairedSound2", "CorrectPairedSound3"});
     data.WrongPairedSounds = Clips({"WrongPairedSound1", "WrongPairedSound2"});
     data.myAudioSource = audio;

@@ -5,6 +5,7 @@
 #include "puzzle/emoji_button_data.hpp"
 #include "puzzle/emoji_button_pair_handler.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
+#include "scenes/game_area/state_marks.hpp"
 #include "scenes/ui_factory.hpp"
 
 namespace game::game_area {
@@ -16,6 +17,7 @@ constexpr int kRows = 5;
 constexpr float kRowGap = 240;
 constexpr float kColumnX = 260;
 constexpr float kButtonSize = 220;
+constexpr float kMarkBadge = 68; // its figure 51 px across
 
 /// Keeps a line's layer object on its button, wherever the board layout puts the button.
 class FollowTransform : public Component {
@@ -34,8 +36,7 @@ EmojiButtonData& MakeEmojiButton(const std::string& name, GameObject& row, GameO
     auto& emoji = MakeEmoji("Emoji", base.gameObject(), "", {150, 150});
     auto& id = MakeText("Id", base.gameObject(), "", 30, {60, 40}, {80, -85}, Look::Ink);
     id.gameObject().SetActive(false); // ids are for the game's own checks, not for the player
-    auto& wrong = MakeEmoji("WrongMark", base.gameObject(), "❌", {64, 64}, {kButtonSize / 2 - 30, kButtonSize / 2 - 30});
-    wrong.gameObject().SetActive(false);
+    auto& wrong = MakeWrongMark("WrongMark", base.gameObject(), 64, {kButtonSize / 2 - 30, kButtonSize / 2 - 30});
     auto& follow = GameObject::Create("FollowPoint", base.gameObject());
     follow.transform().sizeDelta = {1, 1};
     follow.SetActive(false);
@@ -57,7 +58,8 @@ EmojiButtonData& MakeEmojiButton(const std::string& name, GameObject& row, GameO
     data.mySide = side;
     data.myLineFollowPoint = follow;
     data.myLineRenderer = line;
-    data.WrongMark = wrong.gameObject();
+    data.WrongMark = wrong;
+    AddStateMarks(data, kMarkBadge, {-(kButtonSize / 2 - 34), kButtonSize / 2 - 34});
     data.myLineRendererWidthMultiplier = 1;
     data.CorrectPairedSounds = Clips({"CorrectPairedSound1", "CorrectPairedSound2", "CorrectPairedSound3"});
     data.WrongPairedSounds = Clips({"WrongPairedSound1", "WrongPairedSound2"});

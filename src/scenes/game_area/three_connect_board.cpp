@@ -4,6 +4,7 @@
 #include "puzzle/styles/emoji_button_3connect_pair_handler.hpp"
 #include "scenes/game_area/scene_widgets.hpp"
 #include "scenes/game_area/special_board_widgets.hpp"
+#include "scenes/game_area/state_marks.hpp"
 #include "scenes/ui_factory.hpp"
 
 namespace game::game_area {
@@ -12,6 +13,7 @@ using namespace engine;
 namespace {
 constexpr int kRows = 3;
 constexpr float kRowGap = 330, kColumnX = 350, kButtonSize = 210;
+constexpr float kMarkBadge = 66, kMarkInset = 33; // the badge's figure 49.5 px across
 
 /// Keeps a line's layer object on its button, wherever the button is drawn.
 class FollowButton : public Component {
@@ -57,6 +59,13 @@ EmojiButton3ConnectData& MakeButton3(const std::string& name, GameObject& row, G
         data.myLineRendererRight = MakeSideLine("LineRight" + name, lines, base.gameObject(), data.myLineFollowPointRight);
     if (side != EmojiButtonSide::LeftSide)
         data.myLineRendererLeft = MakeSideLine("LineLeft" + name, lines, base.gameObject(), data.myLineFollowPointLeft);
+    // A wrong link's cross sits on the side of the button the link leaves from.
+    constexpr float corner = kButtonSize / 2 - kMarkInset;
+    if (side != EmojiButtonSide::RightSide)
+        data.WrongMarkRight = MakeWrongMark("WrongMarkRight", base.gameObject(), kMarkBadge, {corner, -corner});
+    if (side != EmojiButtonSide::LeftSide)
+        data.WrongMarkLeft = MakeWrongMark("WrongMarkLeft", base.gameObject(), kMarkBadge, {-corner, -corner});
+    AddStateMarks(data, kMarkBadge, {-corner, corner});
     data.CorrectPairedSounds = Clips({"CorrectPairedSound1", "CorrectPairedSound2", "CorrectPairedSound3"});
     data.WrongPairedSounds = Clips({"WrongPairedSound1", "WrongPairedSound2"});
     data.myAudioSource = audio;
