@@ -98,17 +98,30 @@ std::optional<int> ProgramRun::Start() {
     return std::nullopt;
 }
 
-bool ProgramRun::NextTick() { return m_script.Next(); }
+bool ProgramRun::NextTick() { return !m_brokenContent && m_script.Next(); }
 
 void ProgramRun::StepTick() {
     if (QuitSignals::Received()) engine::Application::Quit();
-    m_session.Step();
-    CountFrame();
+    if (Guarded([this] { m_session.Step(); })) CountFrame();
 }
 
 void ProgramRun::Tick() {
-    m_session.Tick();
-    CountFrame();
+    if (Guarded([this] { m_session.Tick(); })) CountFrame();
+}
+
+bool ProgramRun::Guarded(const std::function<void()>& frame) {
+    try {
+        frame();
+        return true;
+    } catch (const engine::ContentError& e) {
+        // Content read after the first frame (the catalogues, behind the splash) still stops
+        // start-up with its one message, as it does when read before.
+        std::fprintf(stderr, "linkmoji: %s\n", e.what());
+        m_brokenContent = true;
+        m_exitCode = 1;
+        engine::Application::Quit();
+        return false;
+    }
 }
 
 void ProgramRun::CountFrame() {
@@ -194,7 +207,8 @@ FrameSteps ProgramRun::Script() {
 
 int ProgramRun::Finish() {
     const RunOptions& o = m_options;
-    int exitCode = m_exitCode;
+    // An auto-player that ran on after broken content must not turn its stop into a success.
+    int exitCode = m_brokenContent ? 1 : m_exitCode;
     if (!o.screenshotFile.empty() && !Screenshot(o.screenshotFile)) {
         std::fprintf(stderr, "linkmoji: cannot write the screenshot %s\n", o.screenshotFile.c_str());
         exitCode = exitCode ? exitCode : 4;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ private:
     FrameSteps Script();
     /// One more frame run; after the first, --trace-startup's line.
     void CountFrame();
+    /// Runs one frame; content that turns out broken there ends the run (exit code 1) with
+    /// its message. False when it did.
+    bool Guarded(const std::function<void()>& frame);
 
     RunOptions m_options;
     std::vector<ReplayStep> m_steps;
@@ -50,6 +54,7 @@ private:
     int m_framesRun = 0;
     int m_exitCode = 0;
     bool m_replaying = false;
+    bool m_brokenContent = false;
 };
 
 } // namespace app

@@ -2,26 +2,32 @@
 
 #include "shell/motion_settings.hpp"
 
-#include "challenge/challange_catalogue.hpp"
 #include "challenge/challange_mission_data_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "scenes/app_services.hpp"
+#include "scenes/catalogue_loader.hpp"
 #include "shell/game_data_handler.hpp"
-#include "shell/level_catalogue.hpp"
 #include "shell/mission_data_manager.hpp"
 
 namespace game {
 using namespace engine;
 
-void EnsureAppObjects() {
-    if (GameObject::FindAnywhere("AppObjects")) return;
+void EnsureAppObjects(Catalogues catalogues) {
+    if (GameObject::FindAnywhere("AppObjects")) {
+        // A scene that reads the catalogues may come before the splash got round to them.
+        if (catalogues == Catalogues::Now)
+            if (auto loader = CatalogueLoader::instance) loader->LoadNow();
+        return;
+    }
     auto& root = GameObject::Create("AppObjects");
     GameObject::DontDestroyOnLoad(&root);
     GameObject::Create("GameDataHandler", root).AddComponent<GameDataHandler>();
-    // A broken level file stops start-up here with one message naming the file and the place.
-    GameObject::Create("MissionDataManager", root).AddComponent<MissionDataManager>().Use(LevelCatalogue::Load());
-    // A broken challenge is kept (and logged) so the list still shows the others.
-    GameObject::Create("ChallangeMissionDataManager", root).AddComponent<ChallangeMissionDataManager>().Use(ChallangeCatalogue::Load());
+    auto& levels = GameObject::Create("MissionDataManager", root).AddComponent<MissionDataManager>();
+    auto& challenges = GameObject::Create("ChallangeMissionDataManager", root).AddComponent<ChallangeMissionDataManager>();
+    auto& loader = root.AddComponent<CatalogueLoader>();
+    loader.levels = levels;
+    loader.challenges = challenges;
+    if (catalogues == Catalogues::Now) loader.LoadNow();
     AddSoundAndHaptics(root);
     MotionSettings::Apply();
     AddServiceLayer(root);

@@ -83,7 +83,8 @@ GameObject& BuildPrivacyScreen(GameObject& canvas, GameStater& stater) {
 } // namespace
 
 void BuildSplashScene() {
-    EnsureAppObjects();
+    // The splash shows nothing of the catalogues; its first frame goes out before they are read.
+    EnsureAppObjects(Catalogues::AfterFirstFrame);
 
     auto& cam = GameObject::Create("Main Camera");
     cam.tag = "MainCamera";

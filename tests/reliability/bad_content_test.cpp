@@ -12,7 +12,8 @@ namespace reliability {
 namespace {
 namespace fs = std::filesystem;
 
-// Every JSON file the game reads, with the scene that reads it.
+// Every JSON file the game reads, with the scene that reads it. The splash reads the catalogues
+// only after its first frame, so they are broken under it as well.
 struct ContentFile {
     const char* path;
     int scene;
@@ -20,6 +21,7 @@ struct ContentFile {
 constexpr ContentFile kFiles[] = {
     {"levels/pictures.json", 1},       {"levels/picture_sets.json", 1},  {"levels/missions.json", 1},
     {"levels/background_colors.json", 1}, {"challenges/pictures.json", 1}, {"challenges/challenges.json", 1},
+    {"levels/missions.json", 0},       {"challenges/challenges.json", 0},
     {"Prebuilds/01_pegs.json", 2},     {"services.json", 0},             {"remote_config.json", 0},
 };
 
@@ -95,11 +97,36 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<ContentFile, Dama
     std::string name = std::get<0>(info.param).path;
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name + "_" + std::get<1>(info.param).name;
+    return name + "_scene" + std::to_string(std::get<0>(info.param).scene) + "_" + std::get<1>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, BadContent, ::testing::Combine(::testing::ValuesIn(kFiles), ::testing::ValuesIn(kDamages)),
                          CaseName);
+
+// The splash shows its first frame before the catalogues are read; a broken one still ends the
+// start-up there, with its line last, before the player is asked anything.
+TEST(BrokenCatalogueBehindTheSplash, StopsStartUpAfterTheFirstFrame) {
+    for (const char* path : {"levels/missions.json", "levels/pictures.json", "challenges/challenges.json"}) {
+        TempFolder folder("splash_content");
+        const fs::path content = folder.Path() / "content";
+        fs::create_directories(content);
+        CopyContent(content);
+        const std::string original = Read(content / path);
+        std::ofstream(content / path, std::ios::binary | std::ios::trunc) << original.substr(0, original.size() / 2);
+
+        const ChildResult r = ChildProcess::Run({"--headless", "--trace-startup", "--content-dir", content.string(),
+                                                 "--data-dir", (folder.Path() / "data").string(), "--seconds", "6"},
+                                                std::chrono::seconds(kSanitized ? 120 : 30));
+        EXPECT_FALSE(r.timedOut) << path;
+        EXPECT_EQ(r.exitCode, 1) << path << "\n" << r.err;
+        EXPECT_NE(r.out.find("trace-startup: first frame"), std::string::npos) << path << "\n" << r.out;
+        const auto last = r.err.rfind("linkmoji: ");
+        ASSERT_NE(last, std::string::npos) << path << "\n" << r.err;
+        EXPECT_NE(r.err.substr(last).find(path), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("privacy screen interactive"), std::string::npos) << path << "\n" << r.err;
+        EXPECT_EQ(r.out.find("privacy screen interactive"), std::string::npos) << path << "\n" << r.out;
+    }
+}
 
 class OversizedContent : public ::testing::TestWithParam<ContentFile> {};
 
