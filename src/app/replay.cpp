@@ -24,9 +24,34 @@ bool Number(const std::string& s, double& out) {
 
 Vector2 FromTopLeft(Vector2 p) { return {p.x, engine::Canvas::kHeight - p.y}; }
 
+struct NamedKey {
+    engine::KeyCode key;
+    const char* name;
+};
+// The first word for each key is the one written; the others are read too.
+constexpr NamedKey kKeyNames[] = {
+    {engine::KeyCode::Escape, "escape"}, {engine::KeyCode::Escape, "back"},   {engine::KeyCode::Space, "space"},
+    {engine::KeyCode::Return, "enter"},  {engine::KeyCode::Return, "return"}, {engine::KeyCode::Backspace, "backspace"},
+    {engine::KeyCode::Up, "up"},         {engine::KeyCode::Down, "down"},     {engine::KeyCode::Left, "left"},
+    {engine::KeyCode::Right, "right"},   {engine::KeyCode::Tab, "tab"},       {engine::KeyCode::BackTab, "backtab"},
+};
+constexpr const char* kKeyList = "escape, space, enter, backspace, up, down, left, right, tab, backtab";
+
 // Longest wait or drag a line may ask for: its frames, at 60 a second, must fit an int.
 constexpr double kLongestSeconds = double(INT_MAX) / 60.0;
 } // namespace
+
+const char* KeyName(engine::KeyCode key) {
+    for (const NamedKey& k : kKeyNames)
+        if (k.key == key) return k.name;
+    return "none";
+}
+
+std::optional<engine::KeyCode> KeyNamed(const std::string& word) {
+    for (const NamedKey& k : kKeyNames)
+        if (word == k.name) return k.key;
+    return std::nullopt;
+}
 
 std::variant<std::vector<ReplayStep>, std::string> ParseReplay(const std::string& text, const std::string& fileName) {
     std::vector<ReplayStep> steps;
@@ -90,12 +115,10 @@ std::variant<std::vector<ReplayStep>, std::string> ParseReplay(const std::string
                 return fail("expected \"drag FROM TO [SECONDS]\"");
         } else if (verb == "key") {
             s.kind = ReplayStep::Kind::Key;
-            if (w.size() != 2) return fail("expected \"key escape|space|return|backspace\"");
-            if (w[1] == "escape" || w[1] == "back") s.key = engine::KeyCode::Escape;
-            else if (w[1] == "space") s.key = engine::KeyCode::Space;
-            else if (w[1] == "return") s.key = engine::KeyCode::Return;
-            else if (w[1] == "backspace") s.key = engine::KeyCode::Backspace;
-            else return fail("unknown key \"" + w[1] + "\" (escape, space, return, backspace)");
+            if (w.size() != 2) return fail(std::string("expected \"key KEY\" (") + kKeyList + ")");
+            auto key = KeyNamed(w[1]);
+            if (!key) return fail("unknown key \"" + w[1] + "\" (" + kKeyList + ")");
+            s.key = *key;
         } else if (verb == "network") {
             s.kind = ReplayStep::Kind::Network;
             if (w.size() != 2 || (w[1] != "offline" && w[1] != "online")) return fail("expected \"network offline|online\"");
@@ -253,11 +276,11 @@ void ReplayRecorder::Comment(const std::string& text) {
     if (m_file) std::fprintf(m_file, "# %s\n", text.c_str());
 }
 
-void ReplayRecorder::Key(const char* name) {
+void ReplayRecorder::Key(engine::KeyCode key) {
     if (!m_file) return;
     Flush();
     m_framesSince = -1;
-    std::fprintf(m_file, "key %s\n", name);
+    std::fprintf(m_file, "key %s\n", KeyName(key));
 }
 
 void ReplayRecorder::Network(bool offline) {

@@ -25,6 +25,11 @@ struct ReplayStep {
     std::string file;
 };
 
+/// The word a replay line uses for a key ("up", "tab", "backtab", "enter", ...), as --record writes it.
+const char* KeyName(engine::KeyCode key);
+/// The key a replay word names; "return" and "back" are also read, for enter and escape.
+std::optional<engine::KeyCode> KeyNamed(const std::string& word);
+
 /// Parses a script; the error names the file, the line and what was expected.
 std::variant<std::vector<ReplayStep>, std::string> ParseReplay(const std::string& text, const std::string& fileName);
 
@@ -54,7 +59,7 @@ public:
     static engine::Vector2 AsReplayed(engine::Vector2 logicalYUp);
     /// A comment line at the top of the recording (after the header).
     void Comment(const std::string& text);
-    void Key(const char* name);
+    void Key(engine::KeyCode key);
     /// The maintainers' network key: takes no frame of its own, as in the window.
     void Network(bool offline);
     void Close();

@@ -26,6 +26,31 @@ namespace {
 constexpr std::chrono::duration<double> kTick{Session::kTickSeconds};
 // What the program keeps of its log and of the silent sound backend's record, which only tests read.
 constexpr std::size_t kKeptLogLines = 1000;
+
+// The game's key for a key of the keyboard, None for one the game does not read. A held arrow or
+// Backspace repeats as on any keyboard; a held Return, Space or Tab presses once, so holding Enter
+// on a button does not press it again and again.
+engine::KeyCode GameKey(const SDL_KeyboardEvent& k) {
+    using engine::KeyCode;
+    switch (k.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    default: break;
+    }
+    if (k.repeat) return KeyCode::None;
+    switch (k.keysym.sym) {
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_TAB: return (k.keysym.mod & KMOD_SHIFT) ? KeyCode::BackTab : KeyCode::Tab;
+    default: return KeyCode::None;
+    }
+}
 } // namespace
 
 Session::~Session() {
@@ -115,7 +140,7 @@ void Session::PumpWindowEvents() {
             // behind a system dialog or the phone's settings that question cannot be reached, so
             // the window just closes.
             if (!game::ExitMenuHandler::Current() || engine::Application::isPaused) m_windowOpen = false;
-            else m_pending.push_back({Kind::Key, {}, engine::KeyCode::Escape, "escape"});
+            else m_pending.push_back({Kind::Key, {}, engine::KeyCode::Escape});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -139,14 +164,13 @@ void Session::PumpWindowEvents() {
                   engine::Renderer::TouchToLogical(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                m_pending.push_back({Kind::Key, {}, engine::KeyCode::Escape, "escape"});
-            else if (e.key.keysym.sym == SDLK_SPACE)
-                m_pending.push_back({Kind::Key, {}, engine::KeyCode::Space, "space"});
-            else if (e.key.keysym.sym == SDLK_F9 && !e.key.repeat)
+            if (e.key.keysym.sym == SDLK_F9 && !e.key.repeat) {
                 // Maintainers: the game offline without pulling a cable, and a recording that
                 // replays the same.
                 m_recorder.Network(!platform::Network::Toggle());
+            } else if (auto key = GameKey(e.key); key != engine::KeyCode::None) {
+                m_pending.push_back({Kind::Key, {}, key});
+            }
             break;
         default: break;
         }
@@ -167,7 +191,7 @@ void Session::DeliverOneInput() {
     case Kind::Down: engine::Input::QueuePointerDown(in.position); m_recorder.Pointer("down", in.position); break;
     case Kind::Move: engine::Input::QueuePointerMove(in.position); m_recorder.Pointer("move", in.position); break;
     case Kind::Up: engine::Input::QueuePointerUp(in.position); m_recorder.Pointer("up", in.position); break;
-    case Kind::Key: engine::Input::QueueKey(in.key); m_recorder.Key(in.keyName); break;
+    case Kind::Key: engine::Input::QueueKey(in.key); m_recorder.Key(in.key); break;
     }
 }
 

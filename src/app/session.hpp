@@ -71,7 +71,6 @@ private:
         enum class Kind { Down, Move, Up, Key } kind;
         engine::Vector2 position;
         engine::KeyCode key = engine::KeyCode::None;
-        const char* keyName = "";
     };
     void PumpWindowEvents();
     void DeliverOneInput();

@@ -11,14 +11,6 @@
 namespace TorvexMediation {
 using namespace engine;
 
-namespace {
-bool AnyKeyDown() {
-    for (KeyCode k : {KeyCode::Escape, KeyCode::Space, KeyCode::Return, KeyCode::Backspace})
-        if (Input::GetKeyDown(k)) return true;
-    return false;
-}
-} // namespace
-
 void NoActivityAdScript::Update() {
     // Nobody can act on the game behind a system dialog or another screen: no idle ad there.
     if (Application::isPaused) return;
@@ -32,7 +24,7 @@ void NoActivityAdScript::Update() {
     const bool moved = m_seenPointer && (pointer.x != m_lastPointer.x || pointer.y != m_lastPointer.y);
     m_lastPointer = pointer;
     m_seenPointer = true;
-    if (Input::GetMouseButton(0) || Input::touchCount() > 0 || AnyKeyDown() || moved) {
+    if (Input::GetMouseButton(0) || Input::touchCount() > 0 || Input::AnyKeyDown() || moved) {
         ResetIdleState();
         return;
     }

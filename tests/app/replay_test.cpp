@@ -32,6 +32,25 @@ TEST(Replay, ParsesEveryCommand) {
     EXPECT_FALSE(steps[11].offline);
 }
 
+// Every key the game reads has one word, which --record writes and a replay reads back; the older
+// words stay readable.
+TEST(Replay, KeyWordsNameEveryKeyBothWays) {
+    const std::pair<const char*, engine::KeyCode> words[] = {
+        {"escape", engine::KeyCode::Escape}, {"back", engine::KeyCode::Escape},  {"space", engine::KeyCode::Space},
+        {"enter", engine::KeyCode::Return},  {"return", engine::KeyCode::Return}, {"backspace", engine::KeyCode::Backspace},
+        {"up", engine::KeyCode::Up},         {"down", engine::KeyCode::Down},     {"left", engine::KeyCode::Left},
+        {"right", engine::KeyCode::Right},   {"tab", engine::KeyCode::Tab},       {"backtab", engine::KeyCode::BackTab},
+    };
+    for (auto [word, key] : words) {
+        auto r = app::ParseReplay(std::string("key ") + word + "\n", "t.replay");
+        ASSERT_TRUE(std::holds_alternative<std::vector<app::ReplayStep>>(r)) << word << ": " << std::get<std::string>(r);
+        EXPECT_EQ(std::get<std::vector<app::ReplayStep>>(r).at(0).key, key) << word;
+        EXPECT_EQ(app::KeyNamed(app::KeyName(key)), key) << "the written word of " << word << " reads back";
+    }
+    EXPECT_STREQ(app::KeyName(engine::KeyCode::Return), "enter");
+    EXPECT_FALSE(app::KeyNamed("Up")) << "words are lower case, as written";
+}
+
 TEST(Replay, BadLinesNameTheFileAndLine) {
     const char* cases[][2] = {
         {"wait\n", "t.replay line 1: expected \"wait SECONDS\""},

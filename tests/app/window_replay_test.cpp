@@ -136,12 +136,46 @@ TEST(WindowRecording, ReplaysHeadlessToAByteIdenticalDump) {
                                         << script;
 }
 
-void PushKey(SDL_Keycode key) {
+void PushKey(SDL_Keycode key, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat;
     e.key.state = SDL_PRESSED;
     SDL_PushEvent(&e);
+}
+
+// The keys that play the screens, pressed in a real window, reach the recording as replay words,
+// a held arrow repeats as a keyboard repeats it, a held Enter or Space presses once,
+// Shift+Tab goes back, and keys the game does not read are not written.
+TEST(WindowKeys, PlayingKeysAreRecordedAsReplayWords) {
+    WindowRun run("linkmoji-window-play-keys", 3, game::BuildIndex(game::SceneNames::GameArea));
+    const auto recording = run.recording();
+    {
+        ASSERT_EQ(run.Open(), "");
+        PushKey(SDLK_DOWN);
+        PushKey(SDLK_DOWN, true);
+        PushKey(SDLK_RETURN);
+        PushKey(SDLK_RETURN, true);
+        PushKey(SDLK_KP_ENTER);
+        PushKey(SDLK_SPACE, true);
+        PushKey(SDLK_TAB, false, KMOD_LSHIFT);
+        PushKey(SDLK_TAB);
+        PushKey(SDLK_a);
+        PushKey(SDLK_LEFT);
+        PushKey(SDLK_RIGHT);
+        PushKey(SDLK_UP);
+        PushKey(SDLK_BACKSPACE, true);
+        for (int tick = 0; tick < 14; ++tick) run.session().Step();
+        run.Close();
+    }
+    const std::string script = ReadAll(recording);
+    std::string keys;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("key ", 0) == 0) keys += line.substr(4) + " ";
+    EXPECT_EQ(keys, "down down enter enter backtab tab left right up backspace ") << script;
 }
 
 // The maintainers' F9 in a real window switches the stand-in network and is recorded so the

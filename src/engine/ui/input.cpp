@@ -7,6 +7,7 @@ namespace {
 std::vector<Input::PointerEvent> g_queue;
 std::vector<KeyCode> g_keyQueue, g_keysThisFrame;
 Vector2 g_position;
+bool g_anyKey = false;
 bool g_down = false, g_downThisFrame = false, g_upThisFrame = false;
 } // namespace
 
@@ -19,6 +20,7 @@ void Input::Reset() {
     g_queue.clear();
     g_keyQueue.clear();
     g_keysThisFrame.clear();
+    g_anyKey = false;
     g_position = {};
     g_down = g_downThisFrame = g_upThisFrame = false;
 }
@@ -28,6 +30,7 @@ std::vector<Input::PointerEvent> Input::BeginFrame() {
     events.swap(g_queue);
     g_keysThisFrame.swap(g_keyQueue);
     g_keyQueue.clear();
+    g_anyKey = !g_keysThisFrame.empty();
     g_downThisFrame = g_upThisFrame = false;
     for (auto& e : events) {
         g_position = e.position;
@@ -52,5 +55,6 @@ bool Input::GetKeyDown(KeyCode key) {
 }
 
 bool Input::ConsumeKeyDown(KeyCode key) { return std::erase(g_keysThisFrame, key) > 0; }
+bool Input::AnyKeyDown() { return g_anyKey; }
 
 } // namespace engine
