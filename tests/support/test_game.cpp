@@ -99,6 +99,10 @@ void TestGame::ClickAt(Vector2 p) {
     PressAt(p);
     ReleaseAt(p);
 }
+void TestGame::Key(KeyCode key) {
+    Input::QueueKey(key);
+    Frames(1);
+}
 void TestGame::Click(const std::string& name) { ClickAt(CentreOf(name)); }
 void TestGame::Press(const std::string& name) { PressAt(CentreOf(name)); }
 void TestGame::Release(const std::string& name) { ReleaseAt(CentreOf(name)); }

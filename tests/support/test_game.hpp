@@ -6,6 +6,7 @@
 #include "app/session.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+#include "engine/ui/input.hpp"
 
 struct SDL_Surface;
 
@@ -52,6 +53,8 @@ public:
     /// Press on `from`, move in `steps` frames to `to`, release there.
     void Drag(const std::string& from, const std::string& to, int steps = 8);
     engine::Vector2 CentreOf(const std::string& nameOrPath);
+    /// A key pressed, as the window or a replay's key line delivers it (one frame).
+    void Key(engine::KeyCode key);
 
     /// Draws the current frame offscreen and writes a PNG.
     bool Screenshot(const std::filesystem::path& file);

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/focus_navigator.hpp"
 #include "engine/ui/input.hpp"
 
 namespace engine {
@@ -109,9 +110,27 @@ const PointerEventData& EventSystem::pointer() { return g_pointer; }
 void EventSystem::Reset() {
     g_pointer = {};
     g_pressed = false;
+    FocusNavigator::Reset();
+}
+
+void EventSystem::SendClick(GameObject& button) {
+    PointerEventData data;
+    data.position = data.pressPosition = ScreenPointOf(button).value_or(Vector2{});
+    data.pointerCurrentRaycast = &button;
+    data.eligibleForClick = true;
+    GameObject* press = HandlerFor(&button, PointerDown);
+    GameObject* click = HandlerFor(&button, PointerClick);
+    data.pointerPress = press ? press : click;
+    data.pressed = true;
+    if (press) Send(press, PointerDown, data);
+    data.pressed = false;
+    if (press) Send(press, PointerUp, data);
+    // As with the pointer, the click goes where the press went.
+    if (click && click == data.pointerPress.get()) Send(click, PointerClick, data);
 }
 
 void EventSystem::Process() {
+    bool pressed = false;
     for (auto& e : Input::BeginFrame()) {
         g_pointer.delta = e.position - g_pointer.position;
         g_pointer.position = e.position;
@@ -120,6 +139,7 @@ void EventSystem::Process() {
         g_pointer.pointerCurrentRaycast = hit;
         switch (e.kind) {
         case Input::PointerEvent::Kind::Down: {
+            pressed = true;
             if (g_pressed) break; // one pointer at a time
             g_pressed = g_pointer.pressed = true;
             UpdateHover(hit);
@@ -164,6 +184,7 @@ void EventSystem::Process() {
         }
         }
     }
+    FocusNavigator::Process(pressed);
 }
 
 } // namespace engine

@@ -25,11 +25,16 @@ public:
     /// Movement (layout units) before a press becomes a drag.
     static float dragThreshold;
     static const PointerEventData& pointer();
+    /// Forgets the pointer and the keyboard focus.
     static void Reset();
     /// Centre of an object on the logical screen (y up): a UI rectangle's centre, or a world
     /// object's position through the main camera; empty when it is on neither.
     static std::optional<Vector2> ScreenPointOf(GameObject& obj);
-    /// Processes queued input now (the frame loop calls it; tests rarely need to).
+    /// A press, release and click on `button` as a pointer on it gives them, to the same handlers
+    /// (the keyboard's Return on a focused button).
+    static void SendClick(GameObject& button);
+    /// Processes queued input now, the pointer's and then the keys' for the focus navigator (the
+    /// frame loop calls it; tests rarely need to).
     static void Process();
 };
 
