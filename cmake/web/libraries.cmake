@@ -7,7 +7,14 @@ endif()
 
 # Content errors are C++ exceptions the game catches; the terrain's SSE2 path runs as wasm SIMD;
 # a task that hands over to the task it awaits is a tail call.
-add_compile_options(-fexceptions -msimd128 -msse2 -mtail-call)
+#
+# Only those hand-overs may be tail calls. Clang 14 also turns an ordinary call in tail position
+# into one, and when that call passes a struct by value it hands the callee a pointer to a copy
+# in the caller's stack frame, which it frees before the jump: the callee's own frame overwrites
+# the argument. A polygon collider's new paths went to a garbage collider handle that way, so the
+# drag mode's ground never got its shape in the browser. -fno-optimize-sibling-calls keeps the
+# tail calls coroutines must make and drops the optional ones.
+add_compile_options(-fexceptions -msimd128 -msse2 -mtail-call -fno-optimize-sibling-calls)
 add_link_options(-fexceptions)
 
 function(linkmoji_web_library name)
