@@ -7,6 +7,7 @@
 
 #include "app/scene_dump.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "app/web/current_run.hpp"
@@ -68,6 +69,15 @@ EMSCRIPTEN_KEEPALIVE const char* linkmoji_where(const char* name) {
     auto p = engine::EventSystem::ScreenPointOf(*o);
     if (!p) return Hand("");
     return Hand(std::to_string(p->x) + " " + std::to_string(engine::Canvas::kHeight - p->y));
+}
+
+// Where a world point is on the screen through the main camera, in the same logical pixels as
+// linkmoji_where, or "" with no camera: a test's finger follows a drag level's route with it.
+EMSCRIPTEN_KEEPALIVE const char* linkmoji_world_to_screen(float x, float y) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return Hand("");
+    const engine::Vector3 s = camera->WorldToScreenPoint({x, y, 0});
+    return Hand(std::to_string(s.x) + " " + std::to_string(engine::Canvas::kHeight - s.y));
 }
 
 EMSCRIPTEN_KEEPALIVE void linkmoji_sync_recording() {

@@ -86,6 +86,12 @@
       var xy = at.split(' ');
       return { x: Number(xy[0]), y: Number(xy[1]) };
     },
+    worldToScreen: function (x, y) {
+      var at = Module.ccall('linkmoji_world_to_screen', 'string', ['number', 'number'], [x, y]);
+      if (!at) return null;
+      var xy = at.split(' ');
+      return { x: Number(xy[0]), y: Number(xy[1]) };
+    },
     frameCosts: function (reset) {
       var f = Module.ccall('linkmoji_frame_costs', 'string', ['number'], [reset ? 1 : 0]).split(' ').map(Number);
       return { frames: f[0], meanMs: f[0] ? f[1] / f[0] : 0, worstMs: f[2], ticks: f[3] };
