@@ -80,7 +80,9 @@ std::string Color::ToHex() const {
 
 Affine2 Affine2::TRS(Vector2 t, float degrees, Vector2 s) {
     float rad = degrees * Mathf::Deg2Rad;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    // Most transforms are not turned; sin(±0) is ±0, so taking the angle itself keeps the zero's sign.
+    const bool turned = rad != 0.0f;
+    const float cs = turned ? std::cos(rad) : 1.0f, sn = turned ? std::sin(rad) : rad;
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 

@@ -188,9 +188,14 @@ Affine2 Transform::LocalToWorld() const {
 
 Vector3 Transform::position() const {
     Affine2 m = LocalToWorld();
+    return {m.tx, m.ty, positionZ()};
+}
+
+float Transform::positionZ() const {
     float z = 0;
-    for (const Transform* t = this; t; t = t->m_parent) z += t->localPosition().z;
-    return {m.tx, m.ty, z};
+    // A rect transform keeps its z in the same place, so no anchor needs working out.
+    for (const Transform* t = this; t; t = t->m_parent) z += t->m_localPosition.z;
+    return z;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -198,7 +203,7 @@ void Transform::SetPosition(Vector3 p) {
     float z = p.z;
     if (m_parent) {
         local = m_parent->LocalToWorld().Inverse().Apply(local);
-        z -= m_parent->position().z;
+        z -= m_parent->positionZ();
     }
     SetLocalPosition({local.x, local.y, z});
 }

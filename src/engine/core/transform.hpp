@@ -36,6 +36,8 @@ public:
     Vector3 localPosition() const;
     void SetLocalPosition(Vector3 p);
     Vector3 position() const;
+    /// The world z alone: the sum of the local z's, without the matrices `position` works out.
+    float positionZ() const;
     void SetPosition(Vector3 p);
     Vector3 localScale() const { return m_localScale; }
     void SetLocalScale(Vector3 s) {

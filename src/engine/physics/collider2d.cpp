@@ -111,15 +111,14 @@ void Collider2D::OnDestroy() {
     Physics2D::Forget(m_id);
 }
 
-void Collider2D::SyncBeforeStep() {
+void Collider2D::SyncBeforeStep(PhysicsWorld& w) {
     if (!isActiveAndEnabled()) return;
-    if (!Attached()) {
+    if (!w.IsValid(m_shape)) {
         // The body went away under it (its Rigidbody2D was destroyed, or the world replaced).
         Detach();
         Attach();
         return;
     }
-    PhysicsWorld& w = Physics2D::world();
     const uint64_t stamp = transform().ChangeStamp();
     bool moved = stamp != m_syncedStamp;
     // On the body's own object, a move that was only the body writing back where the step took

@@ -53,7 +53,7 @@ private:
     bool Attached() const;
     void Attach();
     void Detach();
-    void SyncBeforeStep();
+    void SyncBeforeStep(PhysicsWorld& w);
     Affine2 ToBody() const;
     // The nearest active Rigidbody2D on this object or a parent.
     Rigidbody2D* FindRigidbody() const;

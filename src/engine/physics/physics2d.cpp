@@ -165,12 +165,12 @@ void Physics2D::Simulate(float seconds) {
     Compact(s.trackedColliders);
     // Bodies first, so that colliders measure their place against where the bodies now are.
     for (size_t i = 0; i < s.trackedBodies.size(); ++i)
-        if (Rigidbody2D* rb = s.trackedBodies[i].get()) rb->SyncBeforeStep();
+        if (Rigidbody2D* rb = s.trackedBodies[i].get()) rb->SyncBeforeStep(w);
     for (size_t i = 0; i < s.trackedColliders.size(); ++i)
-        if (Collider2D* c = s.trackedColliders[i].get()) c->SyncBeforeStep();
+        if (Collider2D* c = s.trackedColliders[i].get()) c->SyncBeforeStep(w);
     w.Step(seconds);
     for (size_t i = 0; i < s.trackedBodies.size(); ++i)
-        if (Rigidbody2D* rb = s.trackedBodies[i].get()) rb->SyncAfterStep();
+        if (Rigidbody2D* rb = s.trackedBodies[i].get()) rb->SyncAfterStep(w);
     w.DeliverEvents(Deliver);
 }
 

@@ -99,9 +99,10 @@ void Rigidbody2D::AddForce(Vector2 force) {
     if (HasBody()) Physics2D::world().AddForce(m_body, force);
 }
 
-void Rigidbody2D::SyncBeforeStep() {
-    if (!isActiveAndEnabled() || !HasBody()) return;
-    PhysicsWorld& w = Physics2D::world();
+void Rigidbody2D::SyncBeforeStep(PhysicsWorld& w) {
+    m_inStep = false;
+    if (!isActiveAndEnabled() || !w.IsValid(m_body)) return;
+    m_inStep = true;
     const uint64_t stamp = transform().ChangeStamp();
     if (stamp != m_syncedStamp) {
         // A transform moved by code since the last step teleports the body.
@@ -117,20 +118,22 @@ void Rigidbody2D::SyncBeforeStep() {
     m_awakeBeforeStep = w.IsAwake(m_body);
 }
 
-void Rigidbody2D::SyncAfterStep() {
-    if (!isActiveAndEnabled() || !HasBody() || m_type == RigidbodyType2D::Static) return;
+void Rigidbody2D::SyncAfterStep(PhysicsWorld& w) {
+    // Only Box2D ran since SyncBeforeStep (contact events wait until after this), so no object
+    // changed its activity and no body went away in between.
+    if (!m_inStep || m_type == RigidbodyType2D::Static) return;
+    m_inStep = false;
     // Box2D moves a body only while it is awake; asleep at both ends of the step, it stayed put.
-    if (!m_awakeBeforeStep && !Physics2D::world().IsAwake(m_body)) return;
-    WriteTransform();
+    if (!m_awakeBeforeStep && !w.IsAwake(m_body)) return;
+    WriteTransform(w);
 }
 
-void Rigidbody2D::WriteTransform() {
-    PhysicsWorld& w = Physics2D::world();
+void Rigidbody2D::WriteTransform(PhysicsWorld& w) {
     const Vector2 p = w.GetPosition(m_body);
     const float r = w.GetRotation(m_body);
     Transform& t = transform();
     m_stampBeforeWrite = t.ChangeStamp();
-    t.SetPosition({p.x, p.y, t.position().z});
+    t.SetPosition({p.x, p.y, t.positionZ()});
     const float parentRotation = t.parent() ? t.parent()->rotation() : 0.0f;
     t.SetLocalRotation(r - parentRotation);
     // Read back what the transform now holds, so rounding on the way does not look like a move.

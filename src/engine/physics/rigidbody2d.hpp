@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 /// Puts its object under 2D physics: the colliders on it and on its children move with one body,
 /// and after each physics step the body's position and rotation are written to the transform.
 /// Moving the transform by code teleports the body at the next step. Units: world units,
@@ -57,9 +59,10 @@ private:
     friend class Physics2D;
     friend class Collider2D;
     bool HasBody() const;
-    void SyncBeforeStep();
-    void SyncAfterStep();
-    void WriteTransform();
+    // The step hands its world in: these run for every body each step.
+    void SyncBeforeStep(PhysicsWorld& w);
+    void SyncAfterStep(PhysicsWorld& w);
+    void WriteTransform(PhysicsWorld& w);
 
     RigidbodyType2D m_type = RigidbodyType2D::Dynamic;
     BodyDef m_def;
@@ -74,6 +77,8 @@ private:
     // has seen nothing since but the body carrying it along.
     uint64_t m_stampBeforeWrite = 0;
     bool m_awakeBeforeStep = true;
+    // Whether SyncBeforeStep found the body active and in the world, for its SyncAfterStep.
+    bool m_inStep = false;
 };
 
 } // namespace engine
