@@ -17,7 +17,8 @@ inline constexpr engine::Color Background = engine::Color::Bytes(255, 248, 236);
 inline constexpr engine::Color Primary = engine::Color::Bytes(194, 65, 12);
 inline constexpr engine::Color Secondary = engine::Color::Bytes(25, 113, 194);
 inline constexpr engine::Color Accent = engine::Color::Bytes(103, 65, 217);
-inline constexpr engine::Color Good = engine::Color::Bytes(35, 122, 54);
+// Good leans to blue a little so that a deuteranope still tells the win screen from the lose one.
+inline constexpr engine::Color Good = engine::Color::Bytes(27, 122, 74);
 inline constexpr engine::Color Bad = engine::Color::Bytes(201, 42, 42);
 inline constexpr engine::Color Ink = engine::Color::Bytes(52, 58, 64);
 /// A price's face: deep enough that both the affordable white and the unaffordable pink on it

@@ -8,6 +8,8 @@
 #include "palette_check.hpp"
 #include "puzzle/perks_manager.hpp"
 #include "puzzle/touch_input_manager.hpp"
+#include "main_mode_fixture.hpp"
+#include "scenes/ui_factory.hpp"
 
 namespace {
 using accessibility::PaletteCheck;
@@ -43,28 +45,34 @@ TEST(PaletteCheck, FailsTheConnectPaletteTheGameShippedBefore) {
         << Joined(faults);
 }
 
-// Every set of colours the game shows on one screen to tell things apart.
-TEST(ShippedPalettes, EveryColourCodedSetIsToldApartByEveryEye) {
+// Every set of colours the game shows on one screen to tell things apart, as the game scene
+// sets them.
+class ShippedPalettes : public scenario::MainModeScene {};
+
+TEST_F(ShippedPalettes, EveryColourCodedSetIsToldApartByEveryEye) {
     std::vector<PaletteCheck::Entry> connect;
     for (int c = 1; c <= game::ConnectPalette::kColours; ++c) connect.push_back(E("colour " + std::to_string(c), game::ConnectPalette::Dot(c)));
     // The empty tile is white: every dot must stand apart from it as from each other.
     connect.push_back(E("empty tile", engine::Color::white()));
     EXPECT_EQ(Joined(PaletteCheck::Check("connect dots", connect)), "");
 
-    // A board's lines: held, linked and wrong, and the hint's line beside them.
-    const game::TouchInputManager main;
-    const game::PerksManager perks;
-    const std::vector<PaletteCheck::Entry> links{E("held", main.EmojiButtonSelectedColor),
-                                                 E("linked", main.EmojiButtonPairedColor),
-                                                 E("wrong", main.EmojiButtonWrongConnectedColor),
-                                                 E("hint", perks.HintLineRendererColor)};
-    EXPECT_EQ(Joined(PaletteCheck::Check("main-mode lines", links)), "");
+    StartLevel(5);
+    ASSERT_TRUE(game::TouchInputManager::instance && game::ChallangeTouchInputManager::instance);
+    // A board's emoji and lines: idle, held, linked and wrong, and on the main board the hint's
+    // line beside them. The linking colour is left out: a link clears it in the step that sets
+    // it, so no frame shows it.
+    auto states = [](const game::EmojiButtonColours& c) {
+        return std::vector<PaletteCheck::Entry>{E("idle", c.EmojiButtonNormalColor), E("held", c.EmojiButtonSelectedColor),
+                                                E("linked", c.EmojiButtonPairedColor),
+                                                E("wrong", c.EmojiButtonWrongConnectedColor)};
+    };
+    auto main = states(*game::TouchInputManager::instance);
+    main.push_back(E("hint", Perks().HintLineRendererColor));
+    EXPECT_EQ(Joined(PaletteCheck::Check("main-mode and three-connect board", main)), "");
+    EXPECT_EQ(Joined(PaletteCheck::Check("challenge chains", states(*game::ChallangeTouchInputManager::instance))), "");
 
-    const game::ChallangeTouchInputManager challenge;
-    const std::vector<PaletteCheck::Entry> chains{E("held", challenge.EmojiButtonSelectedColor),
-                                                  E("linked", challenge.EmojiButtonPairedColor),
-                                                  E("wrong", challenge.EmojiButtonWrongConnectedColor)};
-    EXPECT_EQ(Joined(PaletteCheck::Check("challenge lines", chains)), "");
+    // The end screens' bands: a win and a loss are told apart by more than their words.
+    EXPECT_EQ(Joined(PaletteCheck::Check("win and lose screens", {E("win", game::Look::Good), E("lose", game::Look::Bad)})), "");
 }
 
 } // namespace

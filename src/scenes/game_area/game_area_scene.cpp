@@ -46,6 +46,7 @@ using namespace engine;
 using namespace game_area;
 
 namespace {
+constexpr Color kHeldEmojiColour = Color::Bytes(0, 158, 115);
 
 // Board presses never reach the game-area touch, so the hold has nothing of the same press to
 // absorb: one frame at 60 a second, so that even the quickest click counts as held and the
@@ -88,6 +89,10 @@ void BuildGameAreaScene() {
     gm.OnLevelStarting = [] {
         if (auto c = ChallangeGameplayManager::instance) c->SpwaningUiBtnsInGame();
     };
+    // The emoji in hand in a bluish green rather than cyan: cyan was too near the idle white for a
+    // protanope and the hint's yellow for a tritanope, and the hint keeps its yellow.
+    for (EmojiButtonColours* colours : {static_cast<EmojiButtonColours*>(&touch), static_cast<EmojiButtonColours*>(&challangeTouch)})
+        colours->EmojiButtonSelectedColor = kHeldEmojiColour;
     for (LinkTouchBinding* binding : {&touch.Binding, &challangeTouch.Binding}) binding->HoldSeconds = kHoldSeconds;
     touch.HoldCheckValueAmmount = challangeTouch.HoldCheckValueAmmount =
         LinkTouchBinding::HoldFramesFor(kHoldSeconds, 1.0f / 60.0f);
