@@ -6,6 +6,7 @@
 #include "app/content_folder.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/motion_preference.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
@@ -89,6 +90,10 @@ std::optional<BootFailure> Session::Boot(const RunOptions& o) {
         m_headless = true;
     }
     engine::Application::isHeadless = m_headless;
+    // A window asks the desktop whether it wants less motion; a headless run repeats exactly
+    // whatever the desktop says.
+    if (m_headless) engine::MotionPreference::Forget();
+    else engine::MotionPreference::StartReading();
     if (m_headless && o.embedding.memoryStore) engine::Audio::UseNull();
     else if (m_headless) engine::Audio::UseNull().SetKeptRecords(kKeptLogLines);
     else engine::Audio::UseDevice();

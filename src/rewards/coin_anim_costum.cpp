@@ -5,6 +5,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/ui/graphic.hpp"
+#include "shell/motion_settings.hpp"
 #include "shell/auto_disabler_or_destroyer.hpp"
 #include "shell/vibration_manager.hpp"
 
@@ -14,19 +16,29 @@ using namespace engine;
 namespace {
 constexpr float kSpringSeconds = 0.3f;
 constexpr float kBeforeFlySeconds = 0.5f;
+// With less motion the spray is this share of its width and the coins fade where they are
+// instead of crossing the screen; each still arrives, clicks and buzzes when it would have.
+constexpr float kReducedSpray = 0.25f;
+
+void SetAlpha(GameObject& coin, float alpha) {
+    if (auto* g = coin.GetComponent<Graphic>()) g->color.a = alpha;
+}
 } // namespace
 
 void CoinAnimCostum::OnEnable() {
     ++m_burst;
     // A burst hidden with its object may have left the sound gate closed.
     CanCreateSound = true;
+    m_reducedMotion = MotionSettings::Reduced();
+    const float spray = m_reducedMotion ? kReducedSpray : 1.0f;
     const Vector3 centre = transform().position();
     for (Transform* child : transform().children()) {
         Tweens::Kill(&child->gameObject());
         child->SetLocalPosition({0, 0, 0});
+        SetAlpha(child->gameObject(), 1);
         child->gameObject().SetActive(true);
-        const float dx = float(Random::Range(-RandomRangeValue, RandomRangeValue));
-        const float dy = float(Random::Range(-RandomRangeValue, RandomRangeValue));
+        const float dx = spray * float(Random::Range(-RandomRangeValue, RandomRangeValue));
+        const float dy = spray * float(Random::Range(-RandomRangeValue, RandomRangeValue));
         Tweens::MoveTo(*child, centre + Vector3{dx, dy, 1}, kSpringSeconds)
             .SetEase(Ease::InOutFlash)
             .SetUpdate(true)
@@ -46,7 +58,8 @@ Task CoinAnimCostum::CoinAddUp() {
         const float r = Random::Range(0.0f, 1.0f);
         const float seconds = r > 0.5f ? 0.3f : r;
         Ref<GameObject> coin(&child->gameObject());
-        Tweens::MoveTo(*child, to, seconds)
+        auto* face = m_reducedMotion ? child->gameObject().GetComponent<Graphic>() : nullptr;
+        (face ? Tweens::FadeTo(*face, 0, seconds) : Tweens::MoveTo(*child, to, seconds))
             .SetEase(Ease::InOutFlash)
             .SetUpdate(true)
             .SetTarget(&child->gameObject())

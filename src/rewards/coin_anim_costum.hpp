@@ -38,6 +38,7 @@ public:
 
 private:
     int m_soundsStarted = 0;
+    bool m_reducedMotion = false; // read at each burst: the player's less-motion setting
     int m_burst = 0; // counts bursts so a stale fly-up of an earlier burst moves nothing
 };
 

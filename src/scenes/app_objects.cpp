@@ -13,6 +13,8 @@ namespace game {
 using namespace engine;
 
 void EnsureAppObjects(Catalogues catalogues) {
+    // At every scene: the desktop's answer may come in after the first one.
+    MotionSettings::Apply();
     if (GameObject::FindAnywhere("AppObjects")) {
         // A scene that reads the catalogues may come before the splash got round to them.
         if (catalogues == Catalogues::Now)
@@ -29,7 +31,6 @@ void EnsureAppObjects(Catalogues catalogues) {
     loader.challenges = challenges;
     if (catalogues == Catalogues::Now) loader.LoadNow();
     AddSoundAndHaptics(root);
-    MotionSettings::Apply();
     AddServiceLayer(root);
 }
 

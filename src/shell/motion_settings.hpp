@@ -2,12 +2,13 @@
 
 namespace game {
 
-/// The player's reduced-motion setting, kept in the store (off unless the player turns it on):
-/// on, a confetti burst throws a quarter of its pieces and a blocked tile does not shake; sounds,
-/// haptics, counts and when each screen opens stay as they are.
+/// The player's reduced-motion setting, kept in the store; until the player sets it, what the
+/// desktop or browser asks for, else off. On, a confetti burst throws a quarter of its pieces, a
+/// blocked tile does not shake and flying coins fade where they are; sounds, haptics, counts and
+/// when each screen opens stay as they are.
 class MotionSettings {
 public:
-    /// Preference key (1 = reduced).
+    /// Preference key (1 = reduced, 0 = full motion, absent = as the platform asks).
     static constexpr const char* kKey = "^ReducedMotion";
     /// Share of a burst's pieces thrown while motion is reduced.
     static constexpr float kReducedParticleShare = 0.25f;
