@@ -1,6 +1,7 @@
 #include "challenge/challange_touch_input_manager.hpp"
 
 #include "challenge/challange_gameplay_manager.hpp"
+#include "engine/ui/input.hpp"
 
 namespace game {
 
@@ -16,9 +17,12 @@ bool ChallangeInProgress() {
 void ChallangeTouchInputManager::Awake() { instance = this; }
 
 void ChallangeTouchInputManager::Update() {
-    const bool inPlay = ChallangeInProgress();
-    StepHold(inPlay);
-    if (!inPlay) return;
+    StepHold(ChallangeInProgress());
+    if (engine::Input::GetMouseButtonUp(0)) PressReleased();
+}
+
+void ChallangeTouchInputManager::PressReleased() {
+    if (!ChallangeInProgress()) return;
     // A stroke is over when it lets go: after a link to a first- or last-column button the hand
     // keeps a target and would swallow the next press, and a button that a drag reached on its
     // way would link to whatever the next press takes. Letting go of the hand starts the next

@@ -25,6 +25,7 @@ public:
         SelectedEmojiButtonToConnectTo5Connect = button;
     }
     void ClearTouchHand() override;
+    void PressReleased() override;
     void ClearTouchFor5Connect();
 };
 

@@ -90,26 +90,36 @@ bool G3BoardManager::ReachesBoard(Vector2 screen) const {
 }
 
 void G3BoardManager::Update() {
-    if (!Model || G3BoardGenerator::GetInstance() != Model || Model->mask_isVictory) return;
     const Vector2 screen = Input::mousePosition();
-    if (Input::GetMouseButtonDown(0)) {
-        mouseClickPosition = ScreenToBoard(screen);
-        m_pressTaken = Model->isCanClick && ReachesBoard(screen);
-        isDragTarget = m_pressTaken ? Model->CheckClickPos(mouseClickPosition) : -1;
-    }
+    if (Input::GetMouseButtonDown(0)) PressAt(screen);
     if (Input::GetMouseButton(0)) DragTo(screen);
-    if (Input::GetMouseButtonUp(0)) {
-        const Vector2 at = ScreenToBoard(screen);
-        // A release ends only a drag the board accepted: letting go after pressing a button, or
-        // while the auto-solve lays its paths, links nothing.
-        if (m_pressTaken && Model->isCanClick) Model->CheckUpPos(at);
-        m_pressTaken = false;
-        RefreshBoard();
-        isDragTarget = 0;
-    }
+    if (Input::GetMouseButtonUp(0)) ReleaseAt(screen);
+}
+
+bool G3BoardManager::TakesInput() const {
+    return Model && G3BoardGenerator::GetInstance() == Model && !Model->mask_isVictory;
+}
+
+void G3BoardManager::PressAt(Vector2 screen) {
+    if (!TakesInput()) return;
+    mouseClickPosition = ScreenToBoard(screen);
+    m_pressTaken = Model->isCanClick && ReachesBoard(screen);
+    isDragTarget = m_pressTaken ? Model->CheckClickPos(mouseClickPosition) : -1;
+}
+
+void G3BoardManager::ReleaseAt(Vector2 screen) {
+    if (!TakesInput()) return;
+    const Vector2 at = ScreenToBoard(screen);
+    // A release ends only a drag the board accepted: letting go after pressing a button, or
+    // while the auto-solve lays its paths, links nothing.
+    if (m_pressTaken && Model->isCanClick) Model->CheckUpPos(at);
+    m_pressTaken = false;
+    RefreshBoard();
+    isDragTarget = 0;
 }
 
 void G3BoardManager::DragTo(Vector2 screen) {
+    if (!TakesInput()) return;
     mousePosition = ScreenToBoard(screen);
     if (isDragTarget == -1 || !m_pressTaken || !Model || !Model->isCanClick) return;
     const int r = Model->CheckDropPos(isDragTarget, mousePosition);

@@ -57,9 +57,17 @@ public:
     void StopHandAnimation();
     /// Local position of cell index's face in the board's frame.
     engine::Vector3 GetBlockPosition(int index) const;
+    /// A press at `screen` (logical pixels, y up): a press on a dot or a path takes it up.
+    void PressAt(engine::Vector2 screen);
     /// One drag step of a held pointer at `screen`: the model routes the path there and the
     /// pieces follow. Called each frame the pointer is held.
     void DragTo(engine::Vector2 screen);
+    /// The press lifted at `screen`: a path that stops beside its partner dot links.
+    void ReleaseAt(engine::Vector2 screen);
+    /// Whether a press reaches the board now: its level loaded and not yet won.
+    bool TakesInput() const;
+    /// Whether the press under way was taken by the board.
+    bool PressTaken() const { return m_pressTaken; }
     /// A screen point (logical pixels, y up) in the board's frame.
     engine::Vector2 ScreenToBoard(engine::Vector2 screen) const;
 

@@ -21,6 +21,9 @@ public:
 
     /// Lets go of the button in hand.
     virtual void ClearTouchHand() = 0;
+    /// The press on the board is over (a finger lifted, or a key's tap ended): a press that
+    /// finished a link lets go of the hand for the next one.
+    virtual void PressReleased() = 0;
     void SetIsInHold(bool Value);
     /// A touch on the empty board: the first one after a press only ends the hold; after it,
     /// the hand is let go.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/input.hpp"
 
 namespace game {
 
@@ -18,10 +17,6 @@ int LinkTouchBinding::HoldFrames(int current, float dt) {
     // quarter second or more are stalls, not the rate.
     if (dt > 0 && dt < 0.25f) m_frameSeconds = m_frameSeconds > 0 ? m_frameSeconds + (dt - m_frameSeconds) * 0.1f : dt;
     return m_frameSeconds > 0 ? HoldFramesFor(HoldSeconds, m_frameSeconds) : current;
-}
-
-bool LinkTouchBinding::ReleaseEndsLink(bool linkInHand) const {
-    return ReleaseAfterLinkTouchesGameArea && linkInHand && engine::Input::GetMouseButtonUp(0);
 }
 
 } // namespace game

@@ -17,8 +17,8 @@ public:
     /// Once a frame, with the frame's unscaled time in seconds: the hold amount in frames for the
     /// rate the game runs at, or `current` while there is nothing to go by.
     int HoldFrames(int current, float frameSeconds);
-    /// Whether this frame's release ends a finished link (`linkInHand`).
-    bool ReleaseEndsLink(bool linkInHand) const;
+    /// Whether a release ends a finished link (`linkInHand`).
+    bool ReleaseEndsLink(bool linkInHand) const { return ReleaseAfterLinkTouchesGameArea && linkInHand; }
 
     /// The hold amount in frames for `holdSeconds` at frames of `frameSeconds`: at least one frame.
     static int HoldFramesFor(float holdSeconds, float frameSeconds);

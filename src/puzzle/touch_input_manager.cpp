@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
+#include "engine/ui/input.hpp"
 #include "puzzle/gameplay_manager.hpp"
 #include "puzzle/perks_manager.hpp"
 #include "puzzle/styles/emoji_button_3connect_data.hpp"
@@ -26,22 +27,25 @@ void TouchInputManager::Awake() {
 
 void TouchInputManager::Update() {
     auto gm = GameplayManager::instance;
-    const bool inPlay = gm && gm->GameInProgress && LinkStyle();
-    StepHold(inPlay);
-    if (!inPlay) return;
+    StepHold(gm && gm->GameInProgress && LinkStyle());
     // Presses on the empty board reach GameAreaTouched through the scene's touch area. A button's
     // own press never does, so a tap of any length keeps its emoji in hand, and a press on the
     // wrong column changes nothing. What empties the hand after a link is the release that ends it:
     // without that the next press would find the old link still in hand and be ignored.
+    if (engine::Input::GetMouseButtonUp(0)) PressReleased();
+}
+
+void TouchInputManager::PressReleased() {
+    auto gm = GameplayManager::instance;
+    if (!gm || !gm->GameInProgress || !LinkStyle()) return;
     const bool linkInHand = SelectedEmojiButtonToConnectTo || SelectedEmojiButtonToConnectTo3Connect;
-    if (Binding.ReleaseEndsLink(linkInHand)) {
-        // The press that took the emoji is over, however short it was (a touchpad's tap-to-click
-        // lasts no frame at all, a quick tap at 240 frames a second a few): letting go after its
-        // link is not a touch for the hold to absorb, or the next link would be swallowed.
-        HoldCheckValue = std::max(HoldCheckValue, HoldCheckValueAmmount);
-        GameAreaCanBeUsed = true;
-        GameAreaTouched();
-    }
+    if (!Binding.ReleaseEndsLink(linkInHand)) return;
+    // The press that took the emoji is over, however short it was (a touchpad's tap-to-click
+    // lasts no frame at all, a quick tap at 240 frames a second a few): letting go after its
+    // link is not a touch for the hold to absorb, or the next link would be swallowed.
+    HoldCheckValue = std::max(HoldCheckValue, HoldCheckValueAmmount);
+    GameAreaCanBeUsed = true;
+    GameAreaTouched();
 }
 
 void TouchInputManager::SelectEmojiButton(EmojiButtonData* b) {

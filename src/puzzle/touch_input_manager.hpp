@@ -27,6 +27,7 @@ public:
         SelectedEmojiButtonToConnectTo = SelectedEmojiButtonX;
     }
     void ClearTouchHand() override;
+    void PressReleased() override;
     /// Touches on the empty board count only on the linking boards (normal and three-connect).
     void GameAreaTouched();
     void ChangeInHandMatchId(int NewId) { InHandEmojiMatchButtonId = NewId; }
