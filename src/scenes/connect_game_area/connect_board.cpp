@@ -1,4 +1,5 @@
 #include "scenes/connect_game_area/connect_board.hpp"
+#include "scenes/connect_game_area/connect_board_keys.hpp"
 
 #include "connect_mode/color_symbol.hpp"
 #include "connect_mode/connect_board_model.hpp"
@@ -188,6 +189,7 @@ GameObject& MakeConnectBoard(GameObject& content, const BoardLinks& links) {
     sound.playOnAwake = false;
     sound.clip = AudioClip::Load("WinSound");
     view.WinSoundSource = sound;
+    AddConnectBoardKeys(content, view);
     return box;
 }
 

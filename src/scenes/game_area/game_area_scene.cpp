@@ -16,6 +16,7 @@
 #include "scenes/app_objects.hpp"
 #include "scenes/exit_dialog.hpp"
 #include "scenes/game_area/arrow_open_board.hpp"
+#include "scenes/game_area/board_keys.hpp"
 #include "scenes/game_area/challenge_board.hpp"
 #include "scenes/game_area/challenge_end_screens.hpp"
 #include "scenes/game_area/challenge_list.hpp"
@@ -133,7 +134,11 @@ void BuildGameAreaScene() {
     BuildHideAndShowBoard(area, spawner);
     BuildArrowOpenBoard(area, spawner);
 
-    BuildChallengeBoard(safe, challange, audio);
+    auto& challengeArea = BuildChallengeBoard(safe, challange, audio);
+    // Every board plays by keyboard too, through the same handlers as its touches.
+    AddBoardKeys(spawner, touchArea);
+    if (Transform* challengeTouch = challengeArea.transform().Find("ChallangeGameAreaTouch"))
+        AddChallengeBoardKeys(challange, challengeTouch->gameObject());
 
     // The coin header sits above the menu and the boards alike.
     auto& coinPill = BuildCoinHeader(safe, header);
