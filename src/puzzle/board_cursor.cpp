@@ -61,8 +61,11 @@ void BoardCursor::BuildFrame() {
     if (m_frame) return;
     auto& frame = GameObject::Create("KeyCursor", gameObject());
     frame.transform().sizeDelta = {1, 1};
-    Band(frame, "Dark", kDark, kDarkBand, 0);
-    Band(frame, "Light", kLight, kLightBand, kDarkBand);
+    // Light on both sides of the dark band: on a dark board the outer light band shows, on a
+    // light one the dark band does.
+    Band(frame, "LightOuter", kLight, kLightBand, 0);
+    Band(frame, "Dark", kDark, kDarkBand, kLightBand);
+    Band(frame, "LightInner", kLight, kLightBand, kLightBand + kDarkBand);
     frame.SetActive(false);
     m_frame = frame;
 }
@@ -242,7 +245,7 @@ void BoardCursor::PlaceFrame(GameObject* item) {
         y1 = std::max(y1, p.y);
     }
     const Vector3 scale = transform().lossyScale();
-    const float pad = 2 * (kMargin + kDarkBand + kLightBand);
+    const float pad = 2 * (kMargin + kDarkBand + 2 * kLightBand);
     Transform& t = m_frame->transform();
     t.sizeDelta = {(x1 - x0) / (scale.x != 0 ? scale.x : 1) + pad, (y1 - y0) / (scale.y != 0 ? scale.y : 1) + pad};
     t.SetPosition({(x0 + x1) / 2, (y0 + y1) / 2, 0});

@@ -16,8 +16,8 @@ namespace game {
 /// Space act on the item under it, Backspace lets go. The board says which items it has now and
 /// what acting on them means, through the same handlers its touches reach; the cursor itself
 /// changes no rule. It is the board's keyboard focus stop, takes the focus when its board comes
-/// into play and draws a black and white frame round its item (it reads on a light and a dark
-/// board alike) while the focus is shown.
+/// into play and draws a black frame edged in white round its item (it reads on a light and a
+/// dark board alike) while the focus is shown.
 class BoardCursor : public engine::KeyboardTarget {
 public:
     /// The items a player could reach now, in reading order (top to bottom, left to right).
@@ -40,8 +40,8 @@ public:
     /// its full-screen touch area): the board is covered only by something else.
     engine::Ref<engine::GameObject> PointerRoot;
 
-    /// Sides of the drawn frame, logical pixels.
-    static constexpr float kDarkBand = 10, kLightBand = 6, kMargin = 4;
+    /// The drawn frame, logical pixels: a dark band between two light ones, a margin off the item.
+    static constexpr float kDarkBand = 10, kLightBand = 4, kMargin = 4;
 
     void Start() override;
     void Update() override;
@@ -59,6 +59,8 @@ public:
     void MoveTo(engine::GameObject& item) { m_current = &item; }
     /// Whether the frame is drawn.
     bool Shown() const;
+    /// The drawn frame (its outer edge is the frame's rectangle), or null before it is made.
+    const engine::GameObject* Frame() const { return m_frame.get(); }
 
     /// A tap on `target` as a finger makes it: its pointer-down handler now and its pointer-up
     /// handler on the next frame, both at the item's centre, then `released` (the board's touch
