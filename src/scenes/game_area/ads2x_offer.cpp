@@ -8,7 +8,8 @@ using namespace engine;
 
 Ads2xOfferParts BuildAds2xOffer(GameObject& canvas, const std::string& prefix, const std::string& message) {
     auto& card = Popup(prefix + "Ads2xPopup", canvas, {860, 920}, "Double coins!", Look::Good);
-    MakeText("Message", card, message, 46, {740, 130}, {0, 230}, Look::Ink);
+    // Just under the title, clear of it and of the countdown ring below.
+    MakeText("Message", card, message, 46, {740, 130}, {0, 215}, Look::Ink);
     auto& base = MakeRect(prefix + "Ads2xFillerBase", card, {300, 300}, {0, -10});
     auto& back = base.AddComponent<Image>();
     back.shape = Image::Shape::Ring;
