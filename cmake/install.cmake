@@ -43,7 +43,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps names the libraries the program links (SDL2 and its ttf, image and mixer
-# libraries, Box2D, SQLite, the C++ runtime); the fonts are read at run time, so they are named here.
+# libraries, Box2D, the C++ runtime; SQLite is linked in when its archive is there); the fonts are
+# read at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-color-emoji, fonts-comfortaa")
 include(CPack)
