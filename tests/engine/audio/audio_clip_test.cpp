@@ -40,7 +40,8 @@ TEST_F(AudioClipTest, SixteenBitSamplesAreKeptExactlyAndAHalfFrameAtTheEndIsDrop
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_EQ(clip->samples(), 3) << "seven samples are three stereo frames and half of one";
-    EXPECT_EQ(clip->data(), (std::vector<std::int16_t>{-32768, 32767, -1, 1, 0, 12345}));
+    EXPECT_EQ(std::vector<std::int16_t>(clip->data().begin(), clip->data().end()),
+              (std::vector<std::int16_t>{-32768, 32767, -1, 1, 0, 12345}));
 }
 
 TEST_F(AudioClipTest, LoadIsCachedByName) {
