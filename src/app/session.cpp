@@ -125,6 +125,10 @@ std::optional<BootFailure> Session::Boot(const RunOptions& o) {
     m_pending.clear();
     m_finger.reset();
     m_due = {};
+    // The launch counts itself before its first frame; the synced commit of that (and, on disk,
+    // the sync of the journal's folder) would keep the first frame waiting, so it comes right
+    // after. A kill in between loses only that launch's counting.
+    if (!o.embedding.memoryStore) m_launchWrites.emplace();
     m_booted = true;
     return std::nullopt;
 }
@@ -221,6 +225,7 @@ void Session::Step() {
 }
 
 void Session::Tick() {
+    if (m_ticks == 1) m_launchWrites.reset();
     if (!m_headless) {
         PumpWindowEvents();
         DeliverOneInput();
@@ -247,6 +252,7 @@ void Session::Shutdown() {
     engine::Input::Reset();
     engine::EventSystem::Reset();
     m_pending.clear();
+    m_launchWrites.reset();
     engine::PlayerPrefs::UseMemory();
     m_lock.Release();
     m_booted = false;

@@ -9,6 +9,7 @@
 #include "app/replay.hpp"
 #include "app/run_options.hpp"
 #include "engine/core/math.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/input.hpp"
 
 namespace app {
@@ -88,6 +89,8 @@ private:
     std::optional<std::int64_t> m_finger; ///< the finger that plays, while it is down
     std::chrono::steady_clock::time_point m_due{};
     int m_undrawn = 0;
+    // The launch's writes up to its first frame, committed (one disk sync) once that frame is out.
+    std::optional<engine::PlayerPrefs::Together> m_launchWrites;
 };
 
 } // namespace app

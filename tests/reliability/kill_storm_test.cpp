@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <string>
@@ -109,6 +110,33 @@ TEST(KillStorm, KillsDuringFirstLaunchAndPlayLoseNothing) {
     std::printf("kill storm: %d kills (%d first launches) within %d ms of a start, %d before seeding, %d owing a "
                 "reward, level %lld reached\n",
                 kills, firstLaunches, longestPlayMs, unseeded, owedSeen, furthest);
+}
+
+// A launch holds its own first writes (it counts itself) until its first frame is out. They must
+// reach the disk while the game plays on, not only when it closes: the store is read while the
+// game runs, and then the game is killed.
+TEST(LaunchWrites, ReachTheDiskWhileTheGameRunsOn) {
+    TempFolder folder("launch_writes");
+    const std::string dir = (folder.Path() / "data").string();
+    const ChildResult first = ChildProcess::Run({"--headless", "--data-dir", dir, "--frames", "3"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(ReadStore(dir).Int("&_ShowAppOpenOnlyOnce"), 0) << "a first launch counts itself 0";
+
+    ChildProcess game({"--headless", "--data-dir", dir, "--seconds", "1000000"});
+    ASSERT_TRUE(game.Start());
+    StoreContents seen;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kSanitized ? 60 : 20);
+    while (std::chrono::steady_clock::now() < until) {
+        seen = ReadStore(dir);
+        if (seen.Int("&_ShowAppOpenOnlyOnce") == 1) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    game.Signal(SIGKILL);
+    const ChildResult killed = game.Wait(std::chrono::seconds(10));
+    EXPECT_LT(killed.exitCode, 0) << "the game ended by itself before its writes were seen\n" << killed.err;
+    EXPECT_EQ(seen.Int("&_ShowAppOpenOnlyOnce"), 1);
+    EXPECT_EQ(seen.Int("SeasionNumber"), 2) << "both counters are one commit";
+    EXPECT_EQ(seen.integrity, "ok");
 }
 
 } // namespace

@@ -37,7 +37,8 @@ public:
     }
     /// While one is alive, the store's writes are committed together when the outermost one ends,
     /// so a few writes made in one go cost one synced commit; a kill keeps all of them or none. For
-    /// writes made one right after another on the main thread, never across frames.
+    /// writes made one right after another on the main thread, never across frames; the one
+    /// exception is a launch's own writes, held from its start until its first frame is shown.
     class Together {
     public:
         Together();
