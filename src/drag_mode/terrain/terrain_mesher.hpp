@@ -294,9 +294,9 @@ private:
     mutable std::vector<uint64_t> m_across, m_up;
     mutable std::vector<int> m_solidBelow, m_acrossBelow, m_upBelow; // per column and word
     mutable std::vector<int> m_firstVertex;                           // per square column
-    // Per node, the path point of the crossing up from it and of the one to its right. Only the
-    // entries of this build's crossings are meaningful; each build writes all of those.
-    std::vector<int> m_upPoint, m_acrossPoint;
+    // Per node two entries, the path point of the crossing to its right and of the one up from
+    // it. Only the entries of this build's crossings are meaningful; each build writes all of those.
+    std::vector<int> m_crossingPoint;
     bool m_crossingsTraced = false;
     // Sized ahead of each column for the most it can add, so the loops write through plain
     // pointers; the counts say how much of each is this build's mesh.
@@ -310,7 +310,7 @@ private:
     std::vector<int> m_rowRunStart;                 // per square row: first square of the open run, or -1
     std::vector<int> m_rowRunConfig;                // per square row: its configuration
     std::vector<uint64_t> m_openRows, m_rowsGoingOn; // per square row word: rows with an open run
-    std::vector<uint64_t> m_fullSquares; // per square row word of one column
+    std::vector<uint64_t> m_mixedSquares; // per square row word of one column: partly solid squares
     bool m_colliderEnabled = true;
     mutable size_t m_reservedNodes = 0, m_reservedSquares = 0;
 };

@@ -53,15 +53,14 @@ struct MeshWriter {
 struct TracedPoints {
     const float* columnX;
     const float* rowY;
-    const int* upPoint;
-    const int* acrossPoint;
+    const int* crossingPoint; // per node: across, then up
     size_t ny;
 
     template <PointRef P> int Get(MeshWriter& out, int x, int y) const {
         const int px = x + P.dx, py = y + P.dy;
         if constexpr (P.slot == kCorner) return out.Point({columnX[px], rowY[py], 0});
-        else if constexpr (P.slot == kAbove) return upPoint[size_t(px) * ny + size_t(py)];
-        else return acrossPoint[size_t(px) * ny + size_t(py)];
+        else if constexpr (P.slot == kAbove) return crossingPoint[(size_t(px) * ny + size_t(py)) * 2 + 1];
+        else return crossingPoint[(size_t(px) * ny + size_t(py)) * 2];
     }
 };
 
@@ -102,9 +101,15 @@ void TerrainMesher::BuildRenderMesh() {
     // The most one column adds: each of its squares a fan of six points and four triangles, a
     // quad of a vertical run and a quad of a row run it ends, and every rectangle and row run
     // still open closed as a quad.
-    auto room = [&](size_t squares) {
+    // The test is made for every column and nearly always passes, so only it is inlined.
+    auto grow = [&](size_t squares) {
         out.vertices = Room(m_renderVertices, size_t(out.vertexCount), 16 * squares + 8);
         out.indices = Room(m_renderTriangles, out.indexCount, 28 * squares + 12);
+    };
+    auto room = [&](size_t squares) {
+        if (size_t(out.vertexCount) + 16 * squares + 8 > m_renderVertices.size() ||
+            out.indexCount + 28 * squares + 12 > m_renderTriangles.size())
+            grow(squares);
     };
     const size_t words = g.m_words;
     const float* const surface = g.m_density;
@@ -124,7 +129,7 @@ void TerrainMesher::BuildRenderMesh() {
         return density(x, y) == density(x, y + 1) && density(x + 1, y) == density(x + 1, y + 1);
     };
     // A square's own triangles. Without traced crossings, every point is a vertex of its own.
-    const TracedPoints tracedPoints{columnX, rowY, m_upPoint.data(), m_acrossPoint.data(), size_t(ny)};
+    const TracedPoints tracedPoints{columnX, rowY, m_crossingPoint.data(), size_t(ny)};
     auto fan = [&](int x, int y, int configuration) {
         if (traced) return TracedFan(out, tracedPoints, x, y, configuration);
         const PointList& list = kConfigurations[configuration];
@@ -149,11 +154,12 @@ void TerrainMesher::BuildRenderMesh() {
     int* const rowRunStart = m_rowRunStart.data();
     int* const rowRunConfig = m_rowRunConfig.data();
     m_openRows.assign(words, 0);
-    m_rowsGoingOn.resize(words);
-    m_fullSquares.resize(words);
-    uint64_t* openRows = m_openRows.data();
-    uint64_t* rowsGoingOn = m_rowsGoingOn.data();
-    uint64_t* const fullSquareBits = m_fullSquares.data();
+    // All 0 between columns: each column clears what it set as it ends.
+    m_rowsGoingOn.assign(words, 0);
+    m_mixedSquares.resize(words);
+    uint64_t* const openRows = m_openRows.data();
+    uint64_t* const rowsGoingOn = m_rowsGoingOn.data();
+    uint64_t* const mixedSquareBits = m_mixedSquares.data();
     auto closeRect = [&](const OpenRect& r) {
         out.Quad(corner(r.x, r.y + r.h), corner(r.x + r.w, r.y + r.h), corner(r.x + r.w, r.y), corner(r.x, r.y));
     };
@@ -187,7 +193,6 @@ void TerrainMesher::BuildRenderMesh() {
         const uint64_t* rightAbove = leftAbove + words;
         const square_columns::Columns column{left, rightColumn, leftAbove, rightAbove};
         size_t open = 0, nextCount = 0;
-        for (size_t w = 0; w < words; ++w) rowsGoingOn[w] = 0;
         // Square y of the column is solid when all four of its nodes are, partly solid when some
         // are. Each word's runs need the bits either side of it, so the next word is worked out
         // one ahead.
@@ -200,7 +205,9 @@ void TerrainMesher::BuildRenderMesh() {
         uint64_t below = 0, full = fullSquares(0);
         for (size_t w = 0; w < squareWords; ++w) {
             const uint64_t next = fullSquares(w + 1);
-            fullSquareBits[w] = full;
+            // The partly solid squares, for the pass below; most words of a big region have none.
+            const uint64_t inside = w + 1 == squareWords ? lastWordMask : ~uint64_t(0);
+            mixedSquareBits[w] = (left[w] | rightColumn[w] | leftAbove[w] | rightAbove[w]) & ~full & inside;
             const uint64_t starts = full & ~((full << 1) | (below >> 63)), ends = full & ~((full >> 1) | (next << 63));
             below = full;
             full = next;
@@ -223,10 +230,10 @@ void TerrainMesher::BuildRenderMesh() {
         }
         int takenUpTo = 0;
         for (size_t w = 0; w < squareWords; ++w) {
+            const uint64_t mixed = mixedSquareBits[w];
+            if (!mixed) continue;
             const uint64_t l = left[w], r = rightColumn[w];
             const uint64_t lu = leftAbove[w], ru = rightAbove[w];
-            const uint64_t inside = w + 1 == squareWords ? lastWordMask : ~uint64_t(0);
-            const uint64_t mixed = (l | r | lu | ru) & ~fullSquareBits[w] & inside;
             // Squares a vertical run below has taken already are dropped from the word.
             auto untaken = [&] {
                 const int first = int(w * 64);
@@ -273,10 +280,14 @@ void TerrainMesher::BuildRenderMesh() {
         while (open < openCount) closeRect(openRects[open++]);
         std::swap(openRects, nextRects);
         openCount = nextCount;
-        // Row runs that this column does not carry on end at its left side.
-        for (size_t w = 0; w < words; ++w) openRows[w] &= ~rowsGoingOn[w];
-        closeRows(openRows, x);
-        std::swap(openRows, rowsGoingOn);
+        // Row runs that this column does not carry on end at its left side; the ones it carries
+        // stay open.
+        for (size_t w = 0; w < words; ++w) {
+            for (uint64_t bits = openRows[w] & ~rowsGoingOn[w]; bits; bits &= bits - 1)
+                closeRow(int(w * 64 + size_t(std::countr_zero(bits))), x);
+            openRows[w] = rowsGoingOn[w];
+            rowsGoingOn[w] = 0;
+        }
     }
     room(size_t(sy) + maxRuns);
     for (size_t i = 0; i < openCount; ++i) closeRect(openRects[i]);
