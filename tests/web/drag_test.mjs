@@ -29,17 +29,19 @@ async function touch(cdp, type, point) {
   await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: point ? [{ ...point, id: 0 }] : [] });
 }
 
-// Walks the route at kSpeed by the game's own clock. Where the next stretch is below the screen
+// Walks the route at kSpeed at most, by the game's own clock. Where the next stretch is below the screen
 // the finger holds still on the same ground until the falling balls bring the camera down.
 async function carve(page, route) {
   const cdp = await page.createCDPSession();
   let at = route[0], next = 1, down = false, clock = await ticks(page);
-  const end = Date.now() + 90000;
+  const end = Date.now() + 180000;
   while (next < route.length || down) {
     if (Date.now() > end) throw new Error(`the route was not carved in time (stretch ${next} of ${route.length - 1})`);
     await sleep(16);
+    // The finger cuts where it is each frame, so it moves no more than two frames' worth between
+    // the game's looks at it: a page slow to send leaves no uncut gap, only a slower finger.
     const now = await ticks(page);
-    let step = kSpeed * (now - clock) / 60;
+    let step = kSpeed * Math.min(now - clock, 2) / 60;
     clock = now;
     if (!down) {
       const p = await onPage(page, at);
@@ -84,7 +86,7 @@ await runCase('drag', async () => {
   check(!(await shown(page, 'WinScreen')) && !(await shown(page, 'LoseScreen')), 'the level ended before any finger touched it');
 
   await carve(page, route);
-  await pagePoint(page, 'BtnWinNext', 60000);
+  await pagePoint(page, 'BtnWinNext', 90000);
   check(!(await shown(page, 'LoseScreen')), 'the lose screen came with the win screen');
   const reward = await until(page, () => {
     const d = JSON.parse(window.linkmoji.dumpScene());
