@@ -10,7 +10,7 @@ configure_file(${PROJECT_SOURCE_DIR}/data/linkmoji.metainfo.xml.in ${PROJECT_BIN
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/linkmoji.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/${LINKMOJI_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size 48x48 128x128 256x256 scalable)
+foreach(size 48x48 128x128 192x192 256x256 512x512 scalable)
   set(file linkmoji.png)
   if(size STREQUAL "scalable")
     set(file linkmoji.svg)

@@ -8,14 +8,15 @@ endforeach()
 foreach(f index.html loader.js)
   file(COPY_FILE ${PAGE_SRC}/${f} ${OUT}/${f} ONLY_IF_DIFFERENT)
 endforeach()
-foreach(size 48 128 256)
+foreach(size 48 128 192 256 512)
   file(COPY_FILE ${ICONS}/${size}x${size}/linkmoji.png ${OUT}/icons/linkmoji-${size}.png ONLY_IF_DIFFERENT)
 endforeach()
 file(COPY_FILE ${ICONS}/scalable/linkmoji.svg ${OUT}/icons/linkmoji.svg ONLY_IF_DIFFERENT)
 file(COPY_FILE ${PAGE_SRC}/manifest.webmanifest ${OUT}/manifest.webmanifest ONLY_IF_DIFFERENT)
 
 set(files index.html loader.js linkmoji.js linkmoji.wasm linkmoji.data manifest.webmanifest
-          icons/linkmoji-48.png icons/linkmoji-128.png icons/linkmoji-256.png icons/linkmoji.svg)
+          icons/linkmoji-48.png icons/linkmoji-128.png icons/linkmoji-192.png icons/linkmoji-256.png
+          icons/linkmoji-512.png icons/linkmoji.svg)
 set(hashes "")
 set(entries "")
 set(names "")

@@ -22,7 +22,7 @@ for f in bin/linkmoji share/linkmoji/services.json share/applications/linkmoji.d
          share/icons/hicolor/scalable/apps/linkmoji.svg share/man/man6/linkmoji.6; do
   [ -s "$prefix/$f" ] || fail "$f was not installed"
 done
-for s in 48 128 256; do
+for s in 48 128 192 256 512; do
   icon=$prefix/share/icons/hicolor/${s}x${s}/apps/linkmoji.png
   [ -s "$icon" ] || fail "no ${s}px icon"
   [ "$(png_size "$icon")" = "${s}x${s}" ] || fail "the ${s}px icon is $(png_size "$icon")"

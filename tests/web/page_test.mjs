@@ -1,7 +1,8 @@
 // The page around the game: a download that fails says so and its retry button loads the game,
 // a replay the game refuses is told on the page;
 // a hidden tab that comes back is a return to the foreground (the app-open ad shows); the page
-// neither scrolls nor selects; the game fills a wide window with bars of its own colour.
+// neither scrolls nor selects; the game fills a wide window with bars of its own colour; the
+// manifest's icons load at their sizes.
 import { check, launch, openGame, pagePoint, runCase, serve, sleep, tap, tempDir, toFirstLevel, until } from './harness.mjs';
 
 const setHidden = (page, hidden) => page.evaluate((h) => {
@@ -55,6 +56,21 @@ await runCase('page', async () => {
     return { scrolled: window.scrollY, style: getComputedStyle(document.body).userSelect, touch: getComputedStyle(document.body).touchAction };
   });
   check(still.scrolled === 0 && still.style === 'none' && still.touch === 'none', `the page moves or selects: ${JSON.stringify(still)}`);
+
+  // Installable: the manifest's pictures are there at the sizes it names, 192 and 512 among them
+  // (what a browser asks of an app before it offers to install it).
+  const icons = await page.evaluate(async () => {
+    const m = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    return Promise.all(m.icons.map((i) => new Promise((resolve) => {
+      const img = new Image();
+      img.onload = () => resolve({ sizes: i.sizes, got: `${img.naturalWidth}x${img.naturalHeight}` });
+      img.onerror = () => resolve({ sizes: i.sizes, got: 'not loaded' });
+      img.src = new URL(i.src, document.baseURI).href;
+    })));
+  });
+  const wrong = icons.filter((i) => i.sizes !== 'any' && i.sizes !== i.got);
+  check(wrong.length === 0 && icons.length > 0, `manifest icons: ${JSON.stringify(icons)}`);
+  check(['192x192', '512x512'].every((s) => icons.some((i) => i.got === s)), `no 192 or 512 px icon: ${JSON.stringify(icons)}`);
   check(page.problems.length === 0, 'console errors: ' + page.problems.join('; '));
   await fresh.close();
   await server.close();

@@ -1,4 +1,5 @@
-// Draws the application icon (two emoji linked by a line) at the sizes a Linux desktop looks for.
+// Draws the application icon (two emoji linked by a line) at the sizes a Linux desktop looks for,
+// and the 192 and 512 pixel ones a browser wants to install the web version.
 #include <SDL.h>
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +16,7 @@ namespace {
 
 int Usage() {
     std::fputs("usage: linkmoji_icon [--out DIR]\n"
-               "  writes DIR/<size>/linkmoji.png for 48, 128 and 256 pixels and DIR/scalable/linkmoji.svg\n"
+               "  writes DIR/<size>/linkmoji.png for 48, 128, 192, 256 and 512 pixels and DIR/scalable/linkmoji.svg\n"
                "  (default DIR: the source tree's data/icons)\n",
                stderr);
     return 2;
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     std::string error;
     icon::Pixels full = icon::IconPicture::Render(error);
     if (full.rgba.empty()) return Fail(error);
-    for (int size : {48, 128, 256}) {
+    for (int size : {48, 128, 192, 256, 512}) {
         std::filesystem::path dir = out / (std::to_string(size) + "x" + std::to_string(size));
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
