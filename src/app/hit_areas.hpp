@@ -19,7 +19,7 @@ namespace app {
 struct HitArea {
     std::string control; ///< the button's path
     engine::Rect rect;
-    const engine::GameObject* object = nullptr; ///< the button's object
+    engine::GameObject* object = nullptr; ///< the button's object
 };
 
 /// The screen rectangle (same units) of an object's UI rectangle: the bounding box of its corners.

@@ -13,6 +13,7 @@
 #include "engine/render/text_layout.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/focus_navigator.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
@@ -121,6 +122,8 @@ std::string DumpScene() {
             if (img->type == engine::Image::Type::Filled) j["fillAmount"] = std::round(img->fillAmount * 1000) / 1000;
         }
         if (button) j["interactable"] = button->interactable;
+        // The keyboard's focus, shown or not yet (the ring's own objects say whether it is drawn).
+        if (&o == engine::FocusNavigator::focused()) j["focused"] = true;
         // Where the physics put a body, to a tenth of a thousandth of a world unit: enough to
         // show a changed simulation, not so fine that the text churns on rounding.
         if (auto* body = o.GetComponent<engine::Rigidbody2D>()) {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/content_folder.hpp"
+#include "app/hit_areas.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/motion_preference.hpp"
@@ -16,6 +17,7 @@
 #include "engine/render/fonts.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/focus_navigator.hpp"
 #include "platform/network.hpp"
 #include "platform/services_setup.hpp"
 #include "platform/test_ad_screen.hpp"
@@ -119,6 +121,13 @@ std::optional<BootFailure> Session::Boot(const RunOptions& o) {
                                                             : platform::TestAdViewer::None;
 
     engine::EventSystem::Install();
+    // The keys reach what a touch reaches: the buttons on top, by their hit areas.
+    engine::FocusNavigator::SetButtonSource([] {
+        std::vector<engine::FocusStop> stops;
+        for (const HitArea& a : ControlHitAreas())
+            stops.push_back({a.object, a.rect, nullptr});
+        return stops;
+    });
     game::RegisterScenes();
     m_windowOpen = true;
     m_ticks = 0;

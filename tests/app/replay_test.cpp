@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 #include <sstream>
 
@@ -123,6 +125,47 @@ TEST_F(ReplayRun, BrokenContentStopsStartUpWithOneMessage) {
     engine::Resources::SetContentRoot(LINKMOJI_CONTENT_DIR);
     EXPECT_EQ(code, 1);
     EXPECT_NE(err.find("linkmoji: content file \"levels/pictures.json\" at line 1, column 9"), std::string::npos) << err;
+}
+
+// A first launch played by a replay of keys alone: the privacy screen accepted, PLAY pressed on
+// the menu, and the level under way, with the dump saying where the focus is.
+TEST_F(ReplayRun, KeysAloneAcceptThePrivacyScreenAndStartTheFirstLevel) {
+    const std::string menu = (dir / "menu.json").string(), play = (dir / "play.json").string();
+    std::ofstream(dir / "keys.replay") << "wait 6\n"
+                                          "key tab   # shows the focus on the privacy policy's link\n"
+                                          "key tab\n"
+                                          "key enter # ACCEPT & PLAY\n"
+                                          "wait 4\n"
+                                          "dump " + menu + "\n"
+                                          "key tab\nkey tab\nkey tab\nkey tab\nkey tab\nkey tab\n"
+                                          "dump " + play + "\n"
+                                          "key enter\n"
+                                          "wait 2\n";
+    app::RunOptions o;
+    o.headless = true;
+    o.seed = 5;
+    o.dataDir = (dir / "data-keys").string();
+    o.replayFile = (dir / "keys.replay").string();
+    o.dumpSceneFile = (dir / "dump-keys.json").string();
+    ASSERT_EQ(app::Run(o), 0);
+    auto focusedAndActive = [&](const std::string& file) {
+        std::map<std::string, bool> out;
+        const nlohmann::json dump = nlohmann::json::parse(ReadAll(dir / file));
+        for (const auto& obj : dump["objects"]) {
+            const std::string path = obj["path"];
+            if (obj.value("focused", false)) out["focused " + path] = true;
+            for (const std::string name : {"MainMenuArea", "PauseBtn"})
+                if (path.ends_with("/" + name)) out[name] = obj["active"];
+        }
+        return out;
+    };
+    const auto onMenu = focusedAndActive("menu.json");
+    EXPECT_TRUE(onMenu.at("MainMenuArea"));
+    EXPECT_TRUE(onMenu.count("focused Canvas/SafeArea/HeaderBase/BtnMoreGames")) << "the menu's first button";
+    EXPECT_TRUE(focusedAndActive("play.json").count("focused Canvas/SafeArea/MainMenuArea/BtnPlayMode_Main"));
+    const auto level = focusedAndActive("dump-keys.json");
+    EXPECT_FALSE(level.at("MainMenuArea"));
+    EXPECT_TRUE(level.at("PauseBtn")) << "the level is on";
 }
 
 TEST_F(ReplayRun, AMissingObjectStopsTheRunWithTheLine) {

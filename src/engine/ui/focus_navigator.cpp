@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/focus_ring.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/keyboard_target.hpp"
@@ -20,6 +21,10 @@ bool g_shown = false;
 // that opened it, and a board covered by a popup gets it back when the popup goes.
 std::vector<Ref<GameObject>> g_history;
 constexpr size_t kHistory = 16;
+// The focused stop's parent and rectangle when last seen: a switch that swaps its on face for its
+// off face in place keeps the focus on the face that took over.
+Ref<GameObject> g_lastParent;
+Rect g_lastRect;
 
 KeyboardTarget* TargetOf(GameObject* o) { return o ? o->GetComponent<KeyboardTarget>() : nullptr; }
 
@@ -61,8 +66,8 @@ void ScreenOrder(std::vector<FocusStop>& stops) {
     for (size_t first = 0; first < stops.size();) {
         size_t end = first + 1;
         const Rect& lead = stops[first].rect;
-        while (end < stops.size() && lead.center().y - stops[end].rect.center().y <
-                                         std::min(lead.height, stops[end].rect.height) / 2)
+        while (end < stops.size() &&
+               lead.center().y - stops[end].rect.center().y < std::min(lead.height, stops[end].rect.height) / 2)
             ++end;
         std::stable_sort(stops.begin() + long(first), stops.begin() + long(end),
                          [](const FocusStop& a, const FocusStop& b) { return a.rect.center().x < b.rect.center().x; });
@@ -78,7 +83,18 @@ long IndexOf(const std::vector<FocusStop>& stops, const GameObject* o) {
 
 // Keeps the focus on a stop a player can reach: the one it was on before, or the first on the screen.
 void Settle(const std::vector<FocusStop>& stops) {
-    if (IndexOf(stops, g_focused.get()) >= 0) return;
+    if (const long at = IndexOf(stops, g_focused.get()); at >= 0) {
+        const Transform* parent = g_focused->transform().parent();
+        g_lastParent = parent ? &parent->gameObject() : nullptr;
+        g_lastRect = stops[size_t(at)].rect;
+        return;
+    }
+    if (GameObject* parent = g_lastParent.get())
+        for (const FocusStop& s : stops)
+            if (s.object->transform().parent() == &parent->transform() && g_lastRect.Contains(s.rect.center())) {
+                SetFocus(s.object);
+                return;
+            }
     for (auto it = g_history.rbegin(); it != g_history.rend(); ++it)
         if (GameObject* o = it->get(); o && IndexOf(stops, o) >= 0) {
             SetFocus(o);
@@ -112,43 +128,11 @@ GameObject* Neighbour(const std::vector<FocusStop>& stops, const Rect& from, Key
     return best;
 }
 
-constexpr KeyCode kNavigationKeys[] = {KeyCode::Tab,  KeyCode::BackTab, KeyCode::Up,    KeyCode::Down,     KeyCode::Left,
-                                       KeyCode::Right, KeyCode::Return, KeyCode::Space, KeyCode::Backspace};
+constexpr KeyCode kNavigationKeys[] = {KeyCode::Tab,    KeyCode::BackTab, KeyCode::Up,
+                                       KeyCode::Down,   KeyCode::Left,    KeyCode::Right,
+                                       KeyCode::Return, KeyCode::Space,   KeyCode::Backspace};
 
-} // namespace
-
-void FocusNavigator::SetButtonSource(std::function<std::vector<FocusStop>()> source) { g_buttons = std::move(source); }
-GameObject* FocusNavigator::focused() { return g_focused.get(); }
-bool FocusNavigator::shown() { return g_shown && g_focused; }
-
-std::vector<FocusStop> FocusNavigator::Stops() {
-    std::vector<FocusStop> stops = g_buttons ? g_buttons() : std::vector<FocusStop>{};
-    for (auto& root : World::Get().roots()) CollectTargets(*root, stops);
-    ScreenOrder(stops);
-    return stops;
-}
-
-void FocusNavigator::Focus(GameObject* object) { SetFocus(object); }
-
-void FocusNavigator::Reset() {
-    g_focused = nullptr;
-    g_shown = false;
-    g_history.clear();
-}
-
-void FocusNavigator::Process(bool pointerPressed) {
-    if (pointerPressed && g_shown) {
-        g_shown = false;
-        Notify(g_focused.get());
-    }
-    std::vector<KeyCode> keys;
-    for (KeyCode k : kNavigationKeys)
-        if (Input::GetKeyDown(k)) keys.push_back(k);
-    // Hidden, the focus waits where it is (a board keeps it for the first key); shown, it follows
-    // the screen every frame, so it never rests on a button a popup now covers.
-    if (keys.empty() && !g_shown) return;
-    std::vector<FocusStop> stops = Stops();
-    Settle(stops);
+void HandleKeys(const std::vector<FocusStop>& stops, const std::vector<KeyCode>& keys) {
     for (KeyCode key : keys) {
         if (!g_shown) {
             g_shown = true;
@@ -159,6 +143,7 @@ void FocusNavigator::Process(bool pointerPressed) {
         const long at = IndexOf(stops, g_focused.get());
         if (at < 0) break; // nothing to focus on this screen
         const FocusStop& here = stops[size_t(at)];
+        if (here.object->IsDestroyed()) break; // what an earlier key did this frame ended it
         if (key == KeyCode::Tab || key == KeyCode::BackTab) {
             const long n = long(stops.size());
             SetFocus(stops[size_t((at + (key == KeyCode::Tab ? 1 : n - 1)) % n)].object);
@@ -181,6 +166,51 @@ void FocusNavigator::Process(bool pointerPressed) {
             Input::ConsumeKeyDown(key);
         }
     }
+}
+
+} // namespace
+
+void FocusNavigator::SetButtonSource(std::function<std::vector<FocusStop>()> source) { g_buttons = std::move(source); }
+GameObject* FocusNavigator::focused() { return g_focused.get(); }
+bool FocusNavigator::shown() { return g_shown && g_focused; }
+
+std::vector<FocusStop> FocusNavigator::Stops() {
+    std::vector<FocusStop> stops = g_buttons ? g_buttons() : std::vector<FocusStop>{};
+    for (auto& root : World::Get().roots()) CollectTargets(*root, stops);
+    ScreenOrder(stops);
+    return stops;
+}
+
+void FocusNavigator::Focus(GameObject* object) { SetFocus(object); }
+
+void FocusNavigator::Reset() {
+    g_focused = nullptr;
+    g_lastParent = nullptr;
+    g_shown = false;
+    g_history.clear();
+}
+
+void FocusNavigator::Process(bool pointerPressed) {
+    if (pointerPressed && g_shown) {
+        g_shown = false;
+        Notify(g_focused.get());
+    }
+    std::vector<KeyCode> keys;
+    for (KeyCode k : kNavigationKeys)
+        if (Input::GetKeyDown(k)) keys.push_back(k);
+    // Hidden, the focus waits where it is (a board keeps it for the first key); shown, it follows
+    // the screen every frame, so it never rests on a button a popup now covers.
+    if (keys.empty() && !g_shown) {
+        FocusRing::Place(nullptr);
+        return;
+    }
+    std::vector<FocusStop> stops = Stops();
+    Settle(stops);
+    HandleKeys(stops, keys);
+    const long at = IndexOf(stops, g_focused.get());
+    // A board draws its own cursor; the ring is for buttons.
+    const bool ring = g_shown && at >= 0 && !stops[size_t(at)].target;
+    FocusRing::Place(ring ? &stops[size_t(at)].rect : nullptr);
 }
 
 } // namespace engine

@@ -6,7 +6,8 @@ namespace game::game_area {
 /// A vertical list that the player scrolls by dragging: it stacks the children of `content`
 /// from the top of its own rectangle, `rowHeight` + `spacing` apart, and keeps the drag offset
 /// inside the list. A drag that starts on a row's button scrolls too (and that button's click
-/// is dropped). The screen draws covers over what lies beyond the rectangle.
+/// is dropped). The screen draws covers over what lies beyond the rectangle. A row that takes
+/// the keyboard's focus is scrolled into view with a part of its neighbours.
 class ScrollList : public engine::Component {
 public:
     ScrollList();
@@ -21,6 +22,9 @@ public:
 
     void LateUpdate() override;
     void OnDrag(engine::PointerEventData&) override;
+
+private:
+    void KeepFocusedRowInView();
 };
 
 } // namespace game::game_area
