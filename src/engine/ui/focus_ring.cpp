@@ -18,10 +18,10 @@ void PlaceBand(Transform& band, float x0, float y0, float x1, float y1) {
 }
 } // namespace
 
-// Near-black and a warm yellow: one or the other passes 3:1 against every colour, and the
-// yellow against the black is above 10:1, so the ring reads as one outline on any screen.
-const Color FocusRing::kDark = Color::Bytes(16, 16, 16);
-const Color FocusRing::kLight = Color::Bytes(255, 214, 10);
+// Near-black edged in white, as the boards' cursor: one or the other passes 3:1 against every
+// colour, so the ring reads as one outline on any screen.
+const Color FocusRing::kDark = Color::Bytes(17, 17, 17);
+const Color FocusRing::kLight = Color::white();
 
 GameObject* FocusRing::Find() {
     FocusRing* r = g_ring.get();
@@ -47,7 +47,7 @@ void FocusRing::Place(const Rect* rect) {
             for (const char* side : kSides) {
                 auto& o = GameObject::Create("FocusRing" + std::to_string(band) + side, root);
                 auto& img = o.AddComponent<Image>();
-                img.color = band == 1 ? kLight : kDark;
+                img.color = band == 1 ? kDark : kLight;
                 img.raycastTarget = false;
             }
     }

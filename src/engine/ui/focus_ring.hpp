@@ -6,8 +6,8 @@ namespace engine {
 
 class GameObject;
 
-/// The keyboard focus drawn round a button: three bands just outside its hit area, dark, light and
-/// dark, so that one of them stands out against any colour around the button or on it. It lives on
+/// The keyboard focus drawn round a button: three bands just outside its hit area, white, near-black
+/// and white (the look of the boards' cursor), so that one of them stands out against any colour around the button or on it. It lives on
 /// a canvas of its own above every other (test ads and the phone's screens too) and takes no touch.
 class FocusRing : public Component {
 public:
