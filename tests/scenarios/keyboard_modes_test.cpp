@@ -1,6 +1,8 @@
 // The challenge and connect boards played by keyboard alone, through replay key lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,28 @@ TEST_F(KeyboardConnect, EnterLiftsAPathHalfwayAndTheArrowsThenOnlyMoveTheCursor)
     EXPECT_EQ(Cursor().Current(), &CellObject(path[2]));
     EXPECT_EQ(Model().GetNode(path[2])->Color(), 0) << "after Enter the arrows draw nothing";
     EXPECT_FALSE(Model().CheckIsConnected(*Model().GetNode(path[0])));
+}
+
+TEST_F(KeyboardConnect, OnTheGuidedFirstBoardTheCursorStartsOnAGuidedDotAndOtherDotsStayLocked) {
+    Start(std::nullopt);
+    ASSERT_NE(Model().mask_isInGuide, -1) << "a first start is guided";
+    const auto& guided = Model().l_guides;
+    const int start = Cursor().Current()->GetComponent<G3Line>()->Index();
+    EXPECT_EQ(Model().GetNode(start)->Type(), Node_type::TARGET);
+    EXPECT_NE(std::find(guided.begin(), guided.end(), start), guided.end());
+    // A dot the guide does not show yet takes no path, by keys as by touch.
+    int locked = -1;
+    for (const auto& n : Model().Maps())
+        if (n.Type() == Node_type::TARGET && std::find(guided.begin(), guided.end(), n.Index()) == guided.end()) locked = n.Index();
+    ASSERT_NE(locked, -1);
+    keys.Pick(Cursor(), CellObject(locked));
+    for (const char* arrow : {"left", "right", "up", "down"}) keys.Key(arrow, 1);
+    for (const auto& n : Model().Maps())
+        EXPECT_NE(n.Type(), Node_type::SEGMENT) << "no path drawn from a locked dot, cell " << n.Index();
+    const int step = Model().mask_isInGuide;
+    DrawByKeys(Solution(Model().GetNode(start)->Color()));
+    EXPECT_TRUE(Model().CheckIsConnected(*Model().GetNode(start)));
+    EXPECT_NE(Model().mask_isInGuide, step) << "the guide goes on to its next step";
 }
 
 TEST_F(KeyboardConnect, TheArrowsReachEveryCellOfTheLargestBoard) {

@@ -1,5 +1,6 @@
 #include "scenes/connect_game_area/connect_board_keys.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "connect_mode/g3_board_generator.hpp"
@@ -40,9 +41,12 @@ void AddConnectBoardKeys(GameObject& content, G3BoardManager& view) {
             if (face && face->gameObject().activeInHierarchy()) cells.push_back(&face->gameObject());
         return cells;
     };
+    // The cursor starts on a dot, one the novice guide lets the player take while it shows.
     cursor.Startable = [v](GameObject& item) {
         const Color_Node* n = v ? NodeOf(*v, item) : nullptr;
-        return n && n->Type() == Node_type::TARGET;
+        if (!n || n->Type() != Node_type::TARGET) return false;
+        const auto& guided = v->Model->l_guides;
+        return v->Model->mask_isInGuide == -1 || std::find(guided.begin(), guided.end(), n->Index()) != guided.end();
     };
     auto lift = [v, stroke](GameObject& at) {
         stroke->drawing = false;
