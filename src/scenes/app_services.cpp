@@ -17,6 +17,7 @@
 #include "mediation/plugins_initializer_script.hpp"
 #include "mediation/sdk_manager.hpp"
 #include "platform/services_settings.hpp"
+#include "scenes/deferred_loads.hpp"
 #include "shell/audio_manager.hpp"
 #include "shell/vibration_manager.hpp"
 
@@ -87,7 +88,7 @@ void AddAdNetworks(GameObject& layer, TorvexMediation::FirebaseManager& firebase
 }
 } // namespace
 
-void AddSoundAndHaptics(GameObject& root) {
+void AddSoundAndHaptics(GameObject& root, DeferredLoads* later) {
     // The manager makes its sources when it wakes, so its table must be complete before that.
     World::Get().Build([&] {
         auto& audio = GameObject::Create("Audio_Manager", root).AddComponent<Audio_Manager>();
@@ -110,20 +111,27 @@ void AddSoundAndHaptics(GameObject& root) {
         audio.Audios = {click, music};
 
         audio.BackGroundMenuIntro = AudioClip::Load("BackGround");
-        audio.BackGroundNormal1 = AudioClip::Load("BackGroundNormal1");
-        audio.BackGroundNormal2 = AudioClip::Load("BackGroundNormal2");
-        audio.BackGroundNormal3 = AudioClip::Load("BackGroundNormal3");
-        audio.BackGroundNormal4 = AudioClip::Load("BackGroundNormal4");
-        audio.BackGroundVictory = AudioClip::Load("BackGroundVictory");
-        audio.BackGroundDefeat = AudioClip::Load("BackGroundDefeat");
-        audio.BackBtnSound = AudioClip::Load("BackBtnSound");
-        audio.PlayBtnSound = AudioClip::Load("PlayBtnSound");
-        audio.ShopSelectSound = AudioClip::Load("ShopSelectSound");
-        audio.ShopEquipSound = AudioClip::Load("ShopEquipSound");
-        audio.ShopBuy_VideoSound = AudioClip::Load("ShopBuy_VideoSound");
-        audio.Settings_PauseSound = AudioClip::Load("Settings_PauseSound");
-        audio.FreeRewardsSound = AudioClip::Load("FreeRewardsSound");
-        audio.ShopPanalChangerSound = AudioClip::Load("ShopPanalChangerSound");
+        // Two thirds of the sound the game ships, first heard in a level, and the sounds of buttons
+        // no one can press in the splash's first frame: read after that frame.
+        auto laterSounds = [manager = Ref<Audio_Manager>(audio)] {
+            if (!manager) return;
+            manager->BackGroundNormal1 = AudioClip::Load("BackGroundNormal1");
+            manager->BackGroundNormal2 = AudioClip::Load("BackGroundNormal2");
+            manager->BackGroundNormal3 = AudioClip::Load("BackGroundNormal3");
+            manager->BackGroundNormal4 = AudioClip::Load("BackGroundNormal4");
+            manager->BackGroundVictory = AudioClip::Load("BackGroundVictory");
+            manager->BackGroundDefeat = AudioClip::Load("BackGroundDefeat");
+            manager->BackBtnSound = AudioClip::Load("BackBtnSound");
+            manager->PlayBtnSound = AudioClip::Load("PlayBtnSound");
+            manager->ShopSelectSound = AudioClip::Load("ShopSelectSound");
+            manager->ShopEquipSound = AudioClip::Load("ShopEquipSound");
+            manager->ShopBuy_VideoSound = AudioClip::Load("ShopBuy_VideoSound");
+            manager->Settings_PauseSound = AudioClip::Load("Settings_PauseSound");
+            manager->FreeRewardsSound = AudioClip::Load("FreeRewardsSound");
+            manager->ShopPanalChangerSound = AudioClip::Load("ShopPanalChangerSound");
+        };
+        if (later) later->Add(laterSounds);
+        else laterSounds();
 
         GameObject::Create("VibrationManager", root).AddComponent<VibrationManager>();
     });

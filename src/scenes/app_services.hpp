@@ -3,9 +3,12 @@
 
 namespace game {
 
+class DeferredLoads;
+
 /// Adds the app-wide audio manager (the game's named sounds, clicks and music) and the haptics
-/// manager under `root`.
-void AddSoundAndHaptics(engine::GameObject& root);
+/// manager under `root`. Every sound but the menu music and the plain click is left to `later`
+/// when given, else read at once.
+void AddSoundAndHaptics(engine::GameObject& root, DeferredLoads* later = nullptr);
 
 /// Adds the service layer under `root`: the facade CustomAdsScript, the remote-configuration
 /// starter FirebaseManager, the mediation root SDKManager with its start-up sequencer, ad
