@@ -134,7 +134,8 @@ void TerrainMesher::SquareGrid::Prepare(const DensityMap& map, float squareSize)
         m_ny = ny;
         m_words = (size_t(ny) + 63) / 64;
         m_surface.resize(size_t(nx) * size_t(ny));
-        m_solid.resize(size_t(nx) * m_words);
+        // One spare word, never written: the tracer reads a few bytes past a column's end.
+        m_solid.resize(size_t(nx) * m_words + 1);
         m_solidAbove.resize(size_t(nx) * m_words);
         m_rowY.resize(size_t(ny));
         m_columnX.resize(size_t(nx));

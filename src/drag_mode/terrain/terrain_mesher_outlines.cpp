@@ -10,6 +10,7 @@
 // that the bit columns give directly.
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "drag_mode/terrain/square_columns.hpp"
 #include "drag_mode/terrain/terrain_mesher.hpp"
@@ -119,48 +120,65 @@ void TerrainMesher::TraceOutlines() {
     m_pathOffsets.push_back(0);
     // Written through a plain pointer: the buffer holds the most a grid of this size can trace.
     uint64_t* const codes = m_outlineCodes.get();
-    // The square's configuration from the word of its column (`column` is x times the words per
-    // column), so that a step adds to it instead of multiplying.
-    auto configurationAt = [solid, solidAbove, words](size_t column, int y) {
-        const size_t i = column + (size_t(y) >> 6);
-        const int b = y & 63;
-        return int(((solidAbove[i] >> b) & 1) << 3 | ((solidAbove[i + words] >> b) & 1) << 2 |
-                   ((solid[i + words] >> b) & 1) << 1 | ((solid[i] >> b) & 1));
+    // A square's corners as the walk reads them, `column` being x times the words per column
+    // (so that a step adds to it instead of multiplying): bit 0 node (x, y), 1 node (x, y + 1),
+    // 2 node (x + 1, y), 3 node (x + 1, y + 1). Each node column's two from the eight bytes from
+    // the one holding bit y, one load where two words would take two; the bits have a spare
+    // word after the last column for that read.
+    auto nodePair = [](const uint64_t* column, int y) {
+        if constexpr (std::endian::native == std::endian::little) {
+            uint64_t v;
+            std::memcpy(&v, reinterpret_cast<const unsigned char*>(column) + (size_t(y) >> 3), sizeof v);
+            return unsigned(v >> (y & 7)) & 3u;
+        } else {
+            return unsigned((column[size_t(y) >> 6] >> (y & 63)) & 1) |
+                   unsigned((column[size_t(y + 1) >> 6] >> ((y + 1) & 63)) & 1) << 1;
+        }
     };
-    // The move table with this grid's column stride: each step of an outline waits on the one
-    // before, and a multiply would sit in that wait.
+    auto cornersAt = [solid, words, nodePair](size_t column, int y) {
+        return int(nodePair(solid + column, y) | nodePair(solid + column + words, y) << 2);
+    };
+    // The move table with this grid's column stride and bit columns: each step of an outline
+    // waits on the one before, and the two walks keep the processor busy, so a step does as
+    // little as it can. A walker keeps its square as a code (column and row, as crossings are
+    // coded), so the crossing a move takes is that code plus the move's.
     struct Move {
-        ptrdiff_t column;
-        int8_t up, edgeX, edgeY, squareX, squareY, enter, valid, straight;
+        ptrdiff_t column;   // added to the walker's column offset
+        uint64_t* bits;     // the bit column of the crossing taken, less the walker's offset
+        uint64_t crossing;  // added to the walker's code: the crossing taken
+        uint64_t square;    // added to the walker's code: the square entered
+        int8_t edgeY, enter, valid, straight;
     };
-    Move moves[16][4];
-    for (int c = 0; c < 16; ++c)
+    Move moves[16][4]; // by corners, as cornersAt gives them
+    for (int corners = 0; corners < 16; ++corners)
         for (int side = 0; side < 4; ++side) {
+            const int c = (corners & 1) | (corners >> 1 & 1) << 3 | (corners >> 2 & 1) << 1 | (corners >> 3 & 1) << 2;
             const Step& s = kMoves.step[c][side];
             const bool vertical = (side == kBottom || side == kTop) && (c == kLeftHalf || c == kRightHalf);
             const bool horizontal = (side == kLeft || side == kRight) && (c == kTopHalf || c == kBottomHalf);
-            moves[c][side] = {ptrdiff_t(s.squareX) * ptrdiff_t(words), int8_t(s.up), s.edgeX, s.edgeY, s.squareX,
-                              s.squareY, s.enter, int8_t(s.valid), int8_t(vertical ? 1 : horizontal ? 2 : 0)};
+            moves[corners][side] = {ptrdiff_t(s.squareX) * ptrdiff_t(words),
+                              (s.up ? upBits : acrossBits) + ptrdiff_t(s.edgeX) * ptrdiff_t(words),
+                              Code(s.up, s.edgeX, s.edgeY),
+                              uint64_t(int64_t(s.squareX) * (int64_t(1) << 32) + int64_t(s.squareY)),
+                              s.edgeY, s.enter, int8_t(s.valid), int8_t(vertical ? 1 : horizontal ? 2 : 0)};
         }
 
     // Each loop is walked from its start both ways at once, one end writing forwards and the
     // other backwards from the top of the buffer, until they meet: every step waits on the one
     // before, and two walks that do not wait on each other take about the time of one.
     struct Walker {
-        int x, y, side;
+        uint64_t square; // Code(false, x, y) of the square it is in
+        int side;
         size_t column;
         uint64_t* out;
         ptrdiff_t direction;
         uint64_t last; // the crossing it took last
     };
-    // Takes crossing (up, a, b) for `w`; false when the other end took it already, which is where
-    // the two meet and the loop is whole.
-    auto take = [&](Walker& w, const Walker& other, bool up, int a, int b) __attribute__((always_inline)) {
-        const size_t bit = size_t(a) * words + (size_t(b) >> 6);
+    auto rowOf = [](const Walker& w) { return int(uint32_t(w.square)); };
+    // Takes the crossing `code` for `w`, bit b of `word`; false when the other end took it
+    // already.
+    auto take = [&](Walker& w, const Walker& other, uint64_t& untraced, int b, uint64_t code) __attribute__((always_inline)) {
         const uint64_t mask = uint64_t(1) << (b & 63);
-        uint64_t* const bits = up ? upBits : acrossBits;
-        uint64_t& untraced = bits[bit];
-        const uint64_t code = Code(up, a, b);
         if (!(untraced & mask)) {
             LINKMOJI_ASSERT(code == other.last, "an outline crosses itself");
             return false;
@@ -174,38 +192,47 @@ void TerrainMesher::TraceOutlines() {
     // One step of `w` out of its square, or a straight run of squares in one go; false once the
     // loop is whole.
     auto advance = [&](Walker& w, const Walker& other) __attribute__((always_inline)) {
-        int configuration = configurationAt(w.column, w.y);
-        if (const int straight = moves[configuration][w.side].straight; straight == 1) {
+        int corners = cornersAt(w.column, rowOf(w));
+        if (const int straight = moves[corners][w.side].straight; straight == 1) {
             // Straight up or down a column, a run of squares whose left and right sides each
             // stay one density class is passed in one go: its crossings follow from the bits,
-            // without waiting on one square's configuration before the next.
+            // without waiting on one square's corners before the next.
             const bool upward = w.side == kBottom;
             const square_columns::Columns bits{solid + w.column, solid + w.column + words, solidAbove + w.column,
                                                solidAbove + w.column + words};
+            const int y = rowOf(w);
             const int n = square_columns::RunFrom(
-                [&](size_t v) { return square_columns::StraightSquares(bits, v); }, words, w.y, upward);
-            for (int k = 0; k < n; ++k)
-                if (!take(w, other, false, w.x, upward ? w.y + 1 + k : w.y - k)) return false;
-            w.y += upward ? n : -n;
-            configuration = configurationAt(w.column, w.y);
+                [&](size_t v) { return square_columns::StraightSquares(bits, v); }, words, y, upward);
+            const uint64_t columnCode = w.square - uint32_t(y);
+            for (int k = 0; k < n; ++k) {
+                const int b = upward ? y + 1 + k : y - k;
+                if (!take(w, other, acrossBits[w.column + (size_t(b) >> 6)], b, columnCode | uint32_t(b))) return false;
+            }
+            w.square = upward ? w.square + uint64_t(n) : w.square - uint64_t(n);
+            corners = cornersAt(w.column, rowOf(w));
         } else if (straight == 2) {
             // The same along a row: squares whose bottom nodes and top nodes each stay alike,
-            // which is the next square having the very same configuration.
+            // which is the next square having the very same corners.
             const bool rightward = w.side == kLeft;
-            const int same = configuration;
+            const int same = corners, y = rowOf(w);
+            const uint64_t oneColumn = uint64_t(1) << 32;
             do {
-                if (!take(w, other, true, rightward ? w.x + 1 : w.x, w.y)) return false;
-                w.x += rightward ? 1 : -1;
+                const size_t edgeColumn = rightward ? w.column + words : w.column;
+                const uint64_t code = Code(true, 0, 0) | (rightward ? w.square + oneColumn : w.square);
+                if (!take(w, other, upBits[edgeColumn + (size_t(y) >> 6)], y, code)) return false;
+                w.square = rightward ? w.square + oneColumn : w.square - oneColumn;
                 w.column = rightward ? w.column + words : w.column - words;
-                configuration = configurationAt(w.column, w.y);
-            } while (configuration == same);
+                corners = cornersAt(w.column, y);
+            } while (corners == same);
         }
-        const Move& step = moves[configuration][w.side];
+        const Move& step = moves[corners][w.side];
         if (!LINKMOJI_ASSERT(step.valid, "an outline ends inside a square")) return false;
-        const int ea = w.x + step.edgeX, eb = w.y + step.edgeY;
-        w.x += step.squareX, w.y += step.squareY, w.side = step.enter;
+        const int eb = rowOf(w) + step.edgeY;
+        uint64_t& untraced = step.bits[w.column + (size_t(eb) >> 6)];
+        const uint64_t code = w.square + step.crossing;
+        w.square += step.square, w.side = step.enter;
         w.column += size_t(step.column);
-        return take(w, other, step.up, ea, eb);
+        return take(w, other, untraced, eb, code);
     };
     uint64_t* const top = codes + m_outlineCodeCapacity - 1;
     size_t count = 0;
@@ -216,10 +243,10 @@ void TerrainMesher::TraceOutlines() {
         codes[count] = start;
         // Forwards from the square that numbered the start (left of a crossing up a column, below
         // one between columns), backwards from the square on its other side.
-        Walker forward{startUp ? a - 1 : a, startUp ? b : b - 1, startUp ? kRight : kTop, 0, codes + count + 1, 1, start};
-        Walker backward{a, b, startUp ? kLeft : kBottom, 0, top, -1, start};
-        forward.column = size_t(forward.x) * words;
-        backward.column = size_t(backward.x) * words;
+        const int forwardX = startUp ? a - 1 : a;
+        Walker forward{Code(false, forwardX, startUp ? b : b - 1), startUp ? kRight : kTop, size_t(forwardX) * words,
+                       codes + count + 1, 1, start};
+        Walker backward{Code(false, a, b), startUp ? kLeft : kBottom, size_t(a) * words, top, -1, start};
         while (advance(forward, backward) && advance(backward, forward)) {
         }
         // The backward walk, read from where it ended, is the rest of the loop in order.
