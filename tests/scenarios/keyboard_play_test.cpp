@@ -15,7 +15,11 @@
 #include "engine/ui/focus_ring.hpp"
 #include "challenge_fixture.hpp"
 #include "main_mode_fixture.hpp"
+#include "platform/alert_dialog.hpp"
+#include "platform/network.hpp"
+#include "platform/services_settings.hpp"
 #include "platform/test_ad_screen.hpp"
+#include "support/ads_test.hpp"
 #include "shell/game_stater.hpp"
 #include "shell/scene_names.hpp"
 
@@ -72,6 +76,11 @@ struct KeyPlayer {
 
 class KeyboardPlay : public scenario::MainModeScene {
 protected:
+    void TearDown() override {
+        MainModeScene::TearDown();
+        platform::Network::ClearOverride();
+        platform::ServicesSettings::UseDefaultFile();
+    }
     KeyPlayer keys{game};
     static std::string Focused() { return KeyPlayer::Focused(); }
     static bool FocusIn(const std::string& name) { return KeyPlayer::FocusIn(name); }
@@ -196,6 +205,37 @@ TEST_F(KeyboardPlay, ATestAdKeepsTheFocusAndIsClosedByKeys) {
     EXPECT_TRUE(closed);
     EXPECT_FALSE(platform::TestAdScreen::Get().FullScreenShowing());
     EXPECT_TRUE(TabTo("BtnPlayMode_Main")) << "the menu is back in reach";
+}
+
+// The phone's no-internet alert and its Wi-Fi page, over a level: OK opens the page, Space on the
+// switch connects, its back arrow returns to the game.
+TEST_F(KeyboardPlay, TheNoInternetAlertAndTheWifiPageAnswerTheKeys) {
+    platform::ServicesSettings::UseJson({{"mediation", {{"maxSdkKey", "test-key"}, {"internetCheckSeconds", 5}}},
+                                         {"ads", {{"admob", {{"appOpen", {{"result", "noFill"}}}}}}}});
+    StartLevel(7);
+    ASSERT_TRUE(testing_support::ads::Start(game, 40, false));
+    platform::Network::SetOffline(true);
+    ASSERT_TRUE(game.RunUntil([] { return platform::AlertDialog::ShowingCount() > 0; }, 7));
+    ExpectRoundUnder("AlertDialog");
+    Press("AlertDialogPositiveButton");
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("WifiSwitch"); }, 2));
+    ExpectRoundUnder("WifiSettings");
+    Press("WifiSwitch", KeyCode::Space);
+    EXPECT_TRUE(platform::Network::IsReachable());
+    Press("WifiSettingsBack");
+    EXPECT_TRUE(game.RunUntil([&] { return !game.IsActive("WifiSwitch"); }, 2));
+    EXPECT_TRUE(TabTo("PauseBtn")) << "back in the level";
+}
+
+// Sand Drop is dug by a drawn line only; a keyboard player who opens it is told so on its first level.
+TEST_F(KeyboardPlay, SandDropOpensByKeysAndSaysItIsPlayedWithAPointer) {
+    Menu();
+    Press("BtnPlayMode_Drag");
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return engine::World::Get().activeSceneIndex() == game::BuildIndex(game::SceneNames::DragGameArea); }, 4));
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsActive("PointerOnlyText"); }, 2));
+    EXPECT_NE(game.TextOf("PointerOnlyText").find("not the keys"), std::string::npos);
+    EXPECT_TRUE(TabTo("PauseBtn")) << "its buttons still answer the keys";
 }
 
 class KeyboardChallengeList : public scenario::ChallengeScene {

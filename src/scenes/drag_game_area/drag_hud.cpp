@@ -27,10 +27,15 @@ void BuildDragHeader(GameObject& safe, DragGameManager& dm) {
 void BuildDragTutorial(GameObject& canvas, DragGameManager& dm, TouchArea& touch) {
     auto& root = MakeRect("TutorialObject", canvas, {1080, 1920});
     root.transform().Stretch();
-    auto& note = MakePanel("TutorialNote", root, {900, 150}, {0, 560}, Color(1, 1, 1, 0.92f), 50);
+    auto& note = MakePanel("TutorialNote", root, {900, 230}, {0, 560}, Color(1, 1, 1, 0.92f), 50);
     note.raycastTarget = false;
     MakeText("TutorialText", note.gameObject(), "Drag your finger through the sand to dig a way down", 44, {840, 120},
-             {0, 0}, Look::Ink)
+             {0, 40}, Look::Ink)
+        .raycastTarget = false;
+    // The other modes play by keyboard too; the sand is dug only by a drawn line, so a keyboard
+    // player is told before trying.
+    MakeText("PointerOnlyText", note.gameObject(), "Played with a mouse or a finger, not the keys", 38, {840, 60},
+             {0, -70}, Look::Ink)
         .raycastTarget = false;
     // The finger sweeps down through the ground under the balls, the way the first cut goes.
     auto& hand = MakeRect("TutorialHand", root, {1, 1}, {0, 200});
