@@ -13,7 +13,7 @@ class FocusRing : public Component {
 public:
     static constexpr int kSortingOrder = 32000;
     /// Width of each band (logical pixels); the ring is three bands wide.
-    static constexpr float kBand = 5;
+    static constexpr float kBand = 6;
     static const Color kDark, kLight;
 
     /// Draws the ring round `rect` (logical pixels, y up; kept on the screen), or hides it when
