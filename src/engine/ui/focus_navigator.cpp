@@ -25,6 +25,8 @@ constexpr size_t kHistory = 16;
 // off face in place keeps the focus on the face that took over.
 Ref<GameObject> g_lastParent;
 Rect g_lastRect;
+constexpr int kFramesBetweenStops = 6;
+int g_framesSinceStops = 0;
 
 KeyboardTarget* TargetOf(GameObject* o) { return o ? o->GetComponent<KeyboardTarget>() : nullptr; }
 
@@ -199,11 +201,16 @@ void FocusNavigator::Process(bool pointerPressed) {
     for (KeyCode k : kNavigationKeys)
         if (Input::GetKeyDown(k)) keys.push_back(k);
     // Hidden, the focus waits where it is (a board keeps it for the first key); shown, it follows
-    // the screen every frame, so it never rests on a button a popup now covers.
+    // the screen, so it never rests long on a button a popup now covers. Finding the stops costs
+    // about as much as the rest of a level's frame, so between keys that is done a few times a
+    // second, and at once when the focused object goes.
     if (keys.empty() && !g_shown) {
         FocusRing::Place(nullptr);
         return;
     }
+    GameObject* focused = g_focused.get();
+    if (keys.empty() && ++g_framesSinceStops < kFramesBetweenStops && focused && focused->activeInHierarchy()) return;
+    g_framesSinceStops = 0;
     std::vector<FocusStop> stops = Stops();
     Settle(stops);
     HandleKeys(stops, keys);

@@ -147,7 +147,7 @@ TEST_F(Focus, ReturnAndSpacePressAsAClickAfterTheFirstKeyShowsTheFocusAndAPointe
     EXPECT_TRUE(FocusNavigator::shown());
 
     game.Object("Only").GetComponent<Button>()->interactable = false;
-    game.Frames(1);
+    game.Seconds(0.1f);
     EXPECT_EQ(Focused(), "Other") << "a button that cannot be pressed keeps no focus";
 }
 
@@ -195,7 +195,7 @@ TEST_F(Focus, ABoardUnderAPopupIsNoStopAndGetsTheFocusBackWhenThePopupCloses) {
     GameObject& popup = Box("Popup", *canvas, {540, 960}, {1080, 1920}); // a dimming cover takes the pointer
     GameObject& ok = Box("Ok", popup, {540, 960}, {300, 150});
     ok.AddComponent<Button>().onClick.Subscribe([&] { popup.SetActive(false); });
-    game.Frames(1);
+    game.Seconds(0.1f); // the focus follows the screen a few times a second
     EXPECT_EQ(Focused(), "Ok");
     game.Key(KeyCode::Left);
     EXPECT_TRUE(board.got.empty()) << "covered, the board gets no key";
@@ -204,10 +204,10 @@ TEST_F(Focus, ABoardUnderAPopupIsNoStopAndGetsTheFocusBackWhenThePopupCloses) {
     EXPECT_TRUE(board.showsFocus()) << "back on the board once the popup closed";
 
     board.active = false;
-    game.Frames(1);
+    game.Seconds(0.1f);
     EXPECT_EQ(Focused(), "") << "nothing to focus on";
     board.active = true;
-    game.Frames(1);
+    game.Seconds(0.1f);
     EXPECT_TRUE(board.hasFocus());
 }
 
