@@ -143,11 +143,14 @@ void TerrainMesher::TraceOutlines() {
     // little as it can. A walker keeps its square as a code (column and row, as crossings are
     // coded), so the crossing a move takes is that code plus the move's.
     struct Move {
-        ptrdiff_t column;   // added to the walker's column offset
         uint64_t* bits;     // the bit column of the crossing taken, less the walker's offset
         uint64_t crossing;  // added to the walker's code: the crossing taken
         uint64_t square;    // added to the walker's code: the square entered
-        int8_t edgeY, enter, valid, straight;
+        int32_t column;     // added to the walker's column offset
+        int8_t edgeY, enter, valid;
+        // 0 for a plain step, so that one test lets nearly every step through: 1 and 2 start a
+        // straight run up a column or along a row, 3 is no way out.
+        int8_t special;
     };
     Move moves[16][4]; // by corners, as cornersAt gives them
     for (int corners = 0; corners < 16; ++corners)
@@ -156,11 +159,11 @@ void TerrainMesher::TraceOutlines() {
             const Step& s = kMoves.step[c][side];
             const bool vertical = (side == kBottom || side == kTop) && (c == kLeftHalf || c == kRightHalf);
             const bool horizontal = (side == kLeft || side == kRight) && (c == kTopHalf || c == kBottomHalf);
-            moves[corners][side] = {ptrdiff_t(s.squareX) * ptrdiff_t(words),
-                              (s.up ? upBits : acrossBits) + ptrdiff_t(s.edgeX) * ptrdiff_t(words),
-                              Code(s.up, s.edgeX, s.edgeY),
-                              uint64_t(int64_t(s.squareX) * (int64_t(1) << 32) + int64_t(s.squareY)),
-                              s.edgeY, s.enter, int8_t(s.valid), int8_t(vertical ? 1 : horizontal ? 2 : 0)};
+            moves[corners][side] = {(s.up ? upBits : acrossBits) + ptrdiff_t(s.edgeX) * ptrdiff_t(words),
+                                    Code(s.up, s.edgeX, s.edgeY),
+                                    uint64_t(int64_t(s.squareX) * (int64_t(1) << 32) + int64_t(s.squareY)),
+                                    int32_t(s.squareX * int(words)), s.edgeY, s.enter, int8_t(s.valid),
+                                    int8_t(!s.valid ? 3 : vertical ? 1 : horizontal ? 2 : 0)};
         }
 
     // Each loop is walked from its start both ways at once, one end writing forwards and the
@@ -193,7 +196,8 @@ void TerrainMesher::TraceOutlines() {
     // loop is whole.
     auto advance = [&](Walker& w, const Walker& other) __attribute__((always_inline)) {
         int corners = cornersAt(w.column, rowOf(w));
-        if (const int straight = moves[corners][w.side].straight; straight == 1) {
+        if (const int special = moves[corners][w.side].special; special != 0) [[unlikely]] {
+          if (special == 1) {
             // Straight up or down a column, a run of squares whose left and right sides each
             // stay one density class is passed in one go: its crossings follow from the bits,
             // without waiting on one square's corners before the next.
@@ -210,7 +214,7 @@ void TerrainMesher::TraceOutlines() {
             }
             w.square = upward ? w.square + uint64_t(n) : w.square - uint64_t(n);
             corners = cornersAt(w.column, rowOf(w));
-        } else if (straight == 2) {
+        } else if (special == 2) {
             // The same along a row: squares whose bottom nodes and top nodes each stay alike,
             // which is the next square having the very same corners.
             const bool rightward = w.side == kLeft;
@@ -224,9 +228,11 @@ void TerrainMesher::TraceOutlines() {
                 w.column = rightward ? w.column + words : w.column - words;
                 corners = cornersAt(w.column, y);
             } while (corners == same);
+          }
+          // After a run the step out is a plain one, or none.
+          if (!LINKMOJI_ASSERT(moves[corners][w.side].valid, "an outline ends inside a square")) return false;
         }
         const Move& step = moves[corners][w.side];
-        if (!LINKMOJI_ASSERT(step.valid, "an outline ends inside a square")) return false;
         const int eb = rowOf(w) + step.edgeY;
         uint64_t& untraced = step.bits[w.column + (size_t(eb) >> 6)];
         const uint64_t code = w.square + step.crossing;
