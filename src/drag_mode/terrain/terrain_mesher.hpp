@@ -294,9 +294,9 @@ private:
     mutable std::vector<uint64_t> m_across, m_up;
     mutable std::vector<int> m_solidBelow, m_acrossBelow, m_upBelow; // per column and word
     mutable std::vector<int> m_firstVertex;                           // per square column
-    // Per node two entries, the path point of the crossing to its right and of the one up from
-    // it. Only the entries of this build's crossings are meaningful; each build writes all of those.
-    std::vector<int> m_crossingPoint;
+    // Per node, the path point of the crossing up from it and of the one to its right. Only the
+    // entries of this build's crossings are meaningful; each build writes all of those.
+    std::vector<int> m_upPoint, m_acrossPoint;
     bool m_crossingsTraced = false;
     // Sized ahead of each column for the most it can add, so the loops write through plain
     // pointers; the counts say how much of each is this build's mesh.

@@ -107,7 +107,8 @@ void TerrainMesher::TraceOutlines() {
     const uint64_t* const solid = g.m_solid.data();
     const uint64_t* const solidAbove = g.m_solidAbove.data();
     const int ny = g.nodeCountY();
-    m_crossingPoint.resize(size_t(nx) * size_t(ny) * 2);
+    m_upPoint.resize(size_t(nx) * size_t(ny));
+    m_acrossPoint.resize(size_t(nx) * size_t(ny));
     // Each crossing's bit is cleared as the crossing is traced, so what is left set is what no
     // loop has taken yet.
     FindCrossings();
@@ -286,7 +287,8 @@ void TerrainMesher::TraceOutlines() {
     // on the one before, while these do not wait on each other.
     m_pathPoints.resize(count - size_t(outlineCount()));
     engine::Vector2* point = m_pathPoints.data();
-    int* const crossingPoint = m_crossingPoint.data();
+    int* const upPoint = m_upPoint.data();
+    int* const acrossPoint = m_acrossPoint.data();
     const float* const surface = g.m_density;
     const float* const rowY = g.m_rowY.data();
     const float size = g.m_size;
@@ -297,7 +299,7 @@ void TerrainMesher::TraceOutlines() {
             const bool up = *code >> 63;
             const int a = int((*code >> 32) & 0x7fffffff), b = int(uint32_t(*code));
             const size_t node = size_t(a) * size_t(ny) + size_t(b);
-            crossingPoint[node * 2 + size_t(up)] = int(point - m_pathPoints.data());
+            (up ? upPoint : acrossPoint)[node] = int(point - m_pathPoints.data());
             // As SlotPosition works it out; with the ring empty the neighbour always exists. Up
             // and across alternate with no pattern round a curve, so both are worked out and
             // one is picked rather than branched to.

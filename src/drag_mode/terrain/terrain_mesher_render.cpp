@@ -53,14 +53,15 @@ struct MeshWriter {
 struct TracedPoints {
     const float* columnX;
     const float* rowY;
-    const int* crossingPoint; // per node: across, then up
+    const int* upPoint;
+    const int* acrossPoint;
     size_t ny;
 
     template <PointRef P> int Get(MeshWriter& out, int x, int y) const {
         const int px = x + P.dx, py = y + P.dy;
         if constexpr (P.slot == kCorner) return out.Point({columnX[px], rowY[py], 0});
-        else if constexpr (P.slot == kAbove) return crossingPoint[(size_t(px) * ny + size_t(py)) * 2 + 1];
-        else return crossingPoint[(size_t(px) * ny + size_t(py)) * 2];
+        else if constexpr (P.slot == kAbove) return upPoint[size_t(px) * ny + size_t(py)];
+        else return acrossPoint[size_t(px) * ny + size_t(py)];
     }
 };
 
@@ -129,7 +130,7 @@ void TerrainMesher::BuildRenderMesh() {
         return density(x, y) == density(x, y + 1) && density(x + 1, y) == density(x + 1, y + 1);
     };
     // A square's own triangles. Without traced crossings, every point is a vertex of its own.
-    const TracedPoints tracedPoints{columnX, rowY, m_crossingPoint.data(), size_t(ny)};
+    const TracedPoints tracedPoints{columnX, rowY, m_upPoint.data(), m_acrossPoint.data(), size_t(ny)};
     auto fan = [&](int x, int y, int configuration) {
         if (traced) return TracedFan(out, tracedPoints, x, y, configuration);
         const PointList& list = kConfigurations[configuration];
