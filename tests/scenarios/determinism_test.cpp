@@ -18,7 +18,7 @@ namespace {
 // changes it: the physics, the carving, the level, the scene's objects or texts, the dump itself.
 // When such a change is meant, run this test, read the dump it keeps, and put the hash it prints
 // here in the same commit.
-constexpr std::uint64_t kPinnedDumpHash = 0x72d717563ee6e08f;
+constexpr std::uint64_t kPinnedDumpHash = 0xc9b3dedf47ce161b;
 
 // A player digs a slanted way down through the first drag level's sand and watches the balls
 // run for a few seconds.

@@ -24,6 +24,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/focus_navigator.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "mediation/custom_ads_script.hpp"
 #include "puzzle/gameplay_manager.hpp"
@@ -376,6 +377,35 @@ TEST_F(DragScene, ABadLevelFileIsSkippedAndTheSceneStillPlays) {
     ASSERT_EQ(Dm().LevelObjects.size(), 1u);
     EXPECT_EQ(game.TextOf("LevelNumber"), "LEVEL : 02");
     EXPECT_TRUE(Level().activeInHierarchy());
+}
+
+// The sand is dug by a drawn line only: a keyboard player on a later level, where no introduction
+// says so, is told at the first key and at each key after it; the note goes again, the arrows still
+// reach the pause button, and a player who only touches never sees it.
+TEST_F(DragScene, AKeyOnALaterLevelSaysTheSandIsDugWithAPointer) {
+    Start(3);
+    ASSERT_FALSE(game.IsActive("TutorialObject"));
+    game.Seconds(1);
+    EXPECT_FALSE(game.IsActive("PointerOnlyNote")) << "not before a key";
+    game.Key(KeyCode::Return);
+    game.Frames(1);
+    ASSERT_TRUE(game.IsActive("PointerOnlyNote"));
+    EXPECT_EQ(game.TextOf("PointerOnlyNoteText"), "Played with a mouse or a finger, not the keys");
+    game.Seconds(3.2f);
+    EXPECT_FALSE(game.IsActive("PointerOnlyNote")) << "the note goes after a while";
+    game.Key(KeyCode::Space);
+    game.Frames(1);
+    EXPECT_TRUE(game.IsActive("PointerOnlyNote")) << "and comes back at the next key";
+    for (int i = 0; i < 4 && !(FocusNavigator::focused() && FocusNavigator::focused()->name == "PauseBtn"); ++i)
+        game.Key(KeyCode::Up);
+    ASSERT_NE(FocusNavigator::focused(), nullptr);
+    EXPECT_EQ(FocusNavigator::focused()->name, "PauseBtn") << "the arrows take the focus on to the buttons";
+
+    // A finger on the sand hides the focus; its carving shows no note.
+    game.Seconds(3.2f);
+    game.Drag("InputButton", "PauseBtn", 4);
+    game.Seconds(0.5f);
+    EXPECT_FALSE(game.IsActive("PointerOnlyNote"));
 }
 
 } // namespace

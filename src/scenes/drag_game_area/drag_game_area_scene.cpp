@@ -20,6 +20,7 @@
 #include "scenes/app_objects.hpp"
 #include "scenes/drag_game_area/drag_end_screens.hpp"
 #include "scenes/drag_game_area/drag_hud.hpp"
+#include "scenes/drag_game_area/pointer_only_note.hpp"
 #include "scenes/exit_dialog.hpp"
 #include "scenes/video_payout_table.hpp"
 #include "shell/safe_area_script.hpp"
@@ -95,6 +96,7 @@ void BuildDragGameAreaScene() {
         safe.AddComponent<SafeAreaScript>();
         drag_area::BuildDragHeader(safe, dm);
         drag_area::BuildDragTutorial(safe, dm, area);
+        drag_area::BuildPointerOnlyNote(safe, touch, dm.TutorialObject.get());
         drag_area::BuildDragPauseScreen(hud, dm);
         drag_area::BuildDragAds2xPopup(hud, dm);
         drag_area::BuildDragEndScreens(hud, dm);
