@@ -1,5 +1,6 @@
 // The browser's storage full: a write-back the browser refuses for want of space is told on the
-// page, the game plays on, and what was saved before is still there at the next visit.
+// page, the game plays on, and what was saved before is still there at the next visit. With room,
+// nothing is said.
 import { check, launch, openGame, pagePoint, runCase, serve, sleep, tap, tempDir, toFirstLevel, until, winNormalLevel } from './harness.mjs';
 
 await runCase('quota', async () => {
@@ -14,6 +15,10 @@ await runCase('quota', async () => {
   await until(page, () => window.linkmoji.prefs()._Level === 2, null, { what: 'level 2 stored' });
   await page.evaluate(() => window.linkmoji.syncStore());
   const saved = await page.evaluate(() => window.linkmoji.prefs());
+  // With room to spare nothing is said: a write-back that met a file going away, or the launch's
+  // own writes still open, is no failure to save.
+  const quiet = await page.evaluate(() => { const n = document.getElementById('notice'); return n.style.display === 'none' || !n.textContent ? '' : n.textContent; });
+  check(quiet === '', `a storage with room said: "${quiet}"`);
   await page.close();
 
   // The next visit finds the storage full: every write into it is refused as a full disk's is.

@@ -32,12 +32,28 @@ Module.preRun.push(function () {
 // 0.1 s after a commit (commits close together share it), at once when the page is hidden or
 // left, and again after one in progress when more came meanwhile. A tab killed inside that
 // window loses the commits since the last write-back that finished.
+//
+// A write-back copies the folder's files one by one while the game plays on. While SQLite's
+// rollback journal is beside the store a transaction is open (a launch holds its first writes
+// until its first frame is out) and the store file is half changed: the copy waits for it to
+// close, for a few seconds at most. A file that went away during the copy (the journal, a log
+// file rotated) is no failure of the storage: the write-back is simply made again.
 (function () {
-  var timer = null, busy = false, again = false, stamp = 0, waiting = [];
+  var timer = null, busy = false, again = false, stamp = 0, waiting = [], postponed = 0, vanished = 0;
+  var kMostPostponed = 50, kMostVanished = 3, kENOENT = 44;
+  function inTransaction() {
+    return FS.readdir('/data').some(function (name) { return /-journal$/.test(name); });
+  }
   function writeBack() {
     timer = null;
     if (!Module.linkmojiStoreMounted) { waiting.splice(0).forEach(function (w) { w(); }); return; }
     if (busy) { again = true; return; }
+    if (inTransaction() && postponed < kMostPostponed) {
+      ++postponed;
+      timer = setTimeout(writeBack, 100);
+      return;
+    }
+    postponed = 0;
     busy = true;
     // IndexedDB's copy of a file is replaced only when the file's time differs from the copy's,
     // and two writes can fall in one millisecond: every write-back gets a later time.
@@ -49,9 +65,16 @@ Module.preRun.push(function () {
     var done = waiting.splice(0);
     FS.syncfs(false, function (err) {
       busy = false;
-      if (err) Module.linkmojiStorageFailed(String(err), true);
-      else if (Module.linkmojiStoreSynced) Module.linkmojiStoreSynced();
-      done.forEach(function (w) { w(); });
+      if (err && err.errno === kENOENT && vanished < kMostVanished) {
+        ++vanished;
+        again = true;
+        waiting = done.concat(waiting);
+      } else {
+        vanished = 0;
+        if (err) Module.linkmojiStorageFailed(String(err), true);
+        else if (Module.linkmojiStoreSynced) Module.linkmojiStoreSynced();
+        done.forEach(function (w) { w(); });
+      }
       if (again) { again = false; writeBack(); }
     });
   }
