@@ -1,6 +1,7 @@
 // The same replay in the browser and in the desktop program headless ends in the same game:
 // the store key for key, the scene dumps object for object, the pictures alike within the
-// renderer comparison's tolerance.
+// renderer comparison's tolerance. And a Sand Drop level carved by the same finger: its balls and
+// the ground they fall through come out the same.
 import fs from 'node:fs';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
@@ -16,6 +17,12 @@ drag @Left0 @Right1 0.4
 wait 1
 dump scene.json
 screenshot shot.png
+`;
+// A trench down through the first level's sand: the balls fall along it into the goal.
+const dragReplay = `wait 3
+drag 540 800 540 1400 2
+wait 3
+dump scene.json
 `;
 // What a launch picks anew (an identifier, the wall clock), not what play decides.
 const perLaunch = new Set(['#_AdvertisingId']);
@@ -36,7 +43,7 @@ await runCase('replay', async () => {
   desktop(['--seed', '7', '--ads', 'skip', '--data-dir', path.join(dir, 'data'), '--replay', 'r.txt'], dir);
   const wanted = { prefs: desktopPrefs(path.join(dir, 'data/prefs.sqlite')), scene: JSON.parse(fs.readFileSync(path.join(dir, 'scene.json'), 'utf8')) };
 
-  const server = await serve({ '/r.txt': replay });
+  const server = await serve({ '/r.txt': replay, '/drag.txt': dragReplay });
   const browser = await launch(tempDir('replay-profile'));
   // 540 x 960 CSS pixels at twice the density: the canvas holds the 1080 x 1920 screen exactly.
   const page = await openGame(browser, server.url + '?seed=7&ads=skip&replay=r.txt', { width: 540, height: 960, scale: 2 });
@@ -69,6 +76,19 @@ await runCase('replay', async () => {
     throw new Error(`the browser's picture differs from the desktop's: ${(e.stdout || '') + (e.stderr || '')}`);
   }
   check(page.problems.length === 0, 'console errors: ' + page.problems.join('; '));
+
+  fs.writeFileSync(path.join(dir, 'drag.txt'), dragReplay);
+  desktop(['--seed', '7', '--ads', 'skip', '--scene', '2', '--data-dir', path.join(dir, 'drag-data'), '--replay', 'drag.txt'], dir);
+  const dragWanted = JSON.parse(fs.readFileSync(path.join(dir, 'scene.json'), 'utf8'));
+  const drag = await openGame(browser, server.url + '?seed=7&ads=skip&scene=2&replay=drag.txt', { width: 540, height: 960, scale: 2 });
+  await drag.evaluate(() => window.linkmoji.replayDone);
+  const dragGot = JSON.parse(await drag.evaluate(() => new TextDecoder().decode(window.linkmoji.readFile('/scene.json'))));
+  check(dragWanted.objects.length === dragGot.objects.length,
+        `Sand Drop: ${dragWanted.objects.length} objects on the desktop, ${dragGot.objects.length} in the browser`);
+  const dragDiff = [];
+  dragWanted.objects.forEach((o, i) => compareValues(o, dragGot.objects[i], o.path, dragDiff));
+  check(dragDiff.length === 0, 'the Sand Drop scenes differ: ' + dragDiff.slice(0, 10).join('; '));
+  check(drag.problems.length === 0, 'console errors: ' + drag.problems.join('; '));
   await browser.close();
   await server.close();
 });
