@@ -11,6 +11,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/input.hpp"
+#include "shell/motion_settings.hpp"
 #include "shell/vibration_manager.hpp"
 
 namespace game {
@@ -329,9 +330,17 @@ void G3BoardManager::PlayHandAnimation(int step) {
     Sequence seq = Tweens::NewSequence();
     const Vector3 start = GetBlockPosition(s.start);
     seq.AppendCallback([&finger, start] { finger.SetAnchoredPosition({start.x, start.y}); });
+    // With less motion the finger does not glide: it stands on each cell of the way in turn, on
+    // the same beat as the glide reaches it.
+    const bool hop = MotionSettings::Reduced();
     for (const HandMove& m : s.moves) {
         const Vector3 to = GetBlockPosition(m.cell);
-        seq.Append(Tweens::AnchorMoveTo(finger, {to.x, to.y}, m.seconds).SetEase(Ease::Linear));
+        if (hop) {
+            seq.AppendInterval(m.seconds);
+            seq.AppendCallback([&finger, to] { finger.SetAnchoredPosition({to.x, to.y}); });
+        } else {
+            seq.Append(Tweens::AnchorMoveTo(finger, {to.x, to.y}, m.seconds).SetEase(Ease::Linear));
+        }
     }
     seq.SetLoops(-1);
     seq.SetTarget(guide_finger.get());

@@ -12,6 +12,7 @@
 #include "puzzle/touch_input_manager.hpp"
 #include "shell/game_data_handler.hpp"
 #include "shell/header_manager.hpp"
+#include "shell/motion_settings.hpp"
 
 namespace game {
 using namespace engine;
@@ -216,6 +217,7 @@ void PerksManager::StartHintDisplay(const TargetPair& pair) {
     EmojiButtonRightPos = pair.right->transform().position();
     CurrentTarget = EmojiButtonLeftPos;
     if (HandObject) HandObject->transform().SetPosition(EmojiButtonLeftPos);
+    HintHandStill = MotionSettings::Reduced();
     IsHintActive = true;
 }
 
@@ -278,7 +280,7 @@ void PerksManager::LateUpdate() {
     Show(HandObject, true);
     if (line) line->SetEnabled(true);
     if (HintBtn) HintBtn->interactable = false;
-    if (HandObject) {
+    if (HandObject && !HintHandStill) {
         Transform& hand = HandObject->transform();
         if (Vector3::Distance(hand.position(), CurrentTarget) > kArrivedDistance)
             hand.SetPosition(

@@ -45,6 +45,9 @@ public:
     engine::Ref<engine::GameObject> HandObject;
     float HintHandMoveDistance = 10; ///< hand speed, world units per second
     bool IsHintActive = false;
+    /// With less motion the hint's hand taps on the left emoji instead of travelling to and fro;
+    /// the hint's line still shows the pair. Read when the hint starts.
+    bool HintHandStill = false;
     engine::Vector3 EmojiButtonLeftPos, EmojiButtonRightPos, CurrentTarget;
     bool InTutorialMode = false;
 

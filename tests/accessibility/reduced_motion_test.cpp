@@ -165,6 +165,28 @@ TEST_F(ReducedMotion, TheWinScreenOpensOnTheSameFrame) {
     EXPECT_EQ(opened[1], opened[0]);
 }
 
+// The hint's hand travels between the pair with full motion; with less it taps on the left emoji,
+// and the hint's line still joins the pair.
+TEST_F(ReducedMotion, TheHintHandStaysOnTheLeftEmoji) {
+    float farthest[2] = {0, 0};
+    for (int reduced = 0; reduced < 2; ++reduced) {
+        game::MotionSettings::SetReduced(reduced == 1);
+        StartLevel(7);
+        game.Click("HintBtn");
+        ASSERT_TRUE(Perks().IsHintActive);
+        const engine::Vector3 left = Perks().EmojiButtonLeftPos;
+        for (int f = 0; f < 120; ++f) {
+            game.Frames(1);
+            farthest[reduced] =
+                std::max(farthest[reduced], engine::Vector3::Distance(Perks().HandObject->transform().position(), left));
+        }
+        EXPECT_TRUE(Perks().HintLineRenderer->enabled());
+    }
+    const float pair = engine::Vector3::Distance(Perks().EmojiButtonLeftPos, Perks().EmojiButtonRightPos);
+    EXPECT_GT(farthest[0], pair * 0.9f) << "with full motion the hand reaches the partner";
+    EXPECT_LT(farthest[1], pair * 0.1f) << "with less motion it stays on the left emoji";
+}
+
 class ReducedMotionConnect : public scenario::ConnectScene {
 protected:
     void TearDown() override {
@@ -184,6 +206,29 @@ TEST_F(ReducedMotionConnect, TheVictoryWaveOpensTheWinScreenOnTheSameFrame) {
     }
     EXPECT_GT(opened[0], 0) << "the wave plays first";
     EXPECT_EQ(opened[1], opened[0]);
+}
+
+// The first level's guiding finger glides along the way with full motion; with less it stands on
+// one cell after another, on the beat of the glide.
+TEST_F(ReducedMotionConnect, TheGuideFingerStepsFromCellToCell) {
+    std::size_t places[2] = {0, 0};
+    for (int reduced = 0; reduced < 2; ++reduced) {
+        game::MotionSettings::SetReduced(reduced == 1);
+        Start(std::nullopt);
+        ASSERT_TRUE(game.IsActive("GuideFinger"));
+        auto& finger = game.Object("GuideFinger").transform();
+        std::vector<engine::Vector2> seen;
+        for (int f = 0; f < 180; ++f) {
+            game.Frames(1);
+            const engine::Vector2 p = finger.anchoredPosition();
+            if (std::none_of(seen.begin(), seen.end(), [&](engine::Vector2 q) { return (p - q).magnitude() < 0.5f; }))
+                seen.push_back(p);
+        }
+        places[reduced] = seen.size();
+    }
+    EXPECT_GT(places[0], 20u) << "a glide passes through many places";
+    EXPECT_GE(places[1], 2u) << "the finger still shows the way";
+    EXPECT_LE(places[1], 8u) << "only the cells of the way";
 }
 
 } // namespace
