@@ -31,20 +31,35 @@ TEST(KillStorm, KillsDuringFirstLaunchAndPlayLoseNothing) {
     TempFolder folder("kills");
     const std::string dir = (folder.Path() / "data").string();
 
-    // The moments are spread over what a first launch and two levels take on this machine now (on
-    // an idle one about 50 ms and 400 ms; a loaded or sanitized build takes up to fifteen times
-    // longer), so the kills land in the same stages whatever the speed.
+    // The moments are spread over what a first launch and two levels take on this machine now (a
+    // loaded or sanitized build takes up to fifteen times longer than an idle one), so the kills
+    // land in the same stages whatever the speed.
     const auto timed = [](std::vector<std::string> args) {
         const auto start = std::chrono::steady_clock::now();
         const ChildResult r = ChildProcess::Run(std::move(args));
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
-    const double launchMs = timed({"--headless", "--data-dir", dir, "--frames", "3"});
+    // A first launch stores its first values a few milliseconds in, far sooner than the launch ends
+    // (and sooner as start-up gets faster), so its kills are spread round that moment, measured here
+    // on a launch watched from outside: half of them land before it, half after.
+    const double seedMs = [&] {
+        ChildProcess watched({"--headless", "--data-dir", dir, "--seconds", "1000000"});
+        const auto start = std::chrono::steady_clock::now();
+        if (!watched.Start()) return 0.0;
+        const auto until = start + std::chrono::seconds(kSanitized ? 60 : 20);
+        while (std::chrono::steady_clock::now() < until && ReadStore(dir).Int("IniSystemsValues").value_or(0) != 1)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        watched.Signal(SIGKILL);
+        watched.Wait(std::chrono::seconds(10));
+        return ms;
+    }();
     const double twoLevelsMs = timed({"--headless", "--data-dir", dir, "--autoplay", "2", "--seed", "1"});
     ASSERT_FALSE(HasFailure()) << "the game does not run here";
+    ASSERT_GT(seedMs, 0) << "the watched launch did not start";
     // Bounded above so that a machine slowed to a crawl still ends the storm in a few minutes.
-    const int longestLaunchMs = std::clamp(int(launchMs), 60, 3000);
+    const int longestLaunchMs = std::clamp(int(2 * seedMs), 2, 3000);
     const int longestPlayMs = std::clamp(int(twoLevelsMs), 400, 10000);
 
     Progress before;
@@ -58,7 +73,7 @@ TEST(KillStorm, KillsDuringFirstLaunchAndPlayLoseNothing) {
             ++firstLaunches;
         }
         // First launches are few (four in the sanitized build), so their moments take each quarter
-        // of a launch in turn: the first stored values come early in one and late in another.
+        // of twice the time to the first stored values in turn: two quarters before, two after.
         const int delayMs = firstLaunch ? int(longestLaunchMs * ((firstLaunches - 1) % 4 + double(rng() % 1000) / 1000) / 4)
                                         : int(rng() % unsigned(longestPlayMs));
         ChildProcess game({"--headless", "--data-dir", dir, "--autoplay", "100000", "--seed", std::to_string(k)});
