@@ -50,30 +50,48 @@ void Keep(const std::string& key, const std::shared_ptr<Sprite>& sprite) {
     if (g_cache.size() > 4 * kKeptGlyphs) std::erase_if(g_cache, [](auto& kv) { return kv.second.expired(); });
 }
 
-// Crops fully transparent borders so a glyph fills its rectangle.
+// Crops fully transparent borders so a glyph fills its rectangle; the result is RGBA32. The font
+// library draws 32-bit pixels with alpha: their alpha is read where they are and only the kept
+// rectangle is converted, since a whole-glyph conversion first cost about half of the trim (and
+// four emoji are trimmed before the first frame).
 SDL_Surface* Trim(SDL_Surface* s) {
     if (!s) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!rgba) return nullptr;
-    int minX = rgba->w, minY = rgba->h, maxX = -1, maxY = -1;
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        auto* row = reinterpret_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3] > 8) {
-                minX = std::min(minX, x); maxX = std::max(maxX, x);
-                minY = std::min(minY, y); maxY = std::max(maxY, y);
-            }
+    if (s->format->BytesPerPixel != 4 || s->format->Amask == 0) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (!rgba) return nullptr;
+        s = rgba;
     }
-    SDL_UnlockSurface(rgba);
-    if (maxX < 0) return rgba;
-    SDL_Rect r{minX, minY, maxX - minX + 1, maxY - minY + 1};
+    const Uint32 amask = s->format->Amask;
+    const Uint8 ashift = s->format->Ashift;
+    auto visible = [&](const Uint32* row, int x) { return ((row[x] & amask) >> ashift) > 8; };
+    int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        int left = 0;
+        while (left < s->w && !visible(row, left)) ++left;
+        if (left == s->w) continue;
+        int right = s->w - 1;
+        while (!visible(row, right)) --right;
+        minX = std::min(minX, left);
+        maxX = std::max(maxX, right);
+        if (minY > y) minY = y;
+        maxY = y;
+    }
+    SDL_UnlockSurface(s);
+    // Nothing visible: the whole picture, converted.
+    SDL_Rect r{0, 0, s->w, s->h};
+    if (maxX >= 0) r = SDL_Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!out) return rgba;
-    SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(rgba, &r, out, nullptr);
-    SDL_FreeSurface(rgba);
+    if (out) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        if (SDL_BlitSurface(s, &r, out, nullptr) != 0) {
+            SDL_FreeSurface(out);
+            out = nullptr;
+        }
+    }
+    SDL_FreeSurface(s);
     return out;
 }
 

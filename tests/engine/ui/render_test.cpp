@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -11,6 +14,7 @@
 
 #include "engine/anim/particle_burst.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/fonts.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -46,6 +50,42 @@ TEST(Render, EmojiSpritesAreColourGlyphsAndUnknownOnesAreRefused) {
     ASSERT_TRUE(a);
     EXPECT_EQ(a.get(), Sprite::Emoji("🍎").get()) << "cached";
     EXPECT_GT(a->width(), 50);
+}
+
+// The sprite is the drawn glyph cut to its visible pixels (alpha above 8), in RGBA32: worked out
+// here the long way, from the whole glyph converted first, and compared pixel for pixel.
+TEST(Render, AnEmojiSpriteIsItsGlyphCutToTheVisiblePixels) {
+    TTF_Font* font = Fonts::Emoji();
+    ASSERT_TRUE(font);
+    for (const char* text : {"🐶", "🔒", "🇯🇵", "➖"}) {
+        SCOPED_TRACE(text);
+        SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+        TTF_SetFontSize(font, Fonts::EmojiPixelSize());
+        ASSERT_TRUE(drawn);
+        SDL_Surface* whole = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(drawn);
+        ASSERT_TRUE(whole);
+        int minX = whole->w, minY = whole->h, maxX = -1, maxY = -1;
+        auto pixel = [](SDL_Surface* s, int x, int y) { return static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4; };
+        for (int y = 0; y < whole->h; ++y)
+            for (int x = 0; x < whole->w; ++x)
+                if (pixel(whole, x, y)[3] > 8)
+                    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        ASSERT_GE(maxX, 0);
+        auto sprite = Sprite::Emoji(text);
+        ASSERT_TRUE(sprite && sprite->surface());
+        SDL_Surface* cut = sprite->surface();
+        EXPECT_EQ(cut->format->format, Uint32(SDL_PIXELFORMAT_RGBA32));
+        ASSERT_EQ(cut->w, maxX - minX + 1);
+        ASSERT_EQ(cut->h, maxY - minY + 1);
+        EXPECT_LT(cut->w * cut->h, whole->w * whole->h) << "a glyph has clear borders to cut";
+        int differing = 0;
+        for (int y = 0; y < cut->h; ++y)
+            for (int x = 0; x < cut->w; ++x)
+                differing += std::memcmp(pixel(cut, x, y), pixel(whole, minX + x, minY + y), 4) != 0;
+        EXPECT_EQ(differing, 0);
+        SDL_FreeSurface(whole);
+    }
 }
 
 TEST(Render, ASilhouetteIsTheEmojisShapeInOneColour) {
