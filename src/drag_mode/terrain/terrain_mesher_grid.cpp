@@ -71,11 +71,15 @@ void MarkRepeatedColumnsPlain(const float* column, uint16_t* same, int nx, int n
 __attribute__((target("avx2"))) void CopyAndPackSolidAvx2(const float* column, float* copy, uint64_t* solid,
                                                           uint16_t* same, int nx, int ny, size_t words) {
     const __m256 iso = _mm256_set1_ps(TerrainMesher::isoLevel);
+    const __m256i inOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     for (int x = 0; x < nx; ++x, column += ny, copy += ny, solid += words) {
         // The first column is compared with itself, and its answer dropped below.
         const float* previous = x > 0 ? column - ny : column;
         __m256 equal = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
         bool tailEqual = true;
+        // A column known to differ from the one before stops comparing: a carved one mostly
+        // differs partway up.
+        bool comparing = x > 0;
         int y = 0;
         for (size_t w = 0; w < words; ++w) {
             const int end = std::min(ny, y + 64);
@@ -87,15 +91,22 @@ __attribute__((target("avx2"))) void CopyAndPackSolidAvx2(const float* column, f
                 _mm256_storeu_ps(copy + y + 8, b);
                 _mm256_storeu_ps(copy + y + 16, c);
                 _mm256_storeu_ps(copy + y + 24, d);
-                equal = _mm256_and_ps(equal, _mm256_and_ps(_mm256_cmp_ps(a, _mm256_loadu_ps(previous + y), _CMP_EQ_OQ),
-                                                           _mm256_cmp_ps(b, _mm256_loadu_ps(previous + y + 8), _CMP_EQ_OQ)));
-                equal = _mm256_and_ps(equal, _mm256_and_ps(_mm256_cmp_ps(c, _mm256_loadu_ps(previous + y + 16), _CMP_EQ_OQ),
-                                                           _mm256_cmp_ps(d, _mm256_loadu_ps(previous + y + 24), _CMP_EQ_OQ)));
-                // Ordered comparison: a density that is not a number is not solid, as with >=.
-                const unsigned m = unsigned(_mm256_movemask_ps(_mm256_cmp_ps(a, iso, _CMP_GE_OQ))) |
-                                   unsigned(_mm256_movemask_ps(_mm256_cmp_ps(b, iso, _CMP_GE_OQ))) << 8 |
-                                   unsigned(_mm256_movemask_ps(_mm256_cmp_ps(c, iso, _CMP_GE_OQ))) << 16 |
-                                   unsigned(_mm256_movemask_ps(_mm256_cmp_ps(d, iso, _CMP_GE_OQ))) << 24;
+                if (comparing) {
+                    equal = _mm256_and_ps(equal, _mm256_and_ps(_mm256_cmp_ps(a, _mm256_loadu_ps(previous + y), _CMP_EQ_OQ),
+                                                               _mm256_cmp_ps(b, _mm256_loadu_ps(previous + y + 8), _CMP_EQ_OQ)));
+                    equal = _mm256_and_ps(equal, _mm256_and_ps(_mm256_cmp_ps(c, _mm256_loadu_ps(previous + y + 16), _CMP_EQ_OQ),
+                                                               _mm256_cmp_ps(d, _mm256_loadu_ps(previous + y + 24), _CMP_EQ_OQ)));
+                }
+                // Ordered comparison: a density that is not a number is not solid, as with >=. The
+                // four masks are narrowed to bytes together, which interleaves them by 128-bit
+                // half, and put back in order with one shuffle: fewer instructions than a mask
+                // taken of each, in a loop bound by how many it issues.
+                const __m256i ga = _mm256_castps_si256(_mm256_cmp_ps(a, iso, _CMP_GE_OQ));
+                const __m256i gb = _mm256_castps_si256(_mm256_cmp_ps(b, iso, _CMP_GE_OQ));
+                const __m256i gc = _mm256_castps_si256(_mm256_cmp_ps(c, iso, _CMP_GE_OQ));
+                const __m256i gd = _mm256_castps_si256(_mm256_cmp_ps(d, iso, _CMP_GE_OQ));
+                const __m256i bytes = _mm256_packs_epi16(_mm256_packs_epi32(ga, gb), _mm256_packs_epi32(gc, gd));
+                const unsigned m = unsigned(_mm256_movemask_epi8(_mm256_permutevar8x32_epi32(bytes, inOrder)));
                 bits |= uint64_t(m) << (y & 63);
             }
             for (; y < end; ++y) {
@@ -104,6 +115,7 @@ __attribute__((target("avx2"))) void CopyAndPackSolidAvx2(const float* column, f
                 bits |= uint64_t(column[y] >= TerrainMesher::isoLevel ? 1 : 0) << (y & 63);
             }
             solid[w] = bits;
+            comparing = comparing && _mm256_movemask_ps(equal) == 0xff;
         }
         same[x] = x > 0 && tailEqual && _mm256_movemask_ps(equal) == 0xff ? 1 : 0;
     }
