@@ -3,7 +3,7 @@
 // screen, the frame cost of a main-mode level, a connect board mid-drag and a drag level mid-carve,
 // and the peak JavaScript heap and wasm memory.
 //   scripts/web-build && node bench/web/web_bench.mjs
-import { launch, openGame, pagePoint, scene, serve, sleep, tap, tempDir, toFirstLevel, drag, until } from '../../tests/web/harness.mjs';
+import { launch, linkNormalPairs, openGame, pagePoint, scene, serve, sleep, tap, tempDir, toFirstLevel, drag, until } from '../../tests/web/harness.mjs';
 
 const server = await serve();
 const browser = await launch(tempDir('bench'));
@@ -60,17 +60,7 @@ async function hold(from, path, ms) {
 // A main-mode level: the board linked pair by pair.
 await toFirstLevel(page);
 const level = await costs(async () => {
-  const dump = await scene(page);
-  const active = new Set(dump.objects.filter((o) => o.active).map((o) => o.path));
-  const ids = {};
-  for (const o of dump.objects) {
-    const m = o.path.match(/NormalStyleButtonHolderBase\/(?:.*\/)?PairRow\d+\/(Left|Right)(\d+)\/Id$/);
-    if (m && active.has(o.path.slice(0, -3))) ids[m[1] + m[2]] = o.text;
-  }
-  for (const l of Object.keys(ids).filter((k) => k.startsWith('Left'))) {
-    await drag(page, l, Object.keys(ids).find((k) => k.startsWith('Right') && ids[k] === ids[l]), 1000);
-    await sleep(500);
-  }
+  await linkNormalPairs(page, { ms: 1000, pause: 500 });
   await sleep(2000);
 });
 

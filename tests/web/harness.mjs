@@ -172,9 +172,10 @@ export async function toFirstLevel(page) {
   await pagePoint(page, 'Left0');
 }
 
-/// Links every pair of a normal board by dragging each left emoji to its partner (the partner
-/// carries the same id), then presses on through the win screen.
-export async function winNormalLevel(page) {
+/// Links every pair of the normal board on the screen by dragging each left emoji to its partner
+/// (the partner carries the same id) with `move` (a touch drag unless told; `mouseDrag` for a
+/// mouse) over `ms`, pausing `pause` ms after each link; returns how many it linked.
+export async function linkNormalPairs(page, { move = drag, ms = 400, pause = 300 } = {}) {
   const dump = await scene(page);
   const ids = {};
   const shown = new Set(dump.objects.filter((o) => o.active).map((o) => o.path));
@@ -183,12 +184,17 @@ export async function winNormalLevel(page) {
     if (m && shown.has(o.path.slice(0, -'/Id'.length))) ids[m[1] + m[2]] = o.text;
   }
   const lefts = Object.keys(ids).filter((k) => k.startsWith('Left'));
-  if (!lefts.length) throw new Error('no normal board on the screen');
   for (const l of lefts) {
     const r = Object.keys(ids).find((k) => k.startsWith('Right') && ids[k] === ids[l]);
-    await drag(page, l, r);
-    await sleep(300);
+    await move(page, l, r, ms);
+    await sleep(pause);
   }
+  return lefts.length;
+}
+
+/// Links every pair of a normal board, then presses on through the win screen.
+export async function winNormalLevel(page) {
+  if (!(await linkNormalPairs(page))) throw new Error('no normal board on the screen');
   await pressOnThroughWin(page);
 }
 

@@ -1,7 +1,7 @@
 // After a first visit the page plays with no network: it loads from the service worker's copy,
 // and the game plays as an offline phone does: the no-internet alert at each check, OK to the
 // Wi-Fi page, back to the game, and a level won between alerts.
-import { check, drag, launch, openGame, runCase, scene, serve, sleep, tap, tempDir, until, pressOnThroughWin } from './harness.mjs';
+import { check, drag, launch, linkNormalPairs, openGame, runCase, scene, serve, sleep, tap, tempDir, until, pressOnThroughWin } from './harness.mjs';
 
 const shown = (page, name) => page.evaluate((n) => !!window.linkmoji.where(n), name);
 
@@ -48,17 +48,7 @@ await runCase('offline', async () => {
   await until(page, () => !!window.linkmoji.where('AlertDialogPositiveButton'), null, { timeout: 20000, what: 'the first alert in the level' });
   await dismissAlert(page);
   alerts++;
-  const dump = await scene(page);
-  const active = new Set(dump.objects.filter((o) => o.active).map((o) => o.path));
-  const ids = {};
-  for (const o of dump.objects) {
-    const m = o.path.match(/NormalStyleButtonHolderBase\/(?:.*\/)?PairRow\d+\/(Left|Right)(\d+)\/Id$/);
-    if (m && active.has(o.path.slice(0, -3))) ids[m[1] + m[2]] = o.text;
-  }
-  for (const l of Object.keys(ids).filter((k) => k.startsWith('Left'))) {
-    await drag(page, l, Object.keys(ids).find((k) => k.startsWith('Right') && ids[k] === ids[l]));
-    await sleep(300);
-  }
+  await linkNormalPairs(page);
   await pressOnThroughWin(page);
   await until(page, () => window.linkmoji.prefs()._Level === 2, null, { what: 'level 2 stored' });
   // And the next check still comes.

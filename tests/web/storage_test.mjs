@@ -1,22 +1,7 @@
 // The store in the browser's storage: a tab closed just after a commit keeps it, a tab closed on
 // the win screen pays the owed coins once at the next visit, and a browser that refuses storage
 // still plays and says it cannot save.
-import { check, launch, openGame, runCase, serve, sleep, tempDir, toFirstLevel, drag, scene, until, pagePoint } from './harness.mjs';
-
-// Links every pair but presses nothing on the win screen.
-async function linkEveryPair(page) {
-  const dump = await scene(page);
-  const shown = new Set(dump.objects.filter((o) => o.active).map((o) => o.path));
-  const ids = {};
-  for (const o of dump.objects) {
-    const m = o.path.match(/NormalStyleButtonHolderBase\/(?:.*\/)?PairRow\d+\/(Left|Right)(\d+)\/Id$/);
-    if (m && shown.has(o.path.slice(0, -3))) ids[m[1] + m[2]] = o.text;
-  }
-  for (const l of Object.keys(ids).filter((k) => k.startsWith('Left'))) {
-    await drag(page, l, Object.keys(ids).find((k) => k.startsWith('Right') && ids[k] === ids[l]));
-    await sleep(300);
-  }
-}
+import { check, launch, linkNormalPairs, openGame, runCase, serve, sleep, tempDir, toFirstLevel, scene, until, pagePoint } from './harness.mjs';
 
 await runCase('storage', async () => {
   const server = await serve();
@@ -45,7 +30,7 @@ await runCase('storage', async () => {
   await tap(page, 'BtnPlayMode_Main');
   await pagePoint(page, 'Left0');
   const gold = (await page.evaluate(() => window.linkmoji.prefs())).Gold_;
-  await linkEveryPair(page);
+  await linkNormalPairs(page);
   const owed = await until(page, () => window.linkmoji.prefs().OwedReward_normal, null, { what: 'the owed win reward' });
   await sleep(500);
   await page.close();
