@@ -26,13 +26,7 @@ protected:
     /// The menu of a player on `level`, the services started with what the server sends.
     void MenuWithServer(int level, nlohmann::json server) {
         platform::RemoteConfig::UseServerJson(std::move(server));
-        engine::World::Reset();
-        PlayerPrefs::SetInt("IniSystemsValues", 1);
-        PlayerPrefs::SetInt("_Level", level);
-        PlayerPrefs::SetInt("Gold_", 10000);
-        game::GameplayManager::ShouldStartGameplay = false;
-        game.LoadScene(kGameArea);
-        game.Frames(2);
+        LaunchToMenu(level);
         ASSERT_TRUE(ads::Start(game, 40, false));
         game.Frames(2);
     }

@@ -32,13 +32,7 @@ protected:
         for (auto& f : Faults(game, screen)) faults.push_back(std::move(f));
     }
     void OpenMenu(int level, int gold = 10000) {
-        engine::World::Reset();
-        PlayerPrefs::SetInt("IniSystemsValues", 1);
-        PlayerPrefs::SetInt("_Level", level);
-        PlayerPrefs::SetInt("Gold_", gold);
-        game::GameplayManager::ShouldStartGameplay = false;
-        game.LoadScene(kGameArea);
-        game.Frames(2);
+        LaunchToMenu(level, gold);
         ASSERT_TRUE(game.IsActive("MainMenuArea"));
     }
     void Open(const std::string& button, const std::string& screen) {

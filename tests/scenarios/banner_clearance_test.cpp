@@ -42,13 +42,7 @@ class NoBannerCoversAControl : public MainModeScene {
 protected:
     ads::BannerServices services;
     void OpenMenu(int level) {
-        engine::World::Reset();
-        PlayerPrefs::SetInt("IniSystemsValues", 1);
-        PlayerPrefs::SetInt("_Level", level);
-        PlayerPrefs::SetInt("Gold_", 10000);
-        game::GameplayManager::ShouldStartGameplay = false;
-        game.LoadScene(kGameArea);
-        game.Frames(2);
+        LaunchToMenu(level);
         ASSERT_TRUE(game.IsActive("MainMenuArea"));
     }
     void Open(const std::string& button, const std::string& screen) {

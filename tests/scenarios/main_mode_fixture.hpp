@@ -45,6 +45,17 @@ protected:
         game.Frames(2);
     }
 
+    /// A fresh launch of a player on `level` with `gold` coins, to the menu (no level started).
+    void LaunchToMenu(int level, int gold = 10000) {
+        engine::World::Reset();
+        engine::PlayerPrefs::SetInt("IniSystemsValues", 1);
+        engine::PlayerPrefs::SetInt("_Level", level);
+        engine::PlayerPrefs::SetInt("Gold_", gold);
+        game::GameplayManager::ShouldStartGameplay = false;
+        game.LoadScene(kGameArea);
+        game.Frames(2);
+    }
+
     game::GameplayManager& Gm() { return *game::GameplayManager::instance; }
     game::PerksManager& Perks() { return *game::PerksManager::instance; }
     game::EmojiButtonSpawnerManager& Spawner() { return *game::EmojiButtonSpawnerManager::instance; }
